@@ -1,0 +1,52 @@
+// Game start-up: opens the save store, registers the screens and runs the loop.
+#include "app/game_app.h"
+
+#include <chrono>
+
+#include "engine/log.h"
+#include "engine/object/world.h"
+#include "engine/platform/host.h"
+#include "engine/random.h"
+#include "engine/store/settings_store.h"
+#include "screens/screen_registry.h"
+
+namespace app {
+
+int runGame(const Options& options) {
+  engine::random().seed(
+      options.seed
+          ? *options.seed
+          : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+
+  std::filesystem::path savePath =
+      options.save ? *options.save : engine::defaultSavePath("bowrider");
+  std::unique_ptr<engine::SettingsStore> store = engine::SettingsStore::open(savePath);
+  if (!store) {
+    // Play on; progress of this run cannot be kept.
+    engine::logError("SAVE", "cannot open a save at " + savePath.string() +
+                                 "; this session's progress will not be kept");
+    store = engine::SettingsStore::openInMemory();
+  }
+
+  engine::HostConfig config;
+  config.headless = options.headless;
+  config.seconds = options.seconds;
+  config.screenshot = options.screenshot;
+  engine::Host host;
+  if (!host.open(config)) return 1;
+
+  int exitCode;
+  {
+    engine::World world;
+    world.setSettings(store.get());
+    world.screens().onLoaded([](const std::string& name) { engine::emitEvent("screen: " + name); });
+    screens::registerScreens(world);
+    world.screens().loadNow("Loading");
+    exitCode = host.run(world);
+    world.clear();
+  }
+  store->save();
+  return exitCode;
+}
+
+}  // namespace app

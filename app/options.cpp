@@ -1,0 +1,71 @@
+// Command-line parsing: every flag checked, a clear message for anything wrong.
+#include "app/options.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace app {
+
+namespace {
+template <class T>
+bool parseNumber(const std::string& text, T& out) {
+  const char* end = text.data() + text.size();
+  auto [p, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && p == end;
+}
+}  // namespace
+
+std::string usage() {
+  return "usage: bowrider [--headless] [--save PATH] [--seed N] [--seconds S] "
+         "[--screenshot FILE]";
+}
+
+ParseResult parseOptions(const std::vector<std::string>& args) {
+  ParseResult r;
+  Options& o = r.options;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size() || args[i + 1].empty()) {
+        r.error = a + " needs a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--save") {
+      if (!value(v)) return r;
+      o.save = v;
+    } else if (a == "--screenshot") {
+      if (!value(v)) return r;
+      o.screenshot = v;
+    } else if (a == "--seed") {
+      if (!value(v)) return r;
+      uint64_t n;
+      if (!parseNumber(v, n)) {
+        r.error = "--seed takes a whole number, not '" + v + "'";
+        return r;
+      }
+      o.seed = n;
+    } else if (a == "--seconds") {
+      if (!value(v)) return r;
+      double s;
+      if (!parseNumber(v, s) || !std::isfinite(s) || s <= 0) {
+        r.error = "--seconds takes a positive number, not '" + v + "'";
+        return r;
+      }
+      o.seconds = s;
+    } else {
+      r.error = "unknown flag '" + a + "'";
+      return r;
+    }
+  }
+  return r;
+}
+
+}  // namespace app

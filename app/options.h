@@ -1,0 +1,29 @@
+// The command line of the bowrider executable.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+  bool headless = false;
+  std::optional<std::filesystem::path> save;
+  std::optional<uint64_t> seed;
+  std::optional<double> seconds;
+  std::optional<std::filesystem::path> screenshot;
+  bool help = false;
+};
+
+struct ParseResult {
+  Options options;
+  std::string error;  // empty when the command line is good
+};
+
+ParseResult parseOptions(const std::vector<std::string>& args);
+std::string usage();
+
+}  // namespace app

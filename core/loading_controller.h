@@ -1,0 +1,20 @@
+// The loading screen's routine: a short pause, then the menu loads with a progress bar.
+#pragma once
+
+#include "engine/object/component.h"
+#include "engine/object/handle.h"
+
+namespace core {
+
+class LoadingController : public engine::Component {
+ public:
+  /// The screen's root; its child 0 of child 3 is the progress image.
+  engine::ObjectHandle root;
+
+  void start() override;
+
+ private:
+  engine::Routine load();
+};
+
+}  // namespace core

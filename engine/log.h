@@ -1,0 +1,16 @@
+// Diagnostics on standard error ("TAG: message") and one-line events on standard output.
+#pragma once
+
+#include <string_view>
+
+namespace engine {
+
+void logInfo(std::string_view tag, std::string_view message);
+void logError(std::string_view tag, std::string_view message);
+/// A one-line event for tools and tests, e.g. "screen: Menu"; flushed at once.
+void emitEvent(std::string_view line);
+
+/// Silences logInfo (errors still print); tests use it to keep their output readable.
+void setVerbose(bool verbose);
+
+}  // namespace engine

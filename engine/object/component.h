@@ -1,0 +1,95 @@
+// Base of every component: lifecycle hooks, operations by name, delayed calls and routines.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/object/value.h"
+#include "engine/string_map.h"
+#include "engine/time/routine.h"
+
+namespace engine {
+
+class GameObject;
+class World;
+class Collider;
+
+/// Per-frame hooks a component opts into; components that ask for none cost nothing per frame.
+enum Hook : uint32_t {
+  kHookNone = 0,
+  kHookUpdate = 1u << 0,
+  kHookLateUpdate = 1u << 1,
+  kHookFixedUpdate = 1u << 2,
+};
+
+class Component {
+ public:
+  Component() = default;
+  virtual ~Component() = default;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+
+  // Lifecycle, in Unity's order: awake when the object is first active, onEnable, start once
+  // before the first frame it is active, then the opted-in per-frame hooks.
+  virtual void awake() {}
+  virtual void onEnable() {}
+  virtual void start() {}
+  virtual void update() {}
+  virtual void lateUpdate() {}
+  virtual void fixedUpdate() {}
+  virtual void onDisable() {}
+  virtual void onDestroy() {}
+  /// First contact of a trigger area with `other` (physics; either side may be the trigger).
+  virtual void onTriggerEnter(Collider& /*other*/) {}
+  /// First contact of two solid colliders.
+  virtual void onCollisionEnter(Collider& /*other*/) {}
+
+  /// The owning object; components live only attached to one.
+  GameObject& gameObject() const;
+  World& world() const;
+  bool attached() const { return object_ != nullptr; }
+
+  bool enabled() const { return enabled_; }
+  void setEnabled(bool enabled);
+  bool isActiveAndEnabled() const;
+  uint32_t hooks() const { return hooks_; }
+
+  /// Calls operation `op` registered with addOperation; false when there is none.
+  bool call(std::string_view op, const Value& arg = {});
+  bool hasOperation(std::string_view op) const;
+
+  /// Calls operation `op` after `seconds` of game time (Unity's Invoke).
+  void invoke(std::string_view op, float seconds);
+  /// Calls `fn` after `seconds` of game time; `name` identifies it for cancelInvoke.
+  void invoke(std::string_view name, float seconds, std::function<void()> fn);
+  void cancelInvoke(std::string_view name);
+  void cancelInvoke();
+  bool isInvoking(std::string_view name) const;
+
+  /// Starts a routine owned by this component; it runs at once up to its first wait and ends
+  /// when the component or its object is removed. Returns an id for stopRoutine.
+  uint64_t startRoutine(Routine routine);
+  void stopRoutine(uint64_t id);
+  void stopAllRoutines();
+
+ protected:
+  /// Opt into per-frame hooks; call from the constructor.
+  void useHooks(uint32_t hooks) { hooks_ = hooks; }
+  void addOperation(std::string name, std::function<void(const Value&)> fn);
+
+ private:
+  friend class GameObject;
+  friend class World;
+  GameObject* object_ = nullptr;
+  uint32_t hooks_ = kHookNone;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool enableNotified_ = false;  // onEnable ran and onDisable has not
+  bool startQueued_ = false;
+  StringMap<std::function<void(const Value&)>> operations_;
+};
+
+}  // namespace engine

@@ -1,0 +1,208 @@
+// The scene: object slots with generations, lifecycle dispatch and the frame phases.
+#include "engine/object/world.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/log.h"
+
+namespace engine {
+
+namespace {
+int hookSlot(uint32_t hook) {
+  switch (hook) {
+    case kHookUpdate:
+      return 0;
+    case kHookLateUpdate:
+      return 1;
+    default:
+      return 2;
+  }
+}
+}  // namespace
+
+World::World() : scheduler_(clock_), screens_(*this) {}
+
+World::~World() {
+  clear();
+}
+
+GameObject& World::create(std::string name, GameObject* parent) {
+  uint32_t index;
+  if (!freeSlots_.empty()) {
+    index = freeSlots_.back();
+    freeSlots_.pop_back();
+  } else {
+    index = static_cast<uint32_t>(slots_.size());
+    slots_.push_back({});
+  }
+  Slot& slot = slots_[index];
+  slot.object.reset(new GameObject(*this, {index, slot.generation}, std::move(name)));
+  GameObject& obj = *slot.object;
+  ++live_;
+  rootList_.push_back(&obj);
+  if (parent) obj.setParent(parent);
+  return obj;
+}
+
+GameObject* World::get(ObjectHandle h, bool evenDying) const {
+  if (h.isNull() || h.index >= slots_.size()) return nullptr;
+  const Slot& s = slots_[h.index];
+  if (!s.object || s.generation != h.generation) return nullptr;
+  if (!evenDying && s.object->destroyQueued_) return nullptr;
+  return s.object.get();
+}
+
+void World::destroy(GameObject& obj) {
+  if (obj.destroyQueued_) return;
+  obj.destroyQueued_ = true;
+  destroyQueue_.push_back(obj.handle());
+}
+
+void World::flushDestroyed() {
+  // Destroy hooks may queue more removals; keep going until none are left.
+  while (!destroyQueue_.empty()) {
+    auto queue = std::move(destroyQueue_);
+    destroyQueue_.clear();
+    for (ObjectHandle h : queue)
+      if (GameObject* obj = get(h, true)) destroyNow(*obj);
+  }
+}
+
+void World::destroyNow(GameObject& obj) {
+  // Children first, so a parent's onDestroy still sees a consistent object.
+  while (!obj.children_.empty()) destroyNow(*obj.children_.back());
+  bool active = obj.activeInHierarchy();
+  for (auto& c : obj.components_) {
+    if (active && c->enableNotified_) componentDeactivated(*c);
+    if (c->awoken_) c->onDestroy();
+  }
+  for (auto& c : obj.components_) componentRemoved(*c);
+  auto& list = obj.parent_ ? obj.parent_->children_ : rootList_;
+  list.erase(std::remove(list.begin(), list.end(), &obj), list.end());
+  Slot& slot = slots_[obj.handle_.index];
+  ++slot.generation;
+  freeSlots_.push_back(obj.handle_.index);
+  --live_;
+  slot.object.reset();
+}
+
+void World::clear() {
+  for (auto* root : roots()) destroy(*root);
+  flushDestroyed();
+}
+
+std::vector<GameObject*> World::roots() const {
+  return rootList_;
+}
+
+GameObject* World::find(std::string_view name) const {
+  for (auto* r : rootList_) {
+    if (!r->activeInHierarchy() || r->destroyQueued_) continue;
+    if (r->name() == name) return r;
+    std::vector<GameObject*> stack(r->children_.rbegin(), r->children_.rend());
+    while (!stack.empty()) {
+      GameObject* o = stack.back();
+      stack.pop_back();
+      if (!o->activeSelf_ || o->destroyQueued_) continue;
+      if (o->name() == name) return o;
+      stack.insert(stack.end(), o->children_.rbegin(), o->children_.rend());
+    }
+  }
+  return nullptr;
+}
+
+void World::componentActivated(Component& c) {
+  if (!c.awoken_) {
+    c.awoken_ = true;
+    c.awake();
+    // awake may have destroyed or deactivated the object.
+    if (!c.object_ || c.object_->destroyQueued_ || !c.object_->activeInHierarchy()) return;
+  }
+  if (!c.enabled_ || c.enableNotified_) return;
+  c.enableNotified_ = true;
+  c.onEnable();
+  for (uint32_t hook : {kHookUpdate, kHookLateUpdate, kHookFixedUpdate}) {
+    if (!(c.hooks_ & hook)) continue;
+    auto& list = updaters_[hookSlot(hook)];
+    if (std::find(list.begin(), list.end(), &c) == list.end()) list.push_back(&c);
+  }
+  if (!c.started_ && !c.startQueued_) {
+    c.startQueued_ = true;
+    startQueue_.push_back(&c);
+  }
+}
+
+void World::componentDeactivated(Component& c) {
+  if (!c.enableNotified_) return;
+  c.enableNotified_ = false;
+  for (auto& list : updaters_) std::replace(list.begin(), list.end(), &c, (Component*)nullptr);
+  // Routines stop with their object going inactive; delayed calls keep their time.
+  if (!c.object_->activeInHierarchy()) scheduler_.stopAll(&c);
+  c.onDisable();
+}
+
+void World::componentRemoved(Component& c) {
+  scheduler_.forget(&c);
+  for (auto& list : updaters_) std::replace(list.begin(), list.end(), &c, (Component*)nullptr);
+  std::replace(startQueue_.begin(), startQueue_.end(), &c, (Component*)nullptr);
+}
+
+void World::runStarts() {
+  // Components made during start() start in the same pass.
+  for (size_t i = 0; i < startQueue_.size(); ++i) {
+    Component* c = startQueue_[i];
+    if (!c) continue;
+    c->startQueued_ = false;
+    if (c->started_ || !c->isActiveAndEnabled()) continue;
+    c->started_ = true;
+    c->start();
+  }
+  startQueue_.erase(std::remove_if(startQueue_.begin(), startQueue_.end(),
+                                   [](Component* c) { return !c || !c->startQueued_; }),
+                    startQueue_.end());
+}
+
+void World::runHook(uint32_t hook) {
+  auto& list = updaters_[hookSlot(hook)];
+  size_t n = list.size();  // components added this phase wait for the next frame
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = list[i];
+    if (!c || !c->started_ || c->object_->destroyQueued_) continue;
+    switch (hook) {
+      case kHookUpdate:
+        c->update();
+        break;
+      case kHookLateUpdate:
+        c->lateUpdate();
+        break;
+      default:
+        c->fixedUpdate();
+        break;
+    }
+  }
+  list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
+}
+
+void World::step(float realSeconds) {
+  int fixedSteps = clock_.beginFrame(realSeconds);
+  runStarts();
+  for (int i = 0; i < fixedSteps; ++i) {
+    runHook(kHookFixedUpdate);
+    if (fixedHook_) fixedHook_(clock_.fixedDeltaTime());
+    flushDestroyed();
+  }
+  runHook(kHookUpdate);
+  scheduler_.runUpdatePhase();
+  runHook(kHookLateUpdate);
+  flushDestroyed();
+  screens_.step();
+  flushDestroyed();
+}
+
+void World::endFrame() {
+  scheduler_.runEndOfFramePhase();
+  flushDestroyed();
+}
+
+}  // namespace engine

@@ -1,0 +1,88 @@
+// The scene: owns every object, the clock, the scheduler and the screens; runs frame phases.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/object/game_object.h"
+#include "engine/object/handle.h"
+#include "engine/screen/screens.h"
+#include "engine/time/clock.h"
+#include "engine/time/scheduler.h"
+
+namespace engine {
+
+class SettingsStore;
+
+class World {
+ public:
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  /// A new active object at the top of the tree or under `parent`.
+  GameObject& create(std::string name, GameObject* parent = nullptr);
+  /// Null for a handle whose object is gone (or queued for removal when `evenDying` is off).
+  GameObject* get(ObjectHandle h, bool evenDying = false) const;
+  /// Queues removal of `obj` and its subtree; applied by flushDestroyed().
+  void destroy(GameObject& obj);
+  void flushDestroyed();
+  /// Removes every object now (shutdown, tests).
+  void clear();
+
+  std::vector<GameObject*> roots() const;
+  /// First active object named `name` anywhere in the tree.
+  GameObject* find(std::string_view name) const;
+  size_t objectCount() const { return live_; }
+
+  Clock& clock() { return clock_; }
+  const Clock& clock() const { return clock_; }
+  Scheduler& scheduler() { return scheduler_; }
+  Screens& screens() { return screens_; }
+
+  /// The settings store the game reads and writes; set once by whoever opened it.
+  SettingsStore* settings() const { return settings_; }
+  void setSettings(SettingsStore* store) { settings_ = store; }
+
+  /// One frame lasting `realSeconds`: starts, fixed steps, update, scheduler, late update,
+  /// removals, one screen-building step. Drawing and endFrame() follow.
+  void step(float realSeconds);
+  void endFrame();
+
+  /// Hooks for systems that run inside the fixed step (physics).
+  void setFixedStepHook(std::function<void(float)> hook) { fixedHook_ = std::move(hook); }
+
+  // Used by GameObject and Component.
+  void componentActivated(Component& c);
+  void componentDeactivated(Component& c);
+  void componentRemoved(Component& c);
+
+ private:
+  void runStarts();
+  void runHook(uint32_t hook);
+  void destroyNow(GameObject& obj);
+
+  struct Slot {
+    std::unique_ptr<GameObject> object;
+    uint32_t generation = 1;
+  };
+  std::vector<Slot> slots_;
+  std::vector<uint32_t> freeSlots_;
+  std::vector<GameObject*> rootList_;
+  std::vector<ObjectHandle> destroyQueue_;
+  std::vector<Component*> startQueue_;
+  std::vector<Component*> updaters_[3];
+  size_t live_ = 0;
+  Clock clock_;
+  Scheduler scheduler_;
+  Screens screens_;
+  SettingsStore* settings_ = nullptr;
+  std::function<void(float)> fixedHook_;
+  friend class GameObject;
+};
+
+}  // namespace engine

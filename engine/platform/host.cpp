@@ -1,0 +1,128 @@
+// SDL window, events and frame pacing; the headless loop with a fixed frame time.
+#include "engine/platform/host.h"
+
+#include <SDL.h>
+
+#include "engine/log.h"
+#include "engine/object/world.h"
+#include "engine/render/sdl_renderer.h"
+#include "engine/ui/ui_draw.h"
+
+namespace engine {
+
+namespace {
+constexpr Color kClear = Color::rgb(0x1b2a41);
+}
+
+Host::Host() = default;
+
+Host::~Host() {
+  renderer_.reset();
+  if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
+  if (surface_) SDL_FreeSurface(surface_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (sdlStarted_) SDL_Quit();
+}
+
+bool Host::open(const HostConfig& config) {
+  config_ = config;
+  if (config.headless) {
+    if (!config.screenshot) {
+      renderer_ = std::make_unique<NullRenderer>();
+      return true;
+    }
+    // A picture without a display: SDL's software renderer on a plain surface.
+    if (SDL_Init(0) != 0) {
+      logError("HOST", std::string("SDL_Init: ") + SDL_GetError());
+      return false;
+    }
+    sdlStarted_ = true;
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_ARGB8888);
+    sdlRenderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
+    if (!sdlRenderer_) {
+      logError("HOST", std::string("software renderer: ") + SDL_GetError());
+      return false;
+    }
+    renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_);
+    return true;
+  }
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    logError("HOST", std::string("cannot open a window (") + SDL_GetError() +
+                         "); run with --headless where there is no display");
+    return false;
+  }
+  sdlStarted_ = true;
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             config.width, config.height,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window_) {
+    logError("HOST", std::string("SDL_CreateWindow: ") + SDL_GetError());
+    return false;
+  }
+  // No vsync: the loop paces itself at the target frame rate.
+  sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+  if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!sdlRenderer_) {
+    logError("HOST", std::string("SDL_CreateRenderer: ") + SDL_GetError());
+    return false;
+  }
+  renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_);
+  return true;
+}
+
+void Host::toggleFullscreen() {
+  if (!window_) return;
+  bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+bool Host::pollEvents() {
+  if (!window_) return true;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    if (e.type == SDL_QUIT) return false;
+    if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) toggleFullscreen();
+  }
+  return true;
+}
+
+int Host::run(World& world) {
+  const float frameTime = 1.f / config_.targetFps;
+  Uint64 freq = SDL_GetPerformanceFrequency();
+  Uint64 last = SDL_GetPerformanceCounter();
+  // A paused game clock must not keep a timed run alive forever.
+  const double realLimit = config_.seconds ? *config_.seconds * 10 + 10 : 0;
+  for (;;) {
+    // A closed window still draws one last frame, so --screenshot gets its picture.
+    bool closing = !pollEvents();
+    float dt = frameTime;
+    if (!config_.headless) {
+      Uint64 now = SDL_GetPerformanceCounter();
+      dt = static_cast<float>(static_cast<double>(now - last) / static_cast<double>(freq));
+      last = now;
+    }
+    world.step(dt);
+    bool lastFrame = quit_ || closing;
+    if (config_.seconds &&
+        (world.clock().time() + 1e-9 >= *config_.seconds || world.clock().realTime() >= realLimit))
+      lastFrame = true;
+    renderer_->begin(kClear);
+    drawUi(world, *renderer_);
+    if (drawHook_) drawHook_(*renderer_);
+    world.endFrame();
+    if (lastFrame && config_.screenshot && !renderer_->screenshot(*config_.screenshot))
+      exitCode_ = exitCode_ ? exitCode_ : 1;
+    renderer_->present();
+    if (lastFrame) break;
+    if (!config_.headless) {
+      // Sleep off what is left of the frame; the work itself never waits.
+      double used =
+          static_cast<double>(SDL_GetPerformanceCounter() - last) / static_cast<double>(freq);
+      if (used < frameTime) SDL_Delay(static_cast<Uint32>((frameTime - used) * 1000));
+    }
+  }
+  return exitCode_;
+}
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+// The frame loop around a World: a window with SDL, or a headless run at a fixed 1/60 s.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/render/renderer.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace engine {
+
+class World;
+
+struct HostConfig {
+  bool headless = false;
+  /// Stop once this much game time has passed.
+  std::optional<double> seconds;
+  /// PNG of the last frame drawn.
+  std::optional<std::filesystem::path> screenshot;
+  std::string title = "Bowrider";
+  int width = 1280, height = 720;
+  float targetFps = 60;
+};
+
+class Host {
+ public:
+  Host();
+  ~Host();
+  Host(const Host&) = delete;
+  Host& operator=(const Host&) = delete;
+
+  /// Opens the window (or the off-screen surface); false with a logged reason on failure.
+  bool open(const HostConfig& config);
+  Renderer& renderer() { return *renderer_; }
+
+  /// Extra drawing each frame after the world's UI (world sprites come before it).
+  void setDrawHook(std::function<void(Renderer&)> hook) { drawHook_ = std::move(hook); }
+
+  /// Runs frames until the window closes or the time is up; returns the exit code.
+  int run(World& world);
+
+  /// Asks the loop to stop after the current frame.
+  void quit(int exitCode = 0) {
+    quit_ = true;
+    exitCode_ = exitCode;
+  }
+
+ private:
+  bool pollEvents();
+  void toggleFullscreen();
+
+  HostConfig config_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* sdlRenderer_ = nullptr;
+  SDL_Surface* surface_ = nullptr;
+  std::unique_ptr<Renderer> renderer_;
+  std::function<void(Renderer&)> drawHook_;
+  bool sdlStarted_ = false;
+  bool quit_ = false;
+  int exitCode_ = 0;
+};
+
+}  // namespace engine

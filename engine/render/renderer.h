@@ -1,0 +1,59 @@
+// What the game draws through: an SDL backend for real frames and a null one for headless runs.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+#include "engine/math.h"
+
+namespace engine {
+
+enum class TextAlign { Left, Center, Right };
+
+struct SpriteDraw {
+  Rect dst;            // output pixels
+  Color tint{};        // multiplies the sprite; alpha fades it
+  float rotation = 0;  // degrees, clockwise on screen, about the centre of dst
+  bool flipX = false;
+  float fillX = 1;  // draw only this fraction of the sprite, from its left edge
+};
+
+class Renderer {
+ public:
+  virtual ~Renderer() = default;
+
+  /// Size of the output in pixels.
+  virtual Vec2 outputSize() const = 0;
+  virtual void begin(Color clear) = 0;
+  virtual void fillRect(const Rect& r, Color c) = 0;
+  /// Draws the sprite at a resource path ("Sprites\UI\PanelGray"); false when it is missing.
+  virtual bool drawSprite(std::string_view sprite, const SpriteDraw& d) = 0;
+  /// Pixel size of a sprite, or nullopt when it is missing.
+  virtual std::optional<Vec2> spriteSize(std::string_view sprite) = 0;
+  /// Text in one line, vertically centred in `box`, at `pixelSize` glyph height.
+  virtual void drawText(std::string_view text, const Rect& box, float pixelSize, Color c,
+                        TextAlign align) = 0;
+  /// Writes the frame drawn so far as a PNG.
+  virtual bool screenshot(const std::filesystem::path& png) = 0;
+  virtual void present() = 0;
+};
+
+/// Draws nothing; the headless game loop uses it when no picture is asked for.
+class NullRenderer final : public Renderer {
+ public:
+  explicit NullRenderer(Vec2 size = {1920, 1080}) : size_(size) {}
+  Vec2 outputSize() const override { return size_; }
+  void begin(Color) override {}
+  void fillRect(const Rect&, Color) override {}
+  bool drawSprite(std::string_view, const SpriteDraw&) override { return true; }
+  std::optional<Vec2> spriteSize(std::string_view) override { return std::nullopt; }
+  void drawText(std::string_view, const Rect&, float, Color, TextAlign) override {}
+  bool screenshot(const std::filesystem::path&) override { return false; }
+  void present() override {}
+
+ private:
+  Vec2 size_;
+};
+
+}  // namespace engine

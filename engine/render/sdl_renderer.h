@@ -1,0 +1,55 @@
+// The SDL backend of the renderer: sprites from PNG files, text through SDL_ttf.
+#pragma once
+
+#include <list>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/render/renderer.h"
+#include "engine/string_map.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Surface;
+struct _TTF_Font;
+
+namespace engine {
+
+class SdlRenderer final : public Renderer {
+ public:
+  /// Draws into `renderer` (owned elsewhere: a window's, or a software one on a surface).
+  explicit SdlRenderer(SDL_Renderer* renderer);
+  ~SdlRenderer() override;
+
+  Vec2 outputSize() const override;
+  void begin(Color clear) override;
+  void fillRect(const Rect& r, Color c) override;
+  bool drawSprite(std::string_view sprite, const SpriteDraw& d) override;
+  std::optional<Vec2> spriteSize(std::string_view sprite) override;
+  void drawText(std::string_view text, const Rect& box, float pixelSize, Color c,
+                TextAlign align) override;
+  bool screenshot(const std::filesystem::path& png) override;
+  void present() override;
+
+ private:
+  struct Texture {
+    SDL_Texture* tex = nullptr;
+    int w = 0, h = 0;
+  };
+  struct TextEntry {
+    Texture t;
+    uint64_t lastFrame = 0;
+  };
+  const Texture* sprite(std::string_view path);
+  _TTF_Font* font(int pixelSize);
+
+  SDL_Renderer* renderer_;
+  StringMap<Texture> sprites_;  // a missing sprite is cached as a null texture
+  std::unordered_map<int, _TTF_Font*> fonts_;
+  StringMap<TextEntry> texts_;
+  uint64_t frame_ = 0;
+  bool warnedFont_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,100 @@
+// Screen building over several frames and the switch-over from the old screen.
+#include "engine/screen/screens.h"
+
+#include <algorithm>
+
+#include "engine/log.h"
+#include "engine/object/world.h"
+
+namespace engine {
+
+struct Screens::Pending {
+  std::string name;
+  ObjectHandle root;
+  std::unique_ptr<ScreenBuild> build;
+  bool started = false;
+};
+
+Screens::Screens(World& world) : world_(world) {}
+Screens::~Screens() = default;
+
+void Screens::add(std::string name, ScreenBuilder builder) {
+  builders_[std::move(name)] = std::move(builder);
+}
+
+bool Screens::has(std::string_view name) const {
+  return builders_.contains(name);
+}
+
+bool Screens::load(std::string_view name) {
+  if (!has(name)) {
+    logError("SCREEN", "no screen named '" + std::string(name) + "'");
+    return false;
+  }
+  if (pending_) {
+    // A newer request replaces an unfinished one.
+    if (GameObject* old = world_.get(pending_->root)) old->destroy();
+  }
+  pending_ = std::make_unique<Pending>();
+  pending_->name = std::string(name);
+  GameObject& root = world_.create(std::string(name));
+  root.setActive(false);
+  pending_->root = root.handle();
+  pending_->build = std::make_unique<ScreenBuild>(world_, root);
+  lastProgress_ = 0;
+  return true;
+}
+
+bool Screens::loadNow(std::string_view name) {
+  if (!load(name)) return false;
+  while (pending_) step();
+  return true;
+}
+
+float Screens::progress() const {
+  if (!pending_) return lastProgress_;
+  const ScreenBuild& b = *pending_->build;
+  size_t total = b.steps_.size() + 1;  // the builder call itself counts as one step
+  size_t done = pending_->started ? b.done_ + 1 : 0;
+  return 0.9f * static_cast<float>(done) / static_cast<float>(total);
+}
+
+void Screens::step() {
+  if (!pending_) return;
+  Pending& p = *pending_;
+  if (!world_.get(p.root)) {
+    logError("SCREEN", "screen '" + p.name + "' lost its root while loading");
+    pending_.reset();
+    return;
+  }
+  ScreenBuild& b = *p.build;
+  if (!p.started) {
+    p.started = true;
+    builders_[p.name](b);
+    lastProgress_ = progress();
+    return;
+  }
+  if (b.done_ < b.steps_.size()) {
+    auto work = std::move(b.steps_[b.done_]);
+    work();
+    ++b.done_;
+    lastProgress_ = progress();
+    return;
+  }
+  finish();
+}
+
+void Screens::finish() {
+  std::unique_ptr<Pending> p = std::move(pending_);
+  GameObject* root = world_.get(p->root);
+  // Everything of the old screen goes, except objects kept across screens.
+  for (GameObject* r : world_.roots())
+    if (r != root && !r->keptAcrossScreens()) r->destroy();
+  world_.flushDestroyed();
+  current_ = p->name;
+  lastProgress_ = 1;
+  root->setActive(true);
+  if (onLoaded_) onLoaded_(current_);
+}
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+// The persistent key-value settings store: integer, float and text keys in one SQLite file.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class StoreKind { Int, Float, Text };
+
+/// Keys hold one kind at a time; writing a key with another kind replaces it.
+/// Every write is committed before the call returns (WAL, synchronous NORMAL).
+/// Not thread-safe: used from the game thread only.
+class SettingsStore {
+ public:
+  /// Opens or creates the store at `path` (parent folders are made). A file that is not a
+  /// valid store is renamed aside (never deleted), logged, and a fresh store is made in its
+  /// place. Returns null only when no store can be made at all (e.g. an unwritable folder).
+  static std::unique_ptr<SettingsStore> open(const std::filesystem::path& path);
+  /// A store that lives in memory only (tests, or a last resort when the disk fails).
+  static std::unique_ptr<SettingsStore> openInMemory();
+
+  ~SettingsStore();
+  SettingsStore(const SettingsStore&) = delete;
+  SettingsStore& operator=(const SettingsStore&) = delete;
+
+  /// Absent, or stored with another kind: nullopt.
+  std::optional<int64_t> getInt(std::string_view key) const;
+  std::optional<double> getFloat(std::string_view key) const;
+  std::optional<std::string> getText(std::string_view key) const;
+  std::optional<StoreKind> kindOf(std::string_view key) const;
+  bool has(std::string_view key) const;
+  std::vector<std::string> keys() const;
+
+  /// Each returns false (and logs) when the write could not be committed.
+  bool setInt(std::string_view key, int64_t value);
+  bool setFloat(std::string_view key, double value);
+  bool setText(std::string_view key, std::string_view value);
+  bool remove(std::string_view key);
+  bool clear();
+  /// Writes are already durable; this checkpoints the journal into the main file.
+  bool save();
+
+  /// Empty for an in-memory store.
+  const std::filesystem::path& path() const { return path_; }
+  /// Where a damaged file found at open() was moved, if one was.
+  const std::optional<std::filesystem::path>& setAside() const { return setAside_; }
+
+ private:
+  struct Impl;
+  explicit SettingsStore(std::unique_ptr<Impl> impl);
+  std::unique_ptr<Impl> impl_;
+  std::filesystem::path path_;
+  std::optional<std::filesystem::path> setAside_;
+};
+
+/// $XDG_DATA_HOME/<game>/save.db, or ~/.local/share/<game>/save.db.
+std::filesystem::path defaultSavePath(std::string_view game);
+
+}  // namespace engine

@@ -1,0 +1,123 @@
+// Delayed calls and routine resumption, in the frame's update and end-of-frame phases.
+#include "engine/time/scheduler.h"
+
+#include <algorithm>
+
+#include "engine/object/component.h"
+#include "engine/time/clock.h"
+
+namespace engine {
+
+void Scheduler::invoke(Component* owner, ObjectHandle ownerObject, std::string name, float seconds,
+                       std::function<void()> fn) {
+  invokes_.push_back(
+      {owner, ownerObject, std::move(name), clock_.time() + seconds, nextOrder_++, std::move(fn)});
+}
+
+void Scheduler::cancelInvoke(const Component* owner, std::string_view name) {
+  std::erase_if(invokes_, [&](const Invoke& i) { return i.owner == owner && i.name == name; });
+}
+
+void Scheduler::cancelInvokes(const Component* owner) {
+  std::erase_if(invokes_, [&](const Invoke& i) { return i.owner == owner; });
+}
+
+bool Scheduler::isInvoking(const Component* owner, std::string_view name) const {
+  return std::any_of(invokes_.begin(), invokes_.end(),
+                     [&](const Invoke& i) { return i.owner == owner && i.name == name; });
+}
+
+void Scheduler::arm(Running& r) {
+  RoutineWait& w = r.routine.wait();
+  if (w.kind == RoutineWait::Kind::GameSeconds) w.until = clock_.time() + w.seconds;
+  if (w.kind == RoutineWait::Kind::RealSeconds) w.until = clock_.realTime() + w.seconds;
+  r.frame = clock_.frameCount();
+}
+
+uint64_t Scheduler::start(Component* owner, ObjectHandle ownerObject, Routine routine) {
+  if (!routine.valid()) return 0;
+  routine.resume();
+  if (routine.done()) return 0;
+  uint64_t id = nextId_++;
+  routines_.push_back({id, owner, ownerObject, std::move(routine), 0});
+  arm(routines_.back());
+  return id;
+}
+
+void Scheduler::stop(uint64_t id) {
+  for (auto& r : routines_)
+    if (r.id == id) r.owner = nullptr;  // removed after the current pass
+}
+
+void Scheduler::stopAll(const Component* owner) {
+  for (auto& r : routines_)
+    if (r.owner == owner) r.owner = nullptr;
+}
+
+void Scheduler::forget(const Component* owner) {
+  cancelInvokes(owner);
+  stopAll(owner);
+}
+
+bool Scheduler::due(Running& r, bool endOfFrame) const {
+  const RoutineWait& w = r.routine.wait();
+  using K = RoutineWait::Kind;
+  if (endOfFrame) return w.kind == K::EndOfFrame;
+  switch (w.kind) {
+    case K::GameSeconds:
+      return clock_.time() + 1e-9 >= w.until;
+    case K::RealSeconds:
+      return clock_.realTime() + 1e-9 >= w.until;
+    case K::NextFrame:
+      return clock_.frameCount() > r.frame;
+    case K::Until:
+      return !w.check || w.check();
+    case K::None:
+      return true;
+    case K::EndOfFrame:
+      return false;
+  }
+  return false;
+}
+
+void Scheduler::resumeWhere(bool endOfFrame) {
+  // Index loop: resuming may start new routines (appended, run from the next pass).
+  size_t n = routines_.size();
+  for (size_t i = 0; i < n; ++i) {
+    if (!routines_[i].owner || !due(routines_[i], endOfFrame)) continue;
+    // Move out while running: the vector may grow and reallocate during resume().
+    Routine routine = std::move(routines_[i].routine);
+    routine.resume();
+    routines_[i].routine = std::move(routine);
+    if (routines_[i].routine.done())
+      routines_[i].owner = nullptr;
+    else if (routines_[i].owner)
+      arm(routines_[i]);
+  }
+  std::erase_if(routines_, [](const Running& r) { return r.owner == nullptr; });
+}
+
+void Scheduler::runUpdatePhase() {
+  // Due calls by time, then in the order they were made; a call may schedule or cancel
+  // others, and calls made during this pass wait for the next frame.
+  const uint64_t madeBefore = nextOrder_;
+  for (;;) {
+    auto it = invokes_.end();
+    for (auto i = invokes_.begin(); i != invokes_.end(); ++i) {
+      if (i->order >= madeBefore || i->due > clock_.time() + 1e-9) continue;
+      if (it == invokes_.end() || i->due < it->due || (i->due == it->due && i->order < it->order))
+        it = i;
+    }
+    if (it == invokes_.end()) break;
+    auto fn = std::move(it->fn);
+    invokes_.erase(it);
+    fn();
+  }
+  resumeWhere(false);
+}
+
+void Scheduler::runEndOfFramePhase() {
+  resumeWhere(true);
+}
+
+}  // namespace engine

@@ -1,0 +1,11 @@
+// Draws every active canvas of the world, children in tree order (later ones on top).
+#pragma once
+
+namespace engine {
+
+class World;
+class Renderer;
+
+void drawUi(World& world, Renderer& renderer);
+
+}  // namespace engine

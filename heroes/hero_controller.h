@@ -1,0 +1,104 @@
+// HeroController: the hero roster (records, levels, tiers, the chosen hero) and the gems set
+// into heroes, kept in step with the save store.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/object/component.h"
+#include "engine/object/single_instance.h"
+#include "heroes/archer_data.h"
+#include "heroes/gem_data.h"
+#include "heroes/hero_views.h"
+
+namespace core {
+class SaveGame;
+}
+
+namespace heroes {
+
+class HeroController : public engine::Component, public engine::SingleInstance<HeroController> {
+ public:
+  HeroController();
+
+  /// Every hero in stored order.
+  std::vector<std::shared_ptr<ArcherData>> heroListData;
+  /// The owned heroes in stored order: the same records as in heroListData.
+  std::vector<std::shared_ptr<ArcherData>> heroListOwn;
+  std::string heroChoose;
+  /// The hero shown in the information panel; null until one is shown, kept when it closes.
+  std::shared_ptr<ArcherData> archerData;
+  std::vector<GemData> gemData;
+  std::vector<GemData> itemData;
+  std::vector<GemData> bagData;
+  std::vector<GemData> listGemCraft;
+
+  /// Claims the instance; a second controller removes its own object.
+  void awake() override;
+  void start() override;
+
+  void setViews(HeroViews* views) { views_ = views; }
+  HeroViews* views() const { return views_; }
+
+  // Roster.
+
+  /// Re-reads the chosen hero and the bag now, and the roster 0.2 s later.
+  void init();
+  void loadHeroOwnUI();
+  /// Refreshes stored stats on a new data version, then rebuilds both hero lists.
+  void loadHeroOwnData();
+  void loadHeroPanelUI();
+  /// Shows owned hero `name` in the information panel, when the screen has one.
+  void loadHeroInfoUI(const std::string& name);
+  /// Writes the whole roster; refused (false) while the stored roster is damaged.
+  bool saveHero();
+  void sellectHero(const std::string& name);
+  /// Pays the next level's gold price and raises the level (at most 10).
+  void levelUp(const std::string& name);
+  /// Pays the tier price and unlocks one more skill slot (at most highestTier()).
+  void tierUp(const std::string& name);
+
+  /// The owned record battle code fights with; a record built without data when none matches.
+  ArcherData chosenHero() const;
+  /// First record with `id` in heroListData, or null.
+  std::shared_ptr<ArcherData> findHero(std::string_view id) const;
+  /// False after loading a stored roster that could not be read in full: it is then left in the
+  /// store untouched and no change to a hero is made.
+  bool rosterWritable() const { return !rosterDamaged_; }
+
+  // Gems.
+
+  /// The stored amount at bag index `i` is at least `count`.
+  bool checkGem(int i, int count) const;
+  /// Adds `count` to the stored amount at bag index `i`; false when the bag cannot be written.
+  bool addGem(int i, int count);
+  /// Takes `count` off the stored amount at bag index `i`, with no lower bound.
+  bool addGemDown(int i, int count);
+  /// Rebuilds gemData and bagData (entries above 0, bag order) and an empty itemData.
+  void loadBagData();
+  /// Puts a set of three gems `gemName` into hero `heroId` (i == -3) or takes one out and
+  /// returns `i` of them to the bag, then refreshes the screens.
+  void switchGem(const std::string& heroId, const std::string& gemName, int i);
+  /// One skill per set of three: the gems at positions 0, 3, 6, ... of the sorted list.
+  static std::vector<std::string> caculatorSkill(const ArcherData& data);
+  /// The effect chance in percent of one skill; 0 for an element or level not in the table.
+  static int caculatorGemNumeral(std::string_view skill);
+  /// Items are kept in the store but nothing consumes them: the list is written back as read.
+  bool addItem(int i, int count);
+  bool addItemDown(int i, int count);
+
+ private:
+  void refreshStoredStats(core::SaveGame& save);
+  void moveGems(const std::string& heroId, const std::string& gemName, int i);
+  bool changeGemAmount(int i, int delta);
+  bool rewriteItems();
+  void afterUpgrade(const std::string& id, bool tutorialStep);
+  std::string nameArg(const engine::Value& arg) const;
+
+  HeroViews* views_ = nullptr;
+  bool rosterDamaged_ = false;
+};
+
+}  // namespace heroes
