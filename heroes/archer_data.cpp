@@ -8,11 +8,10 @@
 
 namespace heroes {
 
-ArcherData::ArcherData(std::string id, int32_t bloodDefault, int32_t bloodMax,
-                       int32_t dameDefault, int32_t dameMax, std::string name,
-                       int32_t maxSlotGem, int32_t rareLevel, int32_t mana, std::string cost,
-                       std::vector<std::string> gem, std::vector<std::string> skill,
-                       std::vector<std::string> item, int32_t level)
+ArcherData::ArcherData(std::string id, int32_t bloodDefault, int32_t bloodMax, int32_t dameDefault,
+                       int32_t dameMax, std::string name, int32_t maxSlotGem, int32_t rareLevel,
+                       int32_t mana, std::string cost, std::vector<std::string> gem,
+                       std::vector<std::string> skill, std::vector<std::string> item, int32_t level)
     : id(std::move(id)),
       bloodDefault(bloodDefault),
       bloodMax(bloodMax),

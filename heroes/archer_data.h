@@ -29,9 +29,9 @@ struct ArcherData {
 
   ArcherData() = default;
   ArcherData(std::string id, int32_t bloodDefault, int32_t bloodMax, int32_t dameDefault,
-             int32_t dameMax, std::string name, int32_t maxSlotGem, int32_t rareLevel,
-             int32_t mana, std::string cost, std::vector<std::string> gem,
-             std::vector<std::string> skill, std::vector<std::string> item, int32_t level);
+             int32_t dameMax, std::string name, int32_t maxSlotGem, int32_t rareLevel, int32_t mana,
+             std::string cost, std::vector<std::string> gem, std::vector<std::string> skill,
+             std::vector<std::string> item, int32_t level);
 
   /// Sets dameMax and bloodMax from the level-1 values and `level`.
   void deriveStats();

@@ -36,7 +36,8 @@ void GemData::getInfor() {
   const std::string_view element = idPart(type, 1);
   const std::string_view levelWord = idPart(type, 2);
   // The gem level is the digit that ends the level word ("Level2").
-  const std::string_view level = levelWord.empty() ? std::string_view{} : levelWord.substr(levelWord.size() - 1);
+  const std::string_view level =
+      levelWord.empty() ? std::string_view{} : levelWord.substr(levelWord.size() - 1);
   const int n = (!level.empty() && level[0] >= '0' && level[0] <= '9') ? level[0] - '0' : 0;
   info = "Skill jewel: ";
   info += element;

@@ -64,9 +64,9 @@ class HeroController : public engine::Component, public engine::SingleInstance<H
   ArcherData chosenHero() const;
   /// First record with `id` in heroListData, or null.
   std::shared_ptr<ArcherData> findHero(std::string_view id) const;
-  /// False after loading a stored roster that could not be read in full: it is then left in the
-  /// store untouched and no change to a hero is made.
-  bool rosterWritable() const { return !rosterDamaged_; }
+  /// True once the stored roster has been read in full. Until then (and after reading a
+  /// damaged one) the stored roster is left untouched and no change to a hero is made.
+  bool rosterWritable() const { return rosterLoaded_; }
 
   // Gems.
 
@@ -98,7 +98,7 @@ class HeroController : public engine::Component, public engine::SingleInstance<H
   std::string nameArg(const engine::Value& arg) const;
 
   HeroViews* views_ = nullptr;
-  bool rosterDamaged_ = false;
+  bool rosterLoaded_ = false;
 };
 
 }  // namespace heroes

@@ -471,6 +471,14 @@ TEST_F(StaticVarAimWithSave, WorstShooterAlwaysMissesSixtyFortyHighLow) {
   EXPECT_NEAR(got.at(Aim::LowMiss), 1600, 150);
 }
 
+TEST_F(StaticVarAimWithSave, HalfWeightsRoundToEven) {
+  finishTutorials(true);
+  // Skill 10 gives weights 0.5, 9.5, 54, 36: the half rounds down to 0, so never the upper zone.
+  const auto got = shoot(10, 4000);
+  EXPECT_EQ(got.count(Aim::Upper) + got.count(Aim::Wrong), 0u);
+  EXPECT_NEAR(got.at(Aim::Lower), 400, 80);
+}
+
 TEST_F(StaticVarAimWithSave, OpenUpgradesTutorialPastLevelFiveAimsHigh) {
   finishTutorials(false);
   launch->level = 6;

@@ -260,6 +260,10 @@ struct DamagedCase {
   size_t keptKeys = 0;  // keys a good file still holds after open
 };
 
+void PrintTo(const DamagedCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 void makeStoreFile(const fs::path& p, int rows) {
   rawExec(p,
           "CREATE TABLE store(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL CHECK "
@@ -344,7 +348,8 @@ TEST_P(SettingsStoreDamaged, SetAsideIntactAndStartFresh) {
     EXPECT_EQ(readBytes(aside), original);
     if (hadWal) {
       EXPECT_EQ(readBytes(fs::path(aside) += "-wal"), originalWal);
-      if (fs::exists(wal)) EXPECT_NE(readBytes(wal), originalWal) << "stale journal left in place";
+      EXPECT_TRUE(!fs::exists(wal) || readBytes(wal) != originalWal)
+          << "stale journal left in place";
     }
     EXPECT_TRUE(store->keys().empty());
   } else {

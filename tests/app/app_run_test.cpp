@@ -1,0 +1,242 @@
+// End-to-end tests: the built bowrider executable run headless against a save file of its own.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string quote(const std::string& s) {
+  std::string q = "'";
+  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+std::string readBytes(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> out;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    out.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return out;
+}
+
+// A stored value as (kind, value as text), read with plain sqlite3 as a player's tool would.
+std::optional<std::pair<std::string, std::string>> storedValue(const fs::path& db,
+                                                               const std::string& key) {
+  sqlite3* h = nullptr;
+  std::optional<std::pair<std::string, std::string>> result;
+  if (sqlite3_open_v2(db.c_str(), &h, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    ADD_FAILURE() << "cannot open " << db << ": " << sqlite3_errmsg(h);
+    sqlite3_close(h);
+    return result;
+  }
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(h, "SELECT kind, value FROM store WHERE key = ?", -1, &st, nullptr) !=
+      SQLITE_OK) {
+    ADD_FAILURE() << sqlite3_errmsg(h);
+  } else {
+    sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+    if (sqlite3_step(st) == SQLITE_ROW) {
+      auto text = [&](int col) {
+        const unsigned char* t = sqlite3_column_text(st, col);
+        return t ? std::string(reinterpret_cast<const char*>(t)) : std::string();
+      };
+      result = std::make_pair(text(0), text(1));
+    }
+  }
+  sqlite3_finalize(st);
+  sqlite3_close(h);
+  return result;
+}
+
+void execSql(const fs::path& db, const std::string& sql) {
+  sqlite3* h = nullptr;
+  ASSERT_EQ(sqlite3_open(db.c_str(), &h), SQLITE_OK);
+  char* err = nullptr;
+  EXPECT_EQ(sqlite3_exec(h, sql.c_str(), nullptr, nullptr, &err), SQLITE_OK) << (err ? err : "");
+  sqlite3_free(err);
+  sqlite3_close(h);
+}
+
+using Stored = std::pair<std::string, std::string>;
+
+class AppRun : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::random_device rd;
+    dir = fs::path(testing::TempDir()) /
+          ("bowrider-app-" + std::to_string(getpid()) + "-" + std::to_string(rd()));
+    fs::create_directories(dir);
+    save = dir / "save.db";
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  RunResult run(const std::vector<std::string>& args) {
+    const fs::path errFile = dir / "stderr.txt";
+    std::string cmd = quote(BOWRIDER_EXE);
+    for (const std::string& a : args) cmd += " " + quote(a);
+    cmd += " 2>" + quote(errFile.string());
+    RunResult r;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) {
+      ADD_FAILURE() << "cannot start " << cmd;
+      return r;
+    }
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
+    const int status = pclose(p);
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.err = readBytes(errFile);
+    fs::remove(errFile);
+    return r;
+  }
+
+  RunResult play(double seconds = 2) {
+    return run({"--headless", "--save", save.string(), "--seconds", std::to_string(seconds)});
+  }
+
+  static void expectReachedMenu(const RunResult& r) {
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    const std::vector<std::string> out = lines(r.out);
+    std::vector<std::string> screens;
+    for (const std::string& l : out)
+      if (l.rfind("screen: ", 0) == 0) screens.push_back(l);
+    ASSERT_FALSE(screens.empty()) << r.out;
+    EXPECT_EQ(screens.back(), "screen: Menu") << r.out;
+  }
+
+  fs::path dir;
+  fs::path save;
+};
+
+TEST_F(AppRun, FirstRunReachesMenuAndWritesTheFreshStore) {
+  const RunResult r = play();
+  expectReachedMenu(r);
+
+  EXPECT_EQ(storedValue(save, "Coin"), Stored("int", "1000"));
+  EXPECT_EQ(storedValue(save, "Diamond"), Stored("int", "0"));
+  EXPECT_EQ(storedValue(save, "CharacterChoose"), Stored("text", "Archer_1"));
+  EXPECT_EQ(storedValue(save, "DailySave"), Stored("text", "0_0_0"));
+  EXPECT_EQ(storedValue(save, "StarEarn"), Stored("int", "0"));
+  for (const char* key : {"LevelSave", "GemBag", "CharacterSave", "ItemOwn"}) {
+    SCOPED_TRACE(key);
+    const auto v = storedValue(save, key);
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->first, "text");
+    const nlohmann::json parsed = nlohmann::json::parse(v->second, nullptr, false);
+    EXPECT_FALSE(parsed.is_discarded()) << v->second.substr(0, 200);
+    EXPECT_FALSE(parsed.empty());
+  }
+  for (const char* key : {"Music", "Sound", "Vibration"})
+    EXPECT_EQ(storedValue(save, key), std::nullopt) << key;
+}
+
+TEST_F(AppRun, SecondRunPaysNoStarterGoldAgain) {
+  expectReachedMenu(play());
+  // A player who finished the tutorial (so nothing is wiped) and spent some gold.
+  std::string done;
+  for (int i = 0; i < 59; ++i) done += i ? ",1" : "1";
+  execSql(save, "UPDATE store SET value = '" + done + "' WHERE key = 'Turtorial';" +
+                    "UPDATE store SET value = 400 WHERE key = 'Coin';" +
+                    "UPDATE store SET value = 2 WHERE key = 'StarEarn';");
+
+  expectReachedMenu(play());
+  EXPECT_EQ(storedValue(save, "Coin"), Stored("int", "400"));
+  EXPECT_EQ(storedValue(save, "StarEarn"), Stored("int", "2"));
+  EXPECT_EQ(storedValue(save, "Turtorial"), Stored("text", done));
+}
+
+TEST_F(AppRun, UnfinishedTutorialRunStartsOverWithOneStarterGold) {
+  expectReachedMenu(play());
+  execSql(save,
+          "UPDATE store SET value = 400 WHERE key = 'Coin';"
+          "INSERT INTO store(key, kind, value) VALUES ('TutorialFinishEarn', 'int', 1);");
+
+  expectReachedMenu(play());
+  // Wiped and refilled: 1000, not 400 and not 1400.
+  EXPECT_EQ(storedValue(save, "Coin"), Stored("int", "1000"));
+  EXPECT_EQ(storedValue(save, "TutorialFinishEarn"), std::nullopt);
+}
+
+TEST_F(AppRun, GarbageSaveIsSetAsideAndReplaced) {
+  const std::string garbage = std::string("definitely not a save\n\x01\x02\xff", 25) + "tail";
+  std::ofstream(save, std::ios::binary) << garbage;
+
+  expectReachedMenu(play());
+
+  EXPECT_EQ(storedValue(save, "Coin"), Stored("int", "1000"));
+  std::vector<fs::path> kept;
+  for (const auto& e : fs::directory_iterator(dir))
+    if (e.is_regular_file() && e.path() != save && readBytes(e.path()) == garbage)
+      kept.push_back(e.path());
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(kept[0].parent_path(), save.parent_path());
+}
+
+TEST_F(AppRun, BadCommandLineExitsTwoWithOneUsageLine) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"--save", save.string(), "--bogus"},
+      {"--save", save.string(), "--seconds", "-1"},
+      {"--save", save.string(), "--seed", "x"},
+      {"--save", save.string(), "--headless", "--screenshot"},
+  };
+  for (const auto& args : cases) {
+    SCOPED_TRACE(args.back());
+    const RunResult r = run(args);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.out, "");
+    const std::vector<std::string> err = lines(r.err);
+    ASSERT_EQ(err.size(), 1u) << r.err;
+    EXPECT_NE(err[0].find("usage:"), std::string::npos) << r.err;
+    // It stopped before touching the save.
+    EXPECT_FALSE(fs::exists(save));
+  }
+}
+
+TEST_F(AppRun, HelpPrintsUsageAndRunsNothing) {
+  const RunResult r = run({"--help", "--save", save.string()});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_NE(r.out.find("usage:"), std::string::npos) << r.out;
+  EXPECT_FALSE(fs::exists(save));
+}
+
+TEST_F(AppRun, HeadlessScreenshotIsAPng) {
+  const fs::path png = dir / "shot.png";
+  const RunResult r = run({"--headless", "--save", save.string(), "--seconds", "1",
+                           "--screenshot", png.string()});
+  expectReachedMenu(r);
+  const std::string bytes = readBytes(png);
+  ASSERT_GE(bytes.size(), 8u);
+  EXPECT_EQ(bytes.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+}
+
+}  // namespace

@@ -1,0 +1,119 @@
+// Tests for the command line of the bowrider executable.
+#include "app/options.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using app::Options;
+using app::parseOptions;
+
+struct GoodCase {
+  const char* name;
+  std::vector<std::string> args;
+  Options expected;
+};
+
+Options make(bool headless, std::optional<std::string> save, std::optional<uint64_t> seed,
+             std::optional<double> seconds, std::optional<std::string> screenshot,
+             bool help = false) {
+  Options o;
+  o.headless = headless;
+  if (save) o.save = *save;
+  o.seed = seed;
+  o.seconds = seconds;
+  if (screenshot) o.screenshot = *screenshot;
+  o.help = help;
+  return o;
+}
+
+class OptionsGood : public testing::TestWithParam<GoodCase> {};
+
+TEST_P(OptionsGood, Parses) {
+  const GoodCase& c = GetParam();
+  const app::ParseResult r = parseOptions(c.args);
+  ASSERT_EQ(r.error, "");
+  EXPECT_EQ(r.options.headless, c.expected.headless);
+  EXPECT_EQ(r.options.save, c.expected.save);
+  EXPECT_EQ(r.options.seed, c.expected.seed);
+  EXPECT_EQ(r.options.seconds, c.expected.seconds);
+  EXPECT_EQ(r.options.screenshot, c.expected.screenshot);
+  EXPECT_EQ(r.options.help, c.expected.help);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, OptionsGood,
+    testing::Values(
+        GoodCase{"Nothing", {}, make(false, {}, {}, {}, {})},
+        GoodCase{"Headless", {"--headless"}, make(true, {}, {}, {}, {})},
+        GoodCase{"Save", {"--save", "/tmp/a b/s.db"}, make(false, "/tmp/a b/s.db", {}, {}, {})},
+        GoodCase{"SeedZero", {"--seed", "0"}, make(false, {}, 0u, {}, {})},
+        GoodCase{"SeedMax",
+                 {"--seed", "18446744073709551615"},
+                 make(false, {}, UINT64_MAX, {}, {})},
+        GoodCase{"SecondsWhole", {"--seconds", "2"}, make(false, {}, {}, 2.0, {})},
+        GoodCase{"SecondsFraction", {"--seconds", "0.25"}, make(false, {}, {}, 0.25, {})},
+        GoodCase{"Screenshot", {"--screenshot", "out.png"}, make(false, {}, {}, {}, "out.png")},
+        GoodCase{"Help", {"--help"}, make(false, {}, {}, {}, {}, true)},
+        GoodCase{"ShortHelp", {"-h"}, make(false, {}, {}, {}, {}, true)},
+        GoodCase{"Everything",
+                 {"--seconds", "3", "--headless", "--seed", "7", "--save", "s.db",
+                  "--screenshot", "o.png"},
+                 make(true, "s.db", 7u, 3.0, "o.png")},
+        GoodCase{"LaterValueWins", {"--seed", "1", "--seed", "2"}, make(false, {}, 2u, {}, {})}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct BadCase {
+  const char* name;
+  std::vector<std::string> args;
+  std::string mentions;  // the message names what was wrong
+};
+
+class OptionsBad : public testing::TestWithParam<BadCase> {};
+
+TEST_P(OptionsBad, RefusedWithAMessage) {
+  const BadCase& c = GetParam();
+  const app::ParseResult r = parseOptions(c.args);
+  EXPECT_NE(r.error, "");
+  EXPECT_NE(r.error.find(c.mentions), std::string::npos) << r.error;
+  EXPECT_EQ(r.error.find('\n'), std::string::npos) << r.error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, OptionsBad,
+    testing::Values(BadCase{"UnknownFlag", {"--fullscreen"}, "--fullscreen"},
+                    BadCase{"BareWord", {"save.db"}, "save.db"},
+                    BadCase{"UnknownAfterGood", {"--headless", "--bogus"}, "--bogus"},
+                    BadCase{"SaveWithoutValue", {"--save"}, "--save"},
+                    BadCase{"SaveEmptyValue", {"--save", ""}, "--save"},
+                    BadCase{"SaveSwallowsNextFlag", {"--save", "--headless"}, "--save"},
+                    BadCase{"SecondsSwallowsNextFlag", {"--seconds", "--headless"}, "--seconds"},
+                    BadCase{"ScreenshotWithoutValue", {"--headless", "--screenshot"},
+                            "--screenshot"},
+                    BadCase{"SeedWithoutValue", {"--seed"}, "--seed"},
+                    BadCase{"SeedWord", {"--seed", "x"}, "--seed"},
+                    BadCase{"SeedNegative", {"--seed", "-1"}, "--seed"},
+                    BadCase{"SeedFraction", {"--seed", "1.5"}, "--seed"},
+                    BadCase{"SeedTrailing", {"--seed", "12abc"}, "--seed"},
+                    BadCase{"SeedTooBig", {"--seed", "18446744073709551616"}, "--seed"},
+                    BadCase{"SecondsNegative", {"--seconds", "-1"}, "--seconds"},
+                    BadCase{"SecondsZero", {"--seconds", "0"}, "--seconds"},
+                    BadCase{"SecondsNan", {"--seconds", "nan"}, "--seconds"},
+                    BadCase{"SecondsInf", {"--seconds", "inf"}, "--seconds"},
+                    BadCase{"SecondsOutOfRange", {"--seconds", "1e400"}, "--seconds"},
+                    BadCase{"SecondsUnit", {"--seconds", "2s"}, "--seconds"},
+                    BadCase{"SecondsWithoutValue", {"--seconds"}, "--seconds"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(OptionsUsage, NamesEveryFlagOnOneLine) {
+  const std::string u = app::usage();
+  EXPECT_EQ(u.find('\n'), std::string::npos);
+  for (const char* flag : {"--headless", "--save", "--seed", "--seconds", "--screenshot"})
+    EXPECT_NE(u.find(flag), std::string::npos) << flag;
+}
+
+}  // namespace
