@@ -10,7 +10,8 @@ int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   app::ParseResult parsed = app::parseOptions(args);
   if (!parsed.error.empty()) {
-    std::fprintf(stderr, "bowrider: %s\n%s\n", parsed.error.c_str(), app::usage().c_str());
+    // One line, so scripts that read stderr see the reason and the usage together.
+    std::fprintf(stderr, "bowrider: %s; %s\n", parsed.error.c_str(), app::usage().c_str());
     return 2;
   }
   if (parsed.options.help) {

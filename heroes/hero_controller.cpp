@@ -222,7 +222,7 @@ void HeroController::init() {
   if (auto* save = saveGame()) heroChoose = save->getKey(saveKey(kKeyChoose)).value_or("");
   archerData = nullptr;
   loadBagData();
-  invoke("loadHeroOwnUI", 0.2f);
+  loadHeroOwnUI();
 }
 
 void HeroController::loadHeroOwnUI() {
@@ -246,7 +246,7 @@ void HeroController::refreshStoredStats(core::SaveGame& save) {
     const Json& from = (*defaults)[i];
     Json& to = (*roster)[i];
     if (!from.is_object() || !to.is_object()) continue;
-    for (const char* key : {"Damage", "HP", "SlotGem", "Level"}) {
+    for (const char* key : {"Damage", "HP", "SlotGem"}) {
       const auto it = from.find(key);
       if (it == from.end()) continue;
       if (const auto v = asInt32(*it)) to[key] = *v;

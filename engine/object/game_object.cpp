@@ -28,14 +28,15 @@ void GameObject::setActive(bool active) {
 }
 
 void GameObject::propagateActive(bool becameActive) {
-  // Children whose own flag is off are unaffected.
-  if (!activeSelf_) return;
+  // This object's own flag may just have turned off (setActive(false)); it still must hear.
   if (becameActive) {
     for (size_t i = 0; i < components_.size(); ++i) world_->componentActivated(*components_[i]);
   } else {
     for (size_t i = 0; i < components_.size(); ++i) world_->componentDeactivated(*components_[i]);
   }
-  for (size_t i = 0; i < children_.size(); ++i) children_[i]->propagateActive(becameActive);
+  // Children whose own flag is off are unaffected.
+  for (size_t i = 0; i < children_.size(); ++i)
+    if (children_[i]->activeSelf_) children_[i]->propagateActive(becameActive);
 }
 
 void GameObject::keepAcrossScreens() {

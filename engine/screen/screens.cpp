@@ -56,7 +56,9 @@ float Screens::progress() const {
   const ScreenBuild& b = *pending_->build;
   size_t total = b.steps_.size() + 1;  // the builder call itself counts as one step
   size_t done = pending_->started ? b.done_ + 1 : 0;
-  return 0.9f * static_cast<float>(done) / static_cast<float>(total);
+  // The fraction first: a finished build then reports exactly 0.9, so bars dividing by it
+  // read exactly full.
+  return 0.9f * (static_cast<float>(done) / static_cast<float>(total));
 }
 
 void Screens::step() {

@@ -231,8 +231,8 @@ TEST_F(AppRun, HelpPrintsUsageAndRunsNothing) {
 
 TEST_F(AppRun, HeadlessScreenshotIsAPng) {
   const fs::path png = dir / "shot.png";
-  const RunResult r = run({"--headless", "--save", save.string(), "--seconds", "1",
-                           "--screenshot", png.string()});
+  const RunResult r =
+      run({"--headless", "--save", save.string(), "--seconds", "1", "--screenshot", png.string()});
   expectReachedMenu(r);
   const std::string bytes = readBytes(png);
   ASSERT_GE(bytes.size(), 8u);

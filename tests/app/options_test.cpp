@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,9 @@ struct GoodCase {
   std::vector<std::string> args;
   Options expected;
 };
+void PrintTo(const GoodCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 Options make(bool headless, std::optional<std::string> save, std::optional<uint64_t> seed,
              std::optional<double> seconds, std::optional<std::string> screenshot,
@@ -46,23 +50,22 @@ TEST_P(OptionsGood, Parses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, OptionsGood,
+    Options, OptionsGood,
     testing::Values(
         GoodCase{"Nothing", {}, make(false, {}, {}, {}, {})},
         GoodCase{"Headless", {"--headless"}, make(true, {}, {}, {}, {})},
         GoodCase{"Save", {"--save", "/tmp/a b/s.db"}, make(false, "/tmp/a b/s.db", {}, {}, {})},
         GoodCase{"SeedZero", {"--seed", "0"}, make(false, {}, 0u, {}, {})},
-        GoodCase{"SeedMax",
-                 {"--seed", "18446744073709551615"},
-                 make(false, {}, UINT64_MAX, {}, {})},
+        GoodCase{
+            "SeedMax", {"--seed", "18446744073709551615"}, make(false, {}, UINT64_MAX, {}, {})},
         GoodCase{"SecondsWhole", {"--seconds", "2"}, make(false, {}, {}, 2.0, {})},
         GoodCase{"SecondsFraction", {"--seconds", "0.25"}, make(false, {}, {}, 0.25, {})},
         GoodCase{"Screenshot", {"--screenshot", "out.png"}, make(false, {}, {}, {}, "out.png")},
         GoodCase{"Help", {"--help"}, make(false, {}, {}, {}, {}, true)},
         GoodCase{"ShortHelp", {"-h"}, make(false, {}, {}, {}, {}, true)},
         GoodCase{"Everything",
-                 {"--seconds", "3", "--headless", "--seed", "7", "--save", "s.db",
-                  "--screenshot", "o.png"},
+                 {"--seconds", "3", "--headless", "--seed", "7", "--save", "s.db", "--screenshot",
+                  "o.png"},
                  make(true, "s.db", 7u, 3.0, "o.png")},
         GoodCase{"LaterValueWins", {"--seed", "1", "--seed", "2"}, make(false, {}, 2u, {}, {})}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -72,6 +75,9 @@ struct BadCase {
   std::vector<std::string> args;
   std::string mentions;  // the message names what was wrong
 };
+void PrintTo(const BadCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class OptionsBad : public testing::TestWithParam<BadCase> {};
 
@@ -84,7 +90,7 @@ TEST_P(OptionsBad, RefusedWithAMessage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, OptionsBad,
+    Options, OptionsBad,
     testing::Values(BadCase{"UnknownFlag", {"--fullscreen"}, "--fullscreen"},
                     BadCase{"BareWord", {"save.db"}, "save.db"},
                     BadCase{"UnknownAfterGood", {"--headless", "--bogus"}, "--bogus"},
@@ -92,8 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCase{"SaveEmptyValue", {"--save", ""}, "--save"},
                     BadCase{"SaveSwallowsNextFlag", {"--save", "--headless"}, "--save"},
                     BadCase{"SecondsSwallowsNextFlag", {"--seconds", "--headless"}, "--seconds"},
-                    BadCase{"ScreenshotWithoutValue", {"--headless", "--screenshot"},
-                            "--screenshot"},
+                    BadCase{
+                        "ScreenshotWithoutValue", {"--headless", "--screenshot"}, "--screenshot"},
                     BadCase{"SeedWithoutValue", {"--seed"}, "--seed"},
                     BadCase{"SeedWord", {"--seed", "x"}, "--seed"},
                     BadCase{"SeedNegative", {"--seed", "-1"}, "--seed"},

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
 #include <memory>
 #include <optional>
 #include <random>
@@ -222,10 +223,10 @@ TEST_P(LoadingBar, ReachesFullAtProgressPointNineAndNeverPassesIt) {
   }
   // The frame before the switch: the load reports 0.9 and the bar is exactly full.
   EXPECT_FLOAT_EQ(samples.back().progress, 0.9f);
-  EXPECT_EQ(samples.back().fill, 1.f);
+  EXPECT_EQ(samples.back().fill, 1.f) << std::setprecision(9) << samples.back().fill;
 }
 
-INSTANTIATE_TEST_SUITE_P(MenuSteps, LoadingBar, testing::Values(-1, 0, 1, 2, 5, 8, 11, 17, 18),
+INSTANTIATE_TEST_SUITE_P(Loading, LoadingBar, testing::Values(-1, 0, 1, 2, 5, 8, 11, 17, 18),
                          [](const auto& info) {
                            return info.param < 0 ? std::string("GameMenu")
                                                  : "Steps" + std::to_string(info.param);

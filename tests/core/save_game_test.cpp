@@ -8,6 +8,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -175,6 +176,9 @@ struct StarterCase {
   int coinAfter;
   int starEarnAfter;
 };
+void PrintTo(const StarterCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class SaveGameStarterGold : public testing::TestWithParam<StarterCase> {};
 
@@ -192,16 +196,16 @@ TEST_P(SaveGameStarterGold, PaidOnlyWhenStarEarnIsAbsentAndGoldIsShort) {
   EXPECT_EQ(store->getInt("StarEarn"), c.starEarnAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, SaveGameStarterGold,
-    testing::Values(StarterCase{"NoGoldYet", std::nullopt, std::nullopt, 1000, 0},
-                    StarterCase{"SomeGold", 300, std::nullopt, 1300, 0},
-                    StarterCase{"JustShort", 999, std::nullopt, 1999, 0},
-                    StarterCase{"Exactly1000", 1000, std::nullopt, 1000, 0},
-                    StarterCase{"Rich", 5000, std::nullopt, 5000, 0},
-                    StarterCase{"AlreadyPaidAndSpent", 300, 0, 300, 0},
-                    StarterCase{"AlreadyPaidWithStars", 0, 4, 0, 4}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(SaveGame, SaveGameStarterGold,
+                         testing::Values(StarterCase{"NoGoldYet", std::nullopt, std::nullopt, 1000,
+                                                     0},
+                                         StarterCase{"SomeGold", 300, std::nullopt, 1300, 0},
+                                         StarterCase{"JustShort", 999, std::nullopt, 1999, 0},
+                                         StarterCase{"Exactly1000", 1000, std::nullopt, 1000, 0},
+                                         StarterCase{"Rich", 5000, std::nullopt, 5000, 0},
+                                         StarterCase{"AlreadyPaidAndSpent", 300, 0, 300, 0},
+                                         StarterCase{"AlreadyPaidWithStars", 0, 4, 0, 4}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // --- Reads, writes, reset ---
 
@@ -255,6 +259,9 @@ struct ChangeCase {
   std::optional<int> after;  // nullopt: still absent
   std::vector<std::string> calls;
 };
+void PrintTo(const ChangeCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class SaveGameChange : public SaveGameTest, public testing::WithParamInterface<ChangeCase> {};
 
@@ -290,12 +297,12 @@ TEST_P(SaveGameChange, AppliesOrRefusesAndTellsTheScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, SaveGameChange,
+    SaveGame, SaveGameChange,
     testing::Values(
         ChangeCase{"GoldSpendWhole", Currency::Gold, 500, -500, true, 0, {"pool 0 -500", "coin"}},
         ChangeCase{"GoldSpendShortByOne", Currency::Gold, 499, -500, false, 499, {}},
-        ChangeCase{"GoldSpendFromAbsent", Currency::Gold, std::nullopt, -1, false, std::nullopt,
-                   {}},
+        ChangeCase{
+            "GoldSpendFromAbsent", Currency::Gold, std::nullopt, -1, false, std::nullopt, {}},
         ChangeCase{"GoldSpendPart", Currency::Gold, 1000, -300, true, 700, {"pool 0 -300", "coin"}},
         ChangeCase{"GoldEarn", Currency::Gold, 1000, 250, true, 1250, {"coin"}},
         ChangeCase{"GoldEarnZero", Currency::Gold, 40, 0, true, 40, {"coin"}},
@@ -303,8 +310,8 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"GoldSpendIntMin", Currency::Gold, INT_MAX, INT_MIN, false, INT_MAX, {}},
         // Past the 32-bit range the balance would read back as 0: it must be kept.
         ChangeCase{"GoldEarnPastIntMax", Currency::Gold, INT_MAX - 1, 5, false, INT_MAX - 1, {}},
-        ChangeCase{"DiamondSpendWhole", Currency::Diamond, 30, -30, true, 0,
-                   {"pool 1 -30", "diamond"}},
+        ChangeCase{
+            "DiamondSpendWhole", Currency::Diamond, 30, -30, true, 0, {"pool 1 -30", "diamond"}},
         ChangeCase{"DiamondSpendShortByOne", Currency::Diamond, 29, -30, false, 29, {}},
         ChangeCase{"DiamondEarn", Currency::Diamond, 0, 10, true, 10, {"diamond"}},
         ChangeCase{"DiamondEarnZero", Currency::Diamond, 3, 0, true, 3, {"diamond"}}),
@@ -325,8 +332,12 @@ TEST_F(SaveGameTest, CheckIgnoresTheSignOfTheAmount) {
     int amount;
     bool enough;
   };
-  const std::vector<Row> rows = {{0, 0, true},       {0, 1, false},      {499, 500, false},
-                                 {500, 500, true},   {501, 500, true},   {INT_MAX, INT_MIN, false},
+  const std::vector<Row> rows = {{0, 0, true},
+                                 {0, 1, false},
+                                 {499, 500, false},
+                                 {500, 500, true},
+                                 {501, 500, true},
+                                 {INT_MAX, INT_MIN, false},
                                  {INT_MAX, INT_MAX, true}};
   for (const Row& r : rows) {
     SCOPED_TRACE("balance " + std::to_string(r.balance) + " amount " + std::to_string(r.amount));
@@ -352,9 +363,11 @@ struct TutorialCase {
   bool complete;
   bool wiped;
 };
+void PrintTo(const TutorialCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
-class SaveGameTutorial : public SaveGameTest, public testing::WithParamInterface<TutorialCase> {
-};
+class SaveGameTutorial : public SaveGameTest, public testing::WithParamInterface<TutorialCase> {};
 
 TEST_P(SaveGameTutorial, FinishedKeptOpenStepWipes) {
   const TutorialCase& c = GetParam();
@@ -372,31 +385,28 @@ TEST_P(SaveGameTutorial, FinishedKeptOpenStepWipes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, SaveGameTutorial,
-    testing::Values(
-        TutorialCase{"FirstStepOpen", "0,1,1", false, false},
-        TutorialCase{"FirstStepOpenOthersToo", flags(0, 59), false, false},
-        TutorialCase{"FirstStepOpenPadded", " 0 ,0", false, false},
-        TutorialCase{"FreshFlags", StaticVar::turtorialKey, false, true},
-        TutorialCase{"SecondStepOpen", withOpenStep(1, 59), false, true},
-        TutorialCase{"Step28Open", withOpenStep(28, 59), false, true},
-        TutorialCase{"OpenStepPadded", "1, 0 ,1", false, true},
-        TutorialCase{"OpenStepWithTabAndNewline", "1,1\t,0\r\n", false, true},
-        TutorialCase{"Step29OpenOnly", withOpenStep(29, 59), true, false},
-        TutorialCase{"First29DoneRestOpen", flags(29, 59), true, false},
-        TutorialCase{"AllDone", flags(59, 59), true, false},
-        TutorialCase{"Exactly29Done", flags(29, 29), true, false},
-        TutorialCase{"PaddedDone", " 1 , 1", true, false},
-        TutorialCase{"EmptyText", "", true, false},
-        TutorialCase{"EmptyEntries", "1,,1", true, false}),
+    SaveGame, SaveGameTutorial,
+    testing::Values(TutorialCase{"FirstStepOpen", "0,1,1", false, false},
+                    TutorialCase{"FirstStepOpenOthersToo", flags(0, 59), false, false},
+                    TutorialCase{"FirstStepOpenPadded", " 0 ,0", false, false},
+                    TutorialCase{"FreshFlags", StaticVar::turtorialKey, false, true},
+                    TutorialCase{"SecondStepOpen", withOpenStep(1, 59), false, true},
+                    TutorialCase{"Step28Open", withOpenStep(28, 59), false, true},
+                    TutorialCase{"OpenStepPadded", "1, 0 ,1", false, true},
+                    TutorialCase{"OpenStepWithTabAndNewline", "1,1\t,0\r\n", false, true},
+                    TutorialCase{"Step29OpenOnly", withOpenStep(29, 59), true, false},
+                    TutorialCase{"First29DoneRestOpen", flags(29, 59), true, false},
+                    TutorialCase{"AllDone", flags(59, 59), true, false},
+                    TutorialCase{"Exactly29Done", flags(29, 29), true, false},
+                    TutorialCase{"PaddedDone", " 1 , 1", true, false},
+                    TutorialCase{"EmptyText", "", true, false},
+                    TutorialCase{"EmptyEntries", "1,,1", true, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SaveGameLaunch, UnfinishedTutorialFromLastSessionStartsOverFresh) {
   const Snapshot fresh = freshStore();
   auto store = SettingsStore::openInMemory();
-  {
-    Launch first(*store);
-  }
+  { Launch first(*store); }
   store->setText("Turtorial", withOpenStep(5, 59));
   store->setInt("Coin", 20);
   store->setInt("LevelCampaign", 3);
@@ -409,9 +419,7 @@ TEST(SaveGameLaunch, UnfinishedTutorialFromLastSessionStartsOverFresh) {
 
 TEST(SaveGameLaunch, OpenFirstStepFromLastSessionIsLeftAlone) {
   auto store = SettingsStore::openInMemory();
-  {
-    Launch first(*store);
-  }
+  { Launch first(*store); }
   store->setText("Turtorial", flags(0, 59));
   store->setInt("Coin", 20);
   store->setInt("TutorialFinishEarn", 1);

@@ -143,7 +143,7 @@ TEST_P(ObjectReparent, KeepWorldRoundTripsThePosition) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Parents, ObjectReparent,
+    ObjectParents, ObjectReparent,
     ::testing::Values(
         ParentPlacement{"moved", {}, 0, {100, 50, 1}, 0, false, {1, 1, 1}},
         ParentPlacement{"rotated", {}, 0, {-20, 8, 0}, 37, false, {1, 1, 1}},
@@ -198,8 +198,8 @@ TEST(ObjectTree, SetPositionPlacesInWorldUnderARotatedParent) {
 
 class ObjectLifecycle : public ::testing::Test {
  protected:
+  Log log;  // outlives the world, whose teardown still records
   World world;
-  Log log;
 };
 
 TEST_F(ObjectLifecycle, RunsInOrderOnAnActiveObject) {
@@ -246,6 +246,26 @@ TEST_F(ObjectLifecycle, StartRunsOnceAcrossReactivation) {
   world.step(kFrame);
   EXPECT_EQ(log, (Log{"r.awake", "r.onEnable", "r.start", "r.update", "r.onDisable",
                       "r.onEnable", "r.update"}));
+}
+
+TEST_F(ObjectLifecycle, DeactivatingAParentReachesItsActiveChildrenOnly) {
+  GameObject& parent = world.create("parent");
+  parent.addComponent<Recorder>(log, "parent", engine::kHookUpdate);
+  GameObject& on = world.create("on", &parent);
+  on.addComponent<Recorder>(log, "on", engine::kHookUpdate);
+  GameObject& off = world.create("off", &parent);
+  off.addComponent<Recorder>(log, "off");
+  off.setActive(false);
+  world.step(kFrame);
+  log.clear();
+
+  parent.setActive(false);
+  EXPECT_EQ(log, (Log{"parent.onDisable", "on.onDisable"}));
+  world.step(kFrame);
+  EXPECT_EQ(log.size(), 2u) << "no updates while inactive";
+  parent.setActive(true);
+  EXPECT_EQ(log, (Log{"parent.onDisable", "on.onDisable", "parent.onEnable", "on.onEnable"}));
+  EXPECT_FALSE(off.activeInHierarchy());
 }
 
 TEST_F(ObjectLifecycle, MovingUnderAnInactiveParentDisablesAndBack) {
@@ -343,18 +363,6 @@ class SelfDestroyer : public engine::Component {
   bool lateRan = false;
 };
 
-TEST(ObjectDestroy, QueuedObjectStaysUntilTheFlushThenIsGone) {
-  World world;
-  GameObject& obj = world.create("obj");
-  auto& d = obj.addComponent<SelfDestroyer>();
-  engine::ObjectHandle h = obj.handle();
-  world.step(kFrame);
-
-  EXPECT_TRUE(d.sameObjectWhileDying || true);  // `d` is freed now; the flags were copied below
-  EXPECT_EQ(world.get(h, true), nullptr);
-  EXPECT_EQ(world.objectCount(), 0u);
-}
-
 TEST(ObjectDestroy, DyingObjectIsReachableByEvenDyingOnlyAndSkipsLaterPhases) {
   World world;
   GameObject& obj = world.create("obj");
@@ -375,12 +383,14 @@ TEST(ObjectDestroy, DyingObjectIsReachableByEvenDyingOnlyAndSkipsLaterPhases) {
   GameObject& watcher = world.create("watcher");
   auto& w = watcher.addComponent<Watch>();
   w.target = obj.getComponent<SelfDestroyer>();
+  engine::ObjectHandle h = obj.handle();
   world.step(kFrame);
 
   EXPECT_TRUE(w.sameObject) << "the object is intact until the flush";
   EXPECT_FALSE(w.resolved) << "a plain lookup no longer finds a dying object";
   EXPECT_EQ(w.count, 2u);
   EXPECT_FALSE(w.lateRan) << "a dying object gets no later frame hooks";
+  EXPECT_EQ(world.get(h, true), nullptr) << "gone once the frame has run";
   EXPECT_EQ(world.objectCount(), 1u);
 }
 
@@ -461,11 +471,12 @@ class Target : public engine::Component {
 };
 
 TEST(ObjectMessages, SendMessageReachesEveryComponentThatHasTheOperation) {
+  Log unused;
   World world;
   GameObject& obj = world.create("obj");
   auto& a = obj.addComponent<Target>(0);
   auto& b = obj.addComponent<Target>(100);
-  obj.addComponent<Recorder>(*new Log, "plain");  // no operations
+  obj.addComponent<Recorder>(unused, "plain");  // no operations
 
   EXPECT_TRUE(obj.sendMessage("hit", 5));
   EXPECT_EQ(a.total, 5);
