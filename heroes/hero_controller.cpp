@@ -222,7 +222,7 @@ void HeroController::init() {
   if (auto* save = saveGame()) heroChoose = save->getKey(saveKey(kKeyChoose)).value_or("");
   archerData = nullptr;
   loadBagData();
-  loadHeroOwnUI();
+  invoke("loadHeroOwnUI", 0.2f);
 }
 
 void HeroController::loadHeroOwnUI() {

@@ -1,5 +1,4 @@
-// HeroController: the hero roster (records, levels, tiers, the chosen hero) and the gems set
-// into heroes, kept in step with the save store.
+// HeroController: the hero roster, its levels and tiers, and the gems set into heroes.
 #pragma once
 
 #include <memory>

@@ -74,6 +74,11 @@ bool Component::isInvoking(std::string_view name) const {
 }
 
 uint64_t Component::startRoutine(Routine routine) {
+  // Routines stop when their object goes inactive, so none may start on an inactive one.
+  if (!gameObject().activeInHierarchy()) {
+    logError("SCHEDULER", "routine not started: '" + gameObject().name() + "' is inactive");
+    return 0;
+  }
   return world().scheduler().start(this, gameObject().handle(), std::move(routine));
 }
 

@@ -69,7 +69,8 @@ class Component {
   bool isInvoking(std::string_view name) const;
 
   /// Starts a routine owned by this component; it runs at once up to its first wait and ends
-  /// when the component or its object is removed. Returns an id for stopRoutine.
+  /// when the component or its object is removed. Returns an id for stopRoutine (0 when it
+  /// finished at once or the object is inactive, which refuses it).
   uint64_t startRoutine(Routine routine);
   void stopRoutine(uint64_t id);
   void stopAllRoutines();

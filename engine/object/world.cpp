@@ -134,11 +134,12 @@ void World::componentActivated(Component& c) {
 }
 
 void World::componentDeactivated(Component& c) {
+  // Routines stop with their object going inactive, even those of a disabled component;
+  // delayed calls keep their time.
+  if (!c.object_->activeInHierarchy()) scheduler_.stopAll(&c);
   if (!c.enableNotified_) return;
   c.enableNotified_ = false;
   for (auto& list : updaters_) std::replace(list.begin(), list.end(), &c, (Component*)nullptr);
-  // Routines stop with their object going inactive; delayed calls keep their time.
-  if (!c.object_->activeInHierarchy()) scheduler_.stopAll(&c);
   c.onDisable();
 }
 

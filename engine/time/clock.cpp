@@ -26,7 +26,8 @@ int Clock::beginFrame(float realSeconds) {
     accumulator_ -= step;
     ++steps;
   }
-  if (steps == kMaxStepsPerFrame) accumulator_ = std::min(accumulator_, step);
+  // Drop the backlog: keeping a whole step would run the next ordinary frame twice.
+  if (steps == kMaxStepsPerFrame) accumulator_ = 0;
   return steps;
 }
 

@@ -1,5 +1,4 @@
-// Shared set-up for the hero tests: an in-memory store, SaveGame, HeroController and a
-// recording stand-in for the hero screens.
+// Hero test set-up: an in-memory store, SaveGame, HeroController and recording hero screens.
 #pragma once
 
 #include <gtest/gtest.h>

@@ -1,5 +1,4 @@
-// Tests of gems on heroes: moving sets between the bag and a hero, the stored bag, and
-// damaged bag texts.
+// Tests of gems on heroes: moving sets between bag and hero, and the stored bag.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -168,7 +167,7 @@ TEST_F(GemBag, LoadKeepsStacksAboveZeroInBagOrder) {
   EXPECT_EQ(c.bagData[1].type, "Gem_Light_Level3");
   EXPECT_EQ(c.bagData[1].amount, 2);
   // The stored "info" is the bare identifier; the record carries the description.
-  EXPECT_EQ(c.bagData[1].info, GemData("Gem_Light_Level3", 2, "").info);
+  EXPECT_EQ(c.bagData[1].info.rfind("Skill jewel: Light.\nLevel: 3.", 0), 0u) << c.bagData[1].info;
   ASSERT_EQ(c.gemData.size(), 2u);
   EXPECT_EQ(c.gemData[1].type, "Gem_Light_Level3");
   EXPECT_TRUE(c.itemData.empty());

@@ -1,5 +1,4 @@
-// Tests of the hero roster: loading, the data-version refresh, choosing, levels, tiers, saving
-// and damaged stored rosters.
+// Tests of the hero roster: loading, version refresh, choosing, upgrades, saving, damage.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -253,15 +252,15 @@ using HeroUpgrade = HeroFixture;
 TEST_F(HeroUpgrade, LevelUpPaysTheNextLevelsGold) {
   struct Case {
     int level, gold;
-    int levelAfter, goldAfter;
+    int levelAfter, goldAfter, damageAfter;
     const char* why;
   };
   const Case cases[] = {
-      {1, 2000, 2, 0, "2000 for level 2; the whole balance may be spent"},
-      {1, 1999, 1, 1999, "one short: refused"},
-      {5, 10500, 6, 500, "2000 x 5"},
-      {9, 18000, 10, 0, "the last step"},
-      {10, 100000, 10, 100000, "level 10 is the top and takes no gold"},
+      {1, 2000, 2, 0, 4, "2000 for level 2; the whole balance may be spent"},
+      {1, 1999, 1, 1999, 3, "one short: refused"},
+      {5, 10500, 6, 500, 11, "2000 x 5"},
+      {9, 18000, 10, 0, 32, "the last step"},
+      {10, 100000, 10, 100000, 32, "level 10 is the top and takes no gold"},
   };
   auto& c = startHeroes();
   for (const auto& k : cases) {
@@ -275,9 +274,9 @@ TEST_F(HeroUpgrade, LevelUpPaysTheNextLevelsGold) {
     EXPECT_EQ(coin(), k.goldAfter);
     EXPECT_EQ(storedHero("Archer_1")["Level"], k.levelAfter);
     EXPECT_EQ(c.findHero("Archer_1")->level, k.levelAfter);
+    EXPECT_EQ(c.findHero("Archer_1")->dameMax, k.damageAfter);
     if (k.levelAfter > k.level) {
       EXPECT_EQ(views.calls, (Calls{"effect", "sound 18", "tutorial 4", "panel", "info Archer_1"}));
-      EXPECT_EQ(c.findHero("Archer_1")->dameMax, statAtLevel(3, k.levelAfter));
       ASSERT_NE(c.archerData, nullptr);
       EXPECT_EQ(c.archerData->level, k.levelAfter);
     } else {
