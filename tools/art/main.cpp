@@ -1,0 +1,70 @@
+// The art tool: paints every registered sprite into <out>/<resource path>.png.
+#include <cairo.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "tools/art/sprite_registry.h"
+
+namespace art {
+
+SpriteList& allSprites() {
+  static SpriteList list;
+  return list;
+}
+
+}  // namespace art
+
+namespace {
+
+std::filesystem::path fileFor(const std::filesystem::path& out, const std::string& resource) {
+  std::string rel = resource;
+  for (char& c : rel)
+    if (c == '\\') c = '/';
+  return out / (rel + ".png");
+}
+
+bool paintOne(const art::SpriteJob& job, const std::filesystem::path& file) {
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, job.width, job.height);
+  cairo_t* cr = cairo_create(surface);
+  job.paint(cr, job.width, job.height);
+  cairo_destroy(cr);
+  std::error_code ec;
+  std::filesystem::create_directories(file.parent_path(), ec);
+  bool ok = cairo_surface_write_to_png(surface, file.string().c_str()) == CAIRO_STATUS_SUCCESS;
+  cairo_surface_destroy(surface);
+  return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: bowrider_art OUTPUT_FOLDER\n");
+    return 2;
+  }
+  std::filesystem::path out = argv[1];
+  std::set<std::string> seen;
+  int failed = 0;
+  for (const art::SpriteJob& job : art::allSprites()) {
+    if (!seen.insert(job.path).second) {
+      std::fprintf(stderr, "ART: sprite '%s' is registered twice\n", job.path.c_str());
+      ++failed;
+      continue;
+    }
+    if (job.width <= 0 || job.height <= 0 || !paintOne(job, fileFor(out, job.path))) {
+      std::fprintf(stderr, "ART: cannot paint '%s'\n", job.path.c_str());
+      ++failed;
+    }
+  }
+  // The list of painted paths lets tests and the gallery walk every sprite.
+  std::FILE* index = std::fopen((out / "sprites.txt").string().c_str(), "w");
+  if (index) {
+    for (const art::SpriteJob& job : art::allSprites()) std::fprintf(index, "%s\n", job.path.c_str());
+    std::fclose(index);
+  }
+  std::printf("art: %zu sprites painted into %s\n", seen.size(), out.string().c_str());
+  return failed ? 1 : 0;
+}
