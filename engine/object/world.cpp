@@ -155,7 +155,8 @@ void World::runStarts() {
     Component* c = startQueue_[i];
     if (!c) continue;
     c->startQueued_ = false;
-    if (c->started_ || !c->isActiveAndEnabled()) continue;
+    // Like the frame hooks, start skips an object already queued for removal.
+    if (c->started_ || !c->isActiveAndEnabled() || c->object_->destroyQueued_) continue;
     c->started_ = true;
     c->start();
   }

@@ -49,6 +49,9 @@ std::optional<std::filesystem::path> findResource(
 }
 
 std::optional<std::string> readFile(const std::filesystem::path& file) {
+  // A folder opens as a stream on Linux and reads as empty text; it is not a file.
+  std::error_code ec;
+  if (std::filesystem::is_directory(file, ec)) return std::nullopt;
   std::ifstream in(file, std::ios::binary);
   if (!in) return std::nullopt;
   std::ostringstream text;

@@ -78,8 +78,9 @@ void Screens::step() {
   }
   if (b.done_ < b.steps_.size()) {
     auto work = std::move(b.steps_[b.done_]);
-    work();
+    // Counted first: the work may load another screen, which frees this build.
     ++b.done_;
+    work();
     lastProgress_ = progress();
     return;
   }

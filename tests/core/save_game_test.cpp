@@ -343,10 +343,12 @@ TEST_F(SaveGameTest, CheckIgnoresTheSignOfTheAmount) {
     SCOPED_TRACE("balance " + std::to_string(r.balance) + " amount " + std::to_string(r.amount));
     store->setInt("Coin", r.balance);
     store->setInt("Diamond", r.balance);
+    // INT_MIN has no positive twin; its own row covers it.
+    const int flipped = r.amount == INT_MIN ? r.amount : -r.amount;
     EXPECT_EQ(save->checkGold(r.amount), r.enough);
-    EXPECT_EQ(save->checkGold(-r.amount), save->checkGold(r.amount));
+    EXPECT_EQ(save->checkGold(flipped), save->checkGold(r.amount));
     EXPECT_EQ(save->checkRuby(r.amount), r.enough);
-    EXPECT_EQ(save->checkRuby(-r.amount), save->checkRuby(r.amount));
+    EXPECT_EQ(save->checkRuby(flipped), save->checkRuby(r.amount));
   }
   store->remove("Coin");
   store->remove("Diamond");

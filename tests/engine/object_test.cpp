@@ -1,5 +1,4 @@
-// Tests of the scene tree, the component lifecycle, queued removal, operations by name and
-// single-instance components.
+// Tests of the scene tree, component lifecycle, queued removal, messages and single instances.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -144,12 +143,12 @@ TEST_P(ObjectReparent, KeepWorldRoundTripsThePosition) {
 
 INSTANTIATE_TEST_SUITE_P(
     ObjectParents, ObjectReparent,
-    ::testing::Values(
-        ParentPlacement{"moved", {}, 0, {100, 50, 1}, 0, false, {1, 1, 1}},
-        ParentPlacement{"rotated", {}, 0, {-20, 8, 0}, 37, false, {1, 1, 1}},
-        ParentPlacement{"scaled", {}, 0, {5, 5, 0}, 0, false, {2, 0.5f, 1}},
-        ParentPlacement{"mirrored", {}, 0, {40, -3, 2}, 0, true, {1, 1, 1}},
-        ParentPlacement{"all", {10, 20, -1}, -70, {-15, 30, 4}, 125, true, {1.5f, 3, 1}}),
+    ::testing::Values(ParentPlacement{"moved", {}, 0, {100, 50, 1}, 0, false, {1, 1, 1}},
+                      ParentPlacement{"rotated", {}, 0, {-20, 8, 0}, 37, false, {1, 1, 1}},
+                      ParentPlacement{"scaled", {}, 0, {5, 5, 0}, 0, false, {2, 0.5f, 1}},
+                      ParentPlacement{"mirrored", {}, 0, {40, -3, 2}, 0, true, {1, 1, 1}},
+                      ParentPlacement{
+                          "all", {10, 20, -1}, -70, {-15, 30, 4}, 125, true, {1.5f, 3, 1}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ObjectTree, WithoutKeepWorldTheLocalPlacementStays) {
@@ -244,8 +243,8 @@ TEST_F(ObjectLifecycle, StartRunsOnceAcrossReactivation) {
   world.step(kFrame);
   obj.setActive(true);
   world.step(kFrame);
-  EXPECT_EQ(log, (Log{"r.awake", "r.onEnable", "r.start", "r.update", "r.onDisable",
-                      "r.onEnable", "r.update"}));
+  EXPECT_EQ(log, (Log{"r.awake", "r.onEnable", "r.start", "r.update", "r.onDisable", "r.onEnable",
+                      "r.update"}));
 }
 
 TEST_F(ObjectLifecycle, DeactivatingAParentReachesItsActiveChildrenOnly) {
@@ -289,8 +288,8 @@ TEST_F(ObjectLifecycle, DisabledComponentStartsWhenEnabled) {
 
   r.setEnabled(true);
   world.step(kFrame);
-  EXPECT_EQ(log, (Log{"r.awake", "r.onEnable", "r.onDisable", "r.onEnable", "r.start",
-                      "r.update"}));
+  EXPECT_EQ(log,
+            (Log{"r.awake", "r.onEnable", "r.onDisable", "r.onEnable", "r.start", "r.update"}));
 }
 
 // Adds a recorder to its own object from its first update.
@@ -328,8 +327,16 @@ TEST_F(ObjectLifecycle, DestroyRunsChildrenFirstDisableThenDestroy) {
   parent.destroy();
   EXPECT_TRUE(log.empty()) << "removal is queued";
   world.step(kFrame);
-  EXPECT_EQ(log, (Log{"child.onDisable", "child.onDestroy", "parent.onDisable",
-                      "parent.onDestroy"}));
+  EXPECT_EQ(log,
+            (Log{"child.onDisable", "child.onDestroy", "parent.onDisable", "parent.onDestroy"}));
+}
+
+TEST_F(ObjectLifecycle, ObjectDestroyedBeforeItsFirstFrameNeverStarts) {
+  GameObject& obj = world.create("obj");
+  obj.addComponent<Recorder>(log, "r", enginetest::kEveryHook);
+  obj.destroy();
+  world.step(kFrame);
+  EXPECT_EQ(log, (Log{"r.awake", "r.onEnable", "r.onDisable", "r.onDestroy"}));
 }
 
 TEST_F(ObjectLifecycle, ObjectThatNeverWokeGetsNoDestroyCalls) {
@@ -456,9 +463,8 @@ TEST(ObjectDestroy, RemovalQueuedByOnDestroyHappensInTheSameFlush) {
 class Target : public engine::Component {
  public:
   explicit Target(int bonus) {
-    addOperation("hit", [this, bonus](const engine::Value& v) {
-      total += std::get<int>(v) + bonus;
-    });
+    addOperation("hit",
+                 [this, bonus](const engine::Value& v) { total += std::get<int>(v) + bonus; });
     // An operation that replaces itself while running must finish on its original code.
     addOperation("once", [this](const engine::Value&) {
       addOperation("once", [this](const engine::Value&) { onceAgain++; });

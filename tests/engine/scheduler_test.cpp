@@ -1,5 +1,4 @@
-// Tests of delayed calls and routines: game versus real time, frames, the end of the frame,
-// conditions, stopping, and the end of their component's object.
+// Tests of delayed calls and routines: their waits, stopping, and their object going away.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -130,6 +129,28 @@ TEST_F(SchedulerTest, InvokesGoWithTheirComponent) {
   stepFrames(world, 30);  // a call on the freed component would trip the sanitizer
 }
 
+// Records its frame hooks next to what the scheduler runs for it.
+class PhaseWatch : public engine::Component {
+ public:
+  PhaseWatch() { useHooks(engine::kHookUpdate | engine::kHookLateUpdate); }
+  void update() override { log.push_back("update"); }
+  void lateUpdate() override { log.push_back("lateUpdate"); }
+  Routine nextFrame() {
+    co_await NextFrame{};
+    log.push_back("routine");
+  }
+  Log log;
+};
+
+TEST(SchedulerPhase, DelayedCallsThenRoutinesRunBetweenUpdateAndLateUpdate) {
+  World world;
+  auto& watch = world.create("obj").addComponent<PhaseWatch>();
+  watch.startRoutine(watch.nextFrame());
+  watch.invoke("call", 0, [&] { watch.log.push_back("invoke"); });
+  world.step(kFrame);
+  EXPECT_EQ(watch.log, (Log{"update", "invoke", "routine", "lateUpdate"}));
+}
+
 // ---- routines: what they wait for ----
 
 template <class Wait>
@@ -182,11 +203,11 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  0, 30},
         WaitCase{"NextFrame",
-                 [](const engine::Clock& k, int& at) { return resumeOnce(NextFrame{}, k, at); },
-                 1, 1},
+                 [](const engine::Clock& k, int& at) { return resumeOnce(NextFrame{}, k, at); }, 1,
+                 1},
         WaitCase{"NextFramePaused",
-                 [](const engine::Clock& k, int& at) { return resumeOnce(NextFrame{}, k, at); },
-                 0, 1}),
+                 [](const engine::Clock& k, int& at) { return resumeOnce(NextFrame{}, k, at); }, 0,
+                 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Starts a routine from its update in a chosen frame.

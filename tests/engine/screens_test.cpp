@@ -1,5 +1,4 @@
-// Tests of screen loading: building over frames with progress, the switch-over, kept objects
-// and loads that replace one another.
+// Tests of screen loading: progress over frames, the switch-over, kept and replaced loads.
 #include "engine/screen/screens.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +37,7 @@ class ScreensTest : public ::testing::Test {
     });
     screens().add("Next", [this](ScreenBuild& b) {
       b.world().create("NextThing", &b.root()).addComponent<Recorder>(log, "next");
-      b.step([] {});
+      b.step([this] { nextSteps++; });
     });
     screens().onLoaded([this](const std::string& name) { loaded.push_back(name); });
   }
@@ -55,6 +54,7 @@ class ScreensTest : public ::testing::Test {
   Log log;  // outlives the world, whose teardown still records
   std::vector<std::string> loaded;
   int titleSteps = 0;
+  int nextSteps = 0;
   World world;
 };
 
@@ -119,7 +119,9 @@ TEST_F(ScreensTest, SwitchOverRemovesTheOldScreenAndKeepsKeptObjects) {
   EXPECT_NE(world.find("NextThing"), nullptr);
 
   // The old screen is gone before the new one wakes (single instances depend on it).
-  auto at = [&](const std::string& e) { return std::find(log.begin(), log.end(), e) - log.begin(); };
+  auto at = [&](const std::string& e) {
+    return std::find(log.begin(), log.end(), e) - log.begin();
+  };
   ASSERT_NE(at("title.onDestroy"), static_cast<long>(log.size()));
   EXPECT_LT(at("title.onDestroy"), at("next.awake"));
 }
@@ -167,6 +169,7 @@ TEST_F(ScreensTest, BuildStepMayAskForAnotherScreen) {
   stepUntilLoaded();
   EXPECT_EQ(screens().current(), "Next");
   EXPECT_EQ(loaded, (std::vector<std::string>{"Next"}));
+  EXPECT_EQ(nextSteps, 1) << "the replacing build runs all of its own steps";
   EXPECT_FALSE(laterStepRan);
 }
 
