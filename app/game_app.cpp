@@ -2,6 +2,7 @@
 #include "app/game_app.h"
 
 #include <chrono>
+#include <cstdio>
 
 #include "engine/log.h"
 #include "engine/object/world.h"
@@ -17,6 +18,17 @@ int runGame(const Options& options) {
       options.seed
           ? *options.seed
           : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+
+  if (options.screen) {
+    // A wrong name is a bad flag: refuse it before anything is opened or written.
+    engine::World probe;
+    screens::registerScreens(probe);
+    if (!probe.screens().has(*options.screen)) {
+      std::fprintf(stderr, "bowrider: no screen named '%s'; %s\n", options.screen->c_str(),
+                   usage().c_str());
+      return 2;
+    }
+  }
 
   std::filesystem::path savePath =
       options.save ? *options.save : engine::defaultSavePath("bowrider");
@@ -40,7 +52,7 @@ int runGame(const Options& options) {
     engine::World world;
     world.setSettings(store.get());
     world.screens().onLoaded([](const std::string& name) { engine::emitEvent("screen: " + name); });
-    screens::registerScreens(world);
+    screens::registerScreens(world, options.screen.value_or("Menu"));
     world.screens().loadNow("Loading");
     exitCode = host.run(world);
     world.clear();

@@ -17,7 +17,7 @@ bool parseNumber(const std::string& text, T& out) {
 
 std::string usage() {
   return "usage: bowrider [--headless] [--save PATH] [--seed N] [--seconds S] "
-         "[--screenshot FILE]";
+         "[--screenshot FILE] [--screen NAME]";
 }
 
 ParseResult parseOptions(const std::vector<std::string>& args) {
@@ -42,6 +42,9 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     } else if (a == "--save") {
       if (!value(v)) return r;
       o.save = v;
+    } else if (a == "--screen") {
+      if (!value(v)) return r;
+      o.screen = v;
     } else if (a == "--screenshot") {
       if (!value(v)) return r;
       o.screenshot = v;

@@ -15,6 +15,8 @@ struct Options {
   std::optional<uint64_t> seed;
   std::optional<double> seconds;
   std::optional<std::filesystem::path> screenshot;
+  /// Screen to open after loading instead of the main menu ("Sandbox", "Gallery").
+  std::optional<std::string> screen;
   bool help = false;
 };
 

@@ -1,4 +1,4 @@
-// Loading screen: waits 0.5 s, builds "Menu" in the background and fills the bar.
+// Loading screen: waits 0.5 s, builds the next screen in the background and fills the bar.
 #include "core/loading_controller.h"
 
 #include <algorithm>
@@ -15,7 +15,7 @@ void LoadingController::start() {
 engine::Routine LoadingController::load() {
   co_await engine::WaitSeconds{0.5f};
   engine::Screens& screens = world().screens();
-  if (!screens.load("Menu")) co_return;
+  if (!screens.load(nextScreen)) co_return;
   // The bar reads full at 0.9, where the background build reports it is ready.
   while (screens.loading()) {
     engine::GameObject* r = world().get(root);

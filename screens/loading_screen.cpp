@@ -32,7 +32,7 @@ void createLaunchObjects(engine::World& world) {
 }
 }  // namespace
 
-void buildLoadingScreen(engine::ScreenBuild& build) {
+void buildLoadingScreen(engine::ScreenBuild& build, const std::string& nextScreen) {
   engine::World& world = build.world();
   createLaunchObjects(world);
 
@@ -52,7 +52,9 @@ void buildLoadingScreen(engine::ScreenBuild& build) {
 
   uiText(root, "Caption", {0, 320}, {900, 60}, "Loading...", 36, palette::kCream);
 
-  root.addComponent<core::LoadingController>().root = root.handle();
+  auto& loading = root.addComponent<core::LoadingController>();
+  loading.root = root.handle();
+  loading.nextScreen = nextScreen;
 }
 
 }  // namespace screens

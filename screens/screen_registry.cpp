@@ -7,8 +7,9 @@
 
 namespace screens {
 
-void registerScreens(engine::World& world) {
-  world.screens().add("Loading", buildLoadingScreen);
+void registerScreens(engine::World& world, const std::string& firstScreen) {
+  world.screens().add(
+      "Loading", [firstScreen](engine::ScreenBuild& b) { buildLoadingScreen(b, firstScreen); });
   world.screens().add("Menu", buildMenuScreen);
 }
 

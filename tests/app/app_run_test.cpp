@@ -208,6 +208,7 @@ TEST_F(AppRun, BadCommandLineExitsTwoWithOneUsageLine) {
       {"--save", save.string(), "--seconds", "-1"},
       {"--save", save.string(), "--seed", "x"},
       {"--save", save.string(), "--headless", "--screenshot"},
+      {"--save", save.string(), "--headless", "--screen", "NoSuchScreen"},
   };
   for (const auto& args : cases) {
     SCOPED_TRACE(args.back());

@@ -101,6 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCase{
                         "ScreenshotWithoutValue", {"--headless", "--screenshot"}, "--screenshot"},
                     BadCase{"SeedWithoutValue", {"--seed"}, "--seed"},
+                    BadCase{"ScreenWithoutValue", {"--screen"}, "--screen"},
                     BadCase{"SeedWord", {"--seed", "x"}, "--seed"},
                     BadCase{"SeedNegative", {"--seed", "-1"}, "--seed"},
                     BadCase{"SeedFraction", {"--seed", "1.5"}, "--seed"},
@@ -118,7 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(OptionsUsage, NamesEveryFlagOnOneLine) {
   const std::string u = app::usage();
   EXPECT_EQ(u.find('\n'), std::string::npos);
-  for (const char* flag : {"--headless", "--save", "--seed", "--seconds", "--screenshot"})
+  for (const char* flag :
+       {"--headless", "--save", "--seed", "--seconds", "--screenshot", "--screen"})
     EXPECT_NE(u.find(flag), std::string::npos) << flag;
 }
 
