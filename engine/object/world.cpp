@@ -5,6 +5,7 @@
 #include <cassert>
 
 #include "engine/log.h"
+#include "engine/physics/physics_world.h"
 
 namespace engine {
 
@@ -21,10 +22,15 @@ int hookSlot(uint32_t hook) {
 }
 }  // namespace
 
-World::World() : scheduler_(clock_), screens_(*this) {}
+World::World() : scheduler_(clock_), screens_(*this), tweens_(*this) {}
 
 World::~World() {
   clear();
+}
+
+PhysicsWorld& World::physics() {
+  if (!physics_) physics_ = std::make_unique<PhysicsWorld>(*this);
+  return *physics_;
 }
 
 GameObject& World::create(std::string name, GameObject* parent) {
@@ -191,11 +197,13 @@ void World::step(float realSeconds) {
   runStarts();
   for (int i = 0; i < fixedSteps; ++i) {
     runHook(kHookFixedUpdate);
+    if (physics_) physics_->step(clock_.fixedDeltaTime());
     if (fixedHook_) fixedHook_(clock_.fixedDeltaTime());
     flushDestroyed();
   }
   runHook(kHookUpdate);
   scheduler_.runUpdatePhase();
+  tweens_.step();
   runHook(kHookLateUpdate);
   flushDestroyed();
   screens_.step();

@@ -7,14 +7,17 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/input/input.h"
 #include "engine/object/game_object.h"
 #include "engine/object/handle.h"
 #include "engine/screen/screens.h"
 #include "engine/time/clock.h"
 #include "engine/time/scheduler.h"
+#include "engine/tween/tweens.h"
 
 namespace engine {
 
+class PhysicsWorld;
 class SettingsStore;
 
 class World {
@@ -43,6 +46,11 @@ class World {
   const Clock& clock() const { return clock_; }
   Scheduler& scheduler() { return scheduler_; }
   Screens& screens() { return screens_; }
+  /// Running tweens; stepped once a frame after the update phase.
+  Tweens& tweens() { return tweens_; }
+  /// Pointer and keys of this frame, fed by the host (or a test) before step().
+  Input& input() { return input_; }
+  const Input& input() const { return input_; }
 
   /// The settings store the game reads and writes; set once by whoever opened it.
   SettingsStore* settings() const { return settings_; }
@@ -52,6 +60,9 @@ class World {
   /// removals, one screen-building step. Drawing and endFrame() follow.
   void step(float realSeconds);
   void endFrame();
+
+  /// The 2D physics of this world, made on first use and stepped in every fixed step.
+  PhysicsWorld& physics();
 
   /// Hooks for systems that run inside the fixed step (physics).
   void setFixedStepHook(std::function<void(float)> hook) { fixedHook_ = std::move(hook); }
@@ -80,8 +91,11 @@ class World {
   Clock clock_;
   Scheduler scheduler_;
   Screens screens_;
+  Tweens tweens_;
+  Input input_{this};
   SettingsStore* settings_ = nullptr;
   std::function<void(float)> fixedHook_;
+  std::unique_ptr<PhysicsWorld> physics_;  // last: goes first, after clear() emptied the tree
   friend class GameObject;
 };
 

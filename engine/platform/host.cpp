@@ -3,10 +3,13 @@
 
 #include <SDL.h>
 
+#include "engine/input/sdl_input.h"
 #include "engine/log.h"
 #include "engine/object/world.h"
 #include "engine/render/sdl_renderer.h"
+#include "engine/render/world_pass.h"
 #include "engine/ui/ui_draw.h"
+#include "engine/ui/ui_input.h"
 
 namespace engine {
 
@@ -77,14 +80,21 @@ void Host::toggleFullscreen() {
   SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
-bool Host::pollEvents() {
+bool Host::pollEvents(Input& input) {
+  input.beginFrame();
+  input.setScreenSize(renderer_->outputSize());
   if (!window_) return true;
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  Vec2 windowSize{static_cast<float>(w), static_cast<float>(h)};
+  bool open = true;
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
-    if (e.type == SDL_QUIT) return false;
-    if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) toggleFullscreen();
+    if (e.type == SDL_QUIT) open = false;
+    feedSdlEvent(input, e, windowSize, input.screenSize());
   }
-  return true;
+  if (input.keyPressed(Key::F11)) toggleFullscreen();
+  return open;
 }
 
 int Host::run(World& world) {
@@ -95,7 +105,8 @@ int Host::run(World& world) {
   const double realLimit = config_.seconds ? *config_.seconds * 10 + 10 : 0;
   for (;;) {
     // A closed window still draws one last frame, so --screenshot gets its picture.
-    bool closing = !pollEvents();
+    bool closing = !pollEvents(world.input());
+    dispatchUiInput(world);
     float dt = frameTime;
     if (!config_.headless) {
       Uint64 now = SDL_GetPerformanceCounter();
@@ -108,6 +119,7 @@ int Host::run(World& world) {
         (world.clock().time() + 1e-9 >= *config_.seconds || world.clock().realTime() >= realLimit))
       lastFrame = true;
     renderer_->begin(kClear);
+    drawWorld(world, *renderer_);
     drawUi(world, *renderer_);
     if (drawHook_) drawHook_(*renderer_);
     world.endFrame();

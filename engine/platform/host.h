@@ -16,6 +16,7 @@ struct SDL_Surface;
 namespace engine {
 
 class World;
+class Input;
 
 struct HostConfig {
   bool headless = false;
@@ -52,7 +53,8 @@ class Host {
   }
 
  private:
-  bool pollEvents();
+  /// Starts the input's frame and feeds it the window's events; false once it is closed.
+  bool pollEvents(Input& input);
   void toggleFullscreen();
 
   HostConfig config_;

@@ -1,4 +1,4 @@
-// SDL drawing: cached sprite textures, cached text textures, PNG screenshots.
+// SDL drawing: cached sprite textures, textured quads, cached text lines, PNG screenshots.
 #include "engine/render/sdl_renderer.h"
 
 #include <SDL.h>
@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/log.h"
 #include "engine/resources/resources.h"
@@ -16,6 +17,12 @@ namespace engine {
 namespace {
 Uint8 byte(float v) {
   return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f);
+}
+
+template <class Entry>
+void dropText(Entry& e) {
+  if (e.fill.tex) SDL_DestroyTexture(e.fill.tex);
+  if (e.outline.tex) SDL_DestroyTexture(e.outline.tex);
 }
 
 std::filesystem::path fontFile() {
@@ -41,8 +48,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
 SdlRenderer::~SdlRenderer() {
   for (auto& [k, t] : sprites_)
     if (t.tex) SDL_DestroyTexture(t.tex);
-  for (auto& [k, e] : texts_)
-    if (e.t.tex) SDL_DestroyTexture(e.t.tex);
+  for (auto& [k, e] : texts_) dropText(e);
   for (auto& [k, f] : fonts_)
     if (f) TTF_CloseFont(f);
 }
@@ -59,7 +65,7 @@ void SdlRenderer::begin(Color clear) {
   if (frame_ % 120 == 0) {
     std::erase_if(texts_, [&](auto& kv) {
       if (frame_ - kv.second.lastFrame < 120) return false;
-      if (kv.second.t.tex) SDL_DestroyTexture(kv.second.t.tex);
+      dropText(kv.second);
       return true;
     });
   }
@@ -117,8 +123,28 @@ bool SdlRenderer::drawSprite(std::string_view path, const SpriteDraw& d) {
   return true;
 }
 
-_TTF_Font* SdlRenderer::font(int pixelSize) {
-  auto it = fonts_.find(pixelSize);
+bool SdlRenderer::drawQuad(std::string_view path, const Vec2 corners[4], Color tint) {
+  const Texture* t = sprite(path);
+  if (!t) return false;
+  // Geometry ignores the texture's colour mod; the tint goes on every vertex instead.
+  SDL_Color c{byte(tint.r), byte(tint.g), byte(tint.b), byte(tint.a)};
+  constexpr SDL_FPoint kUv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  SDL_Vertex v[4];
+  for (int i = 0; i < 4; ++i) v[i] = {{corners[i].x, corners[i].y}, c, kUv[i]};
+  static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+  if (SDL_RenderGeometry(renderer_, t->tex, v, 4, kIndices, 6) != 0) {
+    if (!warnedGeometry_) {
+      warnedGeometry_ = true;
+      logError("RENDER", std::string("SDL_RenderGeometry: ") + SDL_GetError());
+    }
+    return false;
+  }
+  return true;
+}
+
+_TTF_Font* SdlRenderer::font(int pixelSize, int outline) {
+  int64_t key = static_cast<int64_t>(pixelSize) << 16 | outline;
+  auto it = fonts_.find(key);
   if (it != fonts_.end()) return it->second;
   TTF_Font* f = nullptr;
   auto file = fontFile();
@@ -127,40 +153,87 @@ _TTF_Font* SdlRenderer::font(int pixelSize) {
     warnedFont_ = true;
     logError("RENDER", "no font found (install fonts-dejavu-core or ship data/Fonts/Game.ttf)");
   }
-  fonts_[pixelSize] = f;
+  // A font of its own per outline width: the setting changes how every glyph is cached.
+  if (f && outline > 0) TTF_SetFontOutline(f, outline);
+  fonts_[key] = f;
   return f;
 }
 
-void SdlRenderer::drawText(std::string_view text, const Rect& box, float pixelSize, Color c,
-                           TextAlign align) {
-  if (text.empty() || pixelSize < 1) return;
-  int px = std::max(4, static_cast<int>(std::lround(pixelSize)));
-  std::string key = std::to_string(px) + "|" + std::string(text);
+namespace {
+SDL_Texture* whiteText(SDL_Renderer* r, TTF_Font* f, const std::string& line, int& w, int& h) {
+  SDL_Surface* s = TTF_RenderUTF8_Blended(f, line.c_str(), SDL_Color{255, 255, 255, 255});
+  if (!s) return nullptr;
+  SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
+  w = s->w;
+  h = s->h;
+  SDL_FreeSurface(s);
+  return t;
+}
+}  // namespace
+
+SdlRenderer::TextEntry* SdlRenderer::textLine(std::string_view line, int px, int outline) {
+  std::string key = std::to_string(px) + "|" + std::to_string(outline) + "|" + std::string(line);
   auto it = texts_.find(key);
   if (it == texts_.end()) {
-    TTF_Font* f = font(px);
-    if (!f) return;
-    SDL_Surface* s =
-        TTF_RenderUTF8_Blended(f, key.c_str() + key.find('|') + 1, SDL_Color{255, 255, 255, 255});
-    if (!s) return;
+    TTF_Font* plain = font(px, 0);
+    if (!plain) return nullptr;
     TextEntry e;
-    e.t.tex = SDL_CreateTextureFromSurface(renderer_, s);
-    e.t.w = s->w;
-    e.t.h = s->h;
-    SDL_FreeSurface(s);
+    std::string text(line);
+    e.fill.tex = whiteText(renderer_, plain, text, e.fill.w, e.fill.h);
+    if (outline > 0)
+      if (TTF_Font* outlined = font(px, outline))
+        e.outline.tex = whiteText(renderer_, outlined, text, e.outline.w, e.outline.h);
     it = texts_.emplace(std::move(key), e).first;
   }
-  TextEntry& e = it->second;
-  e.lastFrame = frame_;
-  if (!e.t.tex) return;
-  SDL_SetTextureColorMod(e.t.tex, byte(c.r), byte(c.g), byte(c.b));
-  SDL_SetTextureAlphaMod(e.t.tex, byte(c.a));
-  float w = static_cast<float>(e.t.w), h = static_cast<float>(e.t.h);
-  float x = box.x;
-  if (align == TextAlign::Center) x = box.x + (box.w - w) * 0.5f;
-  if (align == TextAlign::Right) x = box.x + box.w - w;
-  SDL_FRect dst{std::round(x), std::round(box.y + (box.h - h) * 0.5f), w, h};
-  SDL_RenderCopyF(renderer_, e.t.tex, nullptr, &dst);
+  it->second.lastFrame = frame_;
+  return &it->second;
+}
+
+void SdlRenderer::drawText(std::string_view text, const Rect& box, const TextStyle& style) {
+  if (text.empty() || style.pixelSize < 1) return;
+  int px = std::max(4, static_cast<int>(std::lround(style.pixelSize)));
+  int outline = style.outlineWidth > 0
+                    ? std::max(1, static_cast<int>(std::lround(style.outlineWidth)))
+                    : 0;
+  TTF_Font* f = font(px, 0);
+  if (!f) return;
+  std::vector<std::string_view> lines;
+  for (size_t at = 0;;) {
+    size_t nl = text.find('\n', at);
+    lines.push_back(text.substr(at, nl == std::string_view::npos ? nl : nl - at));
+    if (nl == std::string_view::npos) break;
+    at = nl + 1;
+  }
+  float step = static_cast<float>(TTF_FontLineSkip(f)) * std::max(0.f, style.lineSpacing);
+  float blockH = step * static_cast<float>(lines.size() - 1) + static_cast<float>(TTF_FontHeight(f));
+  float y = box.y + (box.h - blockH) * 0.5f;
+  for (std::string_view line : lines) {
+    TextEntry* e = line.empty() ? nullptr : textLine(line, px, outline);
+    if (e && e->fill.tex) {
+      float w = static_cast<float>(e->fill.w), h = static_cast<float>(e->fill.h);
+      float x = box.x;
+      if (style.align == TextAlign::Center) x = box.x + (box.w - w) * 0.5f;
+      if (style.align == TextAlign::Right) x = box.x + box.w - w;
+      x = std::round(x);
+      float top = std::round(y);
+      // The outlined glyphs are `outline` pixels bigger on every side.
+      if (e->outline.tex) {
+        const Color& oc = style.outlineColor;
+        SDL_SetTextureColorMod(e->outline.tex, byte(oc.r), byte(oc.g), byte(oc.b));
+        SDL_SetTextureAlphaMod(e->outline.tex, byte(oc.a));
+        float o = static_cast<float>(outline);
+        SDL_FRect od{x - o, top - o, static_cast<float>(e->outline.w),
+                     static_cast<float>(e->outline.h)};
+        SDL_RenderCopyF(renderer_, e->outline.tex, nullptr, &od);
+      }
+      const Color& c = style.color;
+      SDL_SetTextureColorMod(e->fill.tex, byte(c.r), byte(c.g), byte(c.b));
+      SDL_SetTextureAlphaMod(e->fill.tex, byte(c.a));
+      SDL_FRect dst{x, top, w, h};
+      SDL_RenderCopyF(renderer_, e->fill.tex, nullptr, &dst);
+    }
+    y += step;
+  }
 }
 
 bool SdlRenderer::screenshot(const std::filesystem::path& png) {

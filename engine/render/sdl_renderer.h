@@ -1,8 +1,7 @@
 // The SDL backend of the renderer: sprites from PNG files, text through SDL_ttf.
 #pragma once
 
-#include <list>
-#include <memory>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 
@@ -18,6 +17,7 @@ namespace engine {
 
 class SdlRenderer final : public Renderer {
  public:
+  using Renderer::drawText;
   /// Draws into `renderer` (owned elsewhere: a window's, or a software one on a surface).
   explicit SdlRenderer(SDL_Renderer* renderer);
   ~SdlRenderer() override;
@@ -26,9 +26,9 @@ class SdlRenderer final : public Renderer {
   void begin(Color clear) override;
   void fillRect(const Rect& r, Color c) override;
   bool drawSprite(std::string_view sprite, const SpriteDraw& d) override;
+  bool drawQuad(std::string_view sprite, const Vec2 corners[4], Color tint) override;
   std::optional<Vec2> spriteSize(std::string_view sprite) override;
-  void drawText(std::string_view text, const Rect& box, float pixelSize, Color c,
-                TextAlign align) override;
+  void drawText(std::string_view text, const Rect& box, const TextStyle& style) override;
   bool screenshot(const std::filesystem::path& png) override;
   void present() override;
 
@@ -37,19 +37,24 @@ class SdlRenderer final : public Renderer {
     SDL_Texture* tex = nullptr;
     int w = 0, h = 0;
   };
+  /// One line of text in white, and its outline when it has one, tinted when drawn.
   struct TextEntry {
-    Texture t;
+    Texture fill;
+    Texture outline;
     uint64_t lastFrame = 0;
   };
   const Texture* sprite(std::string_view path);
-  _TTF_Font* font(int pixelSize);
+  /// The font at a glyph height, with glyph outlines `outline` pixels wide (0: plain).
+  _TTF_Font* font(int pixelSize, int outline);
+  TextEntry* textLine(std::string_view line, int pixelSize, int outline);
 
   SDL_Renderer* renderer_;
   StringMap<Texture> sprites_;  // a missing sprite is cached as a null texture
-  std::unordered_map<int, _TTF_Font*> fonts_;
+  std::unordered_map<int64_t, _TTF_Font*> fonts_;
   StringMap<TextEntry> texts_;
   uint64_t frame_ = 0;
   bool warnedFont_ = false;
+  bool warnedGeometry_ = false;
 };
 
 }  // namespace engine

@@ -15,6 +15,14 @@ class Image : public Component {
   Color color{};
   /// 0..1: the part shown, from the left edge.
   float fillAmount = 1;
+  /// Fit the sprite inside the rectangle at its own aspect, placed by the rect's pivot.
+  bool preserveAspect = false;
+  /// Presses on it belong to the UI and do not reach the world.
+  bool raycastTarget = false;
+
+  /// Sizes this object's rect transform to the sprite's pixels (anchors collapse to one
+  /// point, as the size is then absolute). False, logged, when the sprite or rect is missing.
+  bool setNativeSize();
 };
 
 }  // namespace engine

@@ -1,4 +1,4 @@
-// A UI label.
+// A UI label: one or more lines ("\n"), with an optional outline.
 #pragma once
 
 #include <string>
@@ -15,6 +15,9 @@ class Text : public Component {
   float fontSize = 40;  // reference pixels
   Color color{};
   TextAlign alignment = TextAlign::Center;
+  Color outlineColor{0, 0, 0, 1};
+  float outlineWidth = 0;  // reference pixels; 0 draws none
+  float lineSpacing = 1;   // multiple of the font's line height
 };
 
 }  // namespace engine

@@ -5,59 +5,78 @@
 
 #include "engine/object/world.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_layout.h"
 
 namespace engine {
 
 namespace {
-void drawNode(GameObject& obj, const Rect& parentRect, const CanvasScale& cs, Renderer& r) {
-  if (!obj.activeSelf()) return;
-  Rect rect = parentRect;
-  if (auto* rt = obj.getComponent<RectTransform>(); rt && rt->enabled())
-    rect = rt->resolve(parentRect);
-  Rect px{rect.x * cs.scale, rect.y * cs.scale, rect.w * cs.scale, rect.h * cs.scale};
-  if (auto* img = obj.getComponent<Image>(); img && img->enabled()) {
-    if (img->sprite.empty()) {
-      Rect filled = px;
-      filled.w *= std::clamp(img->fillAmount, 0.f, 1.f);
-      r.fillRect(filled, img->color);
-    } else {
-      SpriteDraw d;
-      d.dst = px;
-      d.tint = img->color;
-      d.fillX = img->fillAmount;
-      r.drawSprite(img->sprite, d);
-    }
-  }
-  if (auto* t = obj.getComponent<Text>(); t && t->enabled())
-    r.drawText(t->text, px, t->fontSize * cs.scale, t->color, t->alignment);
-  for (GameObject* c : obj.children()) drawNode(*c, rect, cs, r);
+Color times(Color a, Color b) {
+  return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
 }
 
-void collect(GameObject& obj, std::vector<std::pair<Canvas*, GameObject*>>& out) {
-  if (!obj.activeSelf()) return;
-  if (auto* c = obj.getComponent<Canvas>(); c && c->enabled()) {
-    out.push_back({c, &obj});
-    return;  // a canvas draws its own subtree
+Color faded(Color c, float alpha) {
+  c.a *= alpha;
+  return c;
+}
+
+/// The part of `box` a sprite of `size` fills at its own aspect, placed by `pivot`.
+Rect fitAspect(const Rect& box, Vec2 size, Vec2 pivot) {
+  if (size.x <= 0 || size.y <= 0 || box.w <= 0 || box.h <= 0) return box;
+  float s = std::min(box.w / size.x, box.h / size.y);
+  float w = size.x * s, h = size.y * s;
+  return {box.x + (box.w - w) * pivot.x, box.y + (box.h - h) * pivot.y, w, h};
+}
+
+void drawImage(const UiNode& n, const Image& img, float scale, Renderer& r) {
+  Color c = img.color;
+  if (auto* b = n.object->getComponent<Button>(); b && b->enabled()) c = times(c, b->tint());
+  c = faded(c, n.alpha);
+  if (c.a <= 0) return;
+  Rect px{n.drawRect.x * scale, n.drawRect.y * scale, n.drawRect.w * scale, n.drawRect.h * scale};
+  if (img.sprite.empty()) {
+    px.w *= std::clamp(img.fillAmount, 0.f, 1.f);
+    r.fillRect(px, c);
+    return;
   }
-  for (GameObject* ch : obj.children()) collect(*ch, out);
+  if (img.preserveAspect)
+    if (auto size = r.spriteSize(img.sprite)) {
+      auto* rt = n.object->getComponent<RectTransform>();
+      px = fitAspect(px, *size, rt ? rt->pivot : Vec2{0.5f, 0.5f});
+    }
+  SpriteDraw d;
+  d.dst = px;
+  d.tint = c;
+  d.fillX = img.fillAmount;
+  r.drawSprite(img.sprite, d);
+}
+
+void drawLabel(const UiNode& n, const Text& t, float scale, Renderer& r) {
+  TextStyle s;
+  s.pixelSize = t.fontSize * scale * n.drawScale;
+  s.color = faded(t.color, n.alpha);
+  s.align = t.alignment;
+  s.outlineColor = faded(t.outlineColor, n.alpha);
+  s.outlineWidth = t.outlineWidth * scale * n.drawScale;
+  s.lineSpacing = t.lineSpacing;
+  if (s.color.a <= 0 && (s.outlineWidth <= 0 || s.outlineColor.a <= 0)) return;
+  Rect px{n.drawRect.x * scale, n.drawRect.y * scale, n.drawRect.w * scale, n.drawRect.h * scale};
+  r.drawText(t.text, px, s);
 }
 }  // namespace
 
 void drawUi(World& world, Renderer& renderer) {
-  std::vector<std::pair<Canvas*, GameObject*>> canvases;
-  for (GameObject* root : world.roots())
-    if (!root->destroyQueued()) collect(*root, canvases);
-  std::stable_sort(canvases.begin(), canvases.end(),
-                   [](auto& a, auto& b) { return a.first->sortOrder < b.first->sortOrder; });
   CanvasScale cs = CanvasScale::fit(renderer.outputSize());
-  for (auto& [canvas, obj] : canvases) {
-    Rect full{0, 0, cs.size.x, cs.size.y};
-    for (GameObject* c : obj->children()) drawNode(*c, full, cs, renderer);
-  }
+  walkUi(world, cs.size, [&](const UiNode& n) {
+    if (auto* img = n.object->getComponent<Image>(); img && img->enabled())
+      drawImage(n, *img, cs.scale, renderer);
+    if (auto* t = n.object->getComponent<Text>(); t && t->enabled())
+      drawLabel(n, *t, cs.scale, renderer);
+  });
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@ namespace engine {
 class World;
 class Renderer;
 
+/// Images and texts faded by their canvas groups, pressed buttons tinted and shrunk.
 void drawUi(World& world, Renderer& renderer);
 
 }  // namespace engine

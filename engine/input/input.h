@@ -1,0 +1,100 @@
+// One pointer for mouse and touch, plus a few keys; fed by the host or by tests, read by all.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/math.h"
+#include "engine/object/handle.h"
+
+namespace engine {
+
+class World;
+
+enum class Key : uint8_t { Escape, Space, F11, Return, Count };
+enum class PointerSource : uint8_t { None, Mouse, Touch };
+
+/// One change of the pointer this frame, in output pixels.
+struct PointerEvent {
+  enum class Kind : uint8_t { Down, Move, Up };
+  Kind kind = Kind::Move;
+  Vec2 position{};
+  uint64_t gesture = 0;  // which press, from down to up, this belongs to
+};
+
+struct PointerState {
+  bool down = false;  // pressed this frame
+  bool up = false;    // released this frame
+  bool held = false;  // pressed now
+  Vec2 position{};    // output pixels, last known
+};
+
+/// The game is played with one finger: the first mouse button or finger to go down is the
+/// pointer until it comes up, and anything else meanwhile is ignored. Presses the UI takes
+/// (claimGesture) are hidden from the world-facing pointer() from down to up.
+class Input {
+ public:
+  explicit Input(const World* world = nullptr) : world_(world) {}
+
+  /// Starts a frame: forgets this-frame flags and events; call before feeding the frame's.
+  void beginFrame();
+  void setScreenSize(Vec2 pixels) { screen_ = pixels; }
+  Vec2 screenSize() const { return screen_; }
+
+  // Feeding, in output pixels.
+  void mouseDown(Vec2 position);
+  void mouseMove(Vec2 position);
+  void mouseUp(Vec2 position);
+  void touchDown(int64_t finger, Vec2 position);
+  void touchMove(int64_t finger, Vec2 position);
+  void touchUp(int64_t finger, Vec2 position);
+  /// Ends a press without its release arriving (focus lost): it counts as a release.
+  void releasePointer();
+  void keyDown(Key key);
+  void keyUp(Key key);
+
+  // What the world sees.
+  PointerState pointer() const;
+  bool pointerDown() const { return pointer().down; }
+  bool pointerUp() const { return pointer().up; }
+  bool pointerHeld() const { return pointer().held; }
+  Vec2 pointerPosition() const { return raw_.position; }
+  /// The pointer in world units through the world's active camera; without one, through a
+  /// default view centred on the origin (logged once).
+  Vec2 pointerWorldPosition() const;
+
+  // What the UI sees: everything, with the frame's events in order.
+  const PointerState& rawPointer() const { return raw_; }
+  const std::vector<PointerEvent>& events() const { return events_; }
+  PointerSource source() const { return source_; }
+  uint64_t gesture() const { return gesture_; }
+  void claimGesture(uint64_t gesture);
+  bool claimed(uint64_t gesture) const;
+  /// The UI control the current press belongs to, kept by the UI between frames.
+  ObjectHandle uiTarget;
+
+  bool keyPressed(Key key) const { return pressed_[index(key)]; }
+  bool keyHeld(Key key) const { return held_[index(key)]; }
+  bool keyReleased(Key key) const { return released_[index(key)]; }
+
+ private:
+  static size_t index(Key k) { return static_cast<size_t>(k); }
+  void press(PointerSource src, int64_t finger, Vec2 p);
+  void move(Vec2 p);
+  void release(Vec2 p);
+
+  const World* world_;
+  Vec2 screen_{1920, 1080};
+  PointerState raw_;
+  PointerSource source_ = PointerSource::None;
+  int64_t finger_ = 0;
+  uint64_t gesture_ = 0;
+  std::vector<PointerEvent> events_;
+  std::vector<uint64_t> claimed_;
+  static constexpr size_t kKeys = static_cast<size_t>(Key::Count);
+  std::array<bool, kKeys> pressed_{}, held_{}, released_{};
+  mutable bool warnedNoCamera_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+// Orthographic fit of the camera's view to the window, and picking the camera that draws.
+#include "engine/render/camera.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/log.h"
+#include "engine/object/game_object.h"
+
+namespace engine {
+
+namespace {
+std::vector<Camera*>& cameras() {
+  static std::vector<Camera*> list;
+  return list;
+}
+}  // namespace
+
+float CameraView::pixelsPerUnit() const {
+  if (halfHeight <= 0 || output.x <= 0 || output.y <= 0) return 1;
+  float ppu = output.y / (2 * halfHeight);
+  if (referenceAspect > 0) ppu = std::min(ppu, output.x / (2 * halfHeight * referenceAspect));
+  return ppu;
+}
+
+Vec2 CameraView::worldToScreen(Vec2 world) const {
+  float ppu = pixelsPerUnit();
+  return {output.x * 0.5f + (world.x - centre.x) * ppu,
+          output.y * 0.5f - (world.y - centre.y) * ppu};
+}
+
+Vec2 CameraView::screenToWorld(Vec2 screen) const {
+  float ppu = pixelsPerUnit();
+  return {centre.x + (screen.x - output.x * 0.5f) / ppu,
+          centre.y - (screen.y - output.y * 0.5f) / ppu};
+}
+
+Vec2 CameraView::visibleHalfSize() const {
+  float ppu = pixelsPerUnit();
+  return {output.x * 0.5f / ppu, output.y * 0.5f / ppu};
+}
+
+Camera::Camera() {
+  cameras().push_back(this);
+}
+
+Camera::~Camera() {
+  auto& list = cameras();
+  list.erase(std::find(list.begin(), list.end(), this));
+}
+
+CameraView Camera::view(Vec2 output) const {
+  CameraView v;
+  v.halfHeight = halfHeight;
+  if (!(halfHeight > 0)) {
+    // Logged once per bad value, not every frame it is drawn with.
+    if (warnedHalfHeight_ != halfHeight)
+      logError("RENDER", "camera half-height " + std::to_string(halfHeight) + " is not positive; using " +
+                           std::to_string(kDefaultHalfHeight));
+    warnedHalfHeight_ = halfHeight;
+    v.halfHeight = kDefaultHalfHeight;
+  }
+  v.referenceAspect = std::max(0.f, referenceAspect);
+  v.output = output;
+  if (attached()) v.centre = gameObject().position().xy();
+  return v;
+}
+
+Camera* Camera::active(const World& world) {
+  Camera* best = nullptr;
+  for (Camera* c : cameras()) {
+    if (!c->attached() || &c->world() != &world || !c->isActiveAndEnabled() ||
+        c->gameObject().destroyQueued())
+      continue;
+    if (!best || c->depth > best->depth) best = c;
+  }
+  return best;
+}
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+// Quad corners and the back-to-front sort of the world pass.
+#include "engine/render/draw_list.h"
+
+#include <algorithm>
+
+#include "engine/render/renderer.h"
+
+namespace engine {
+
+void quadCorners(const Affine& m, Vec2 min, Vec2 max, Vec2 out[4]) {
+  out[0] = m.apply({min.x, max.y});
+  out[1] = m.apply({max.x, max.y});
+  out[2] = m.apply({max.x, min.y});
+  out[3] = m.apply({min.x, min.y});
+}
+
+void quadCorners(Vec2 centre, float rotation, Vec2 size, bool flipX, bool flipY, Vec2 out[4]) {
+  Transform t;
+  t.localPosition = {centre.x, centre.y, 0};
+  t.localRotation = rotation;
+  t.localScale = {flipX ? -1.f : 1.f, flipY ? -1.f : 1.f, 1};
+  Vec2 half = size * 0.5f;
+  quadCorners(t.localMatrix(), {-half.x, -half.y}, half, out);
+}
+
+std::optional<Vec2> DrawList::spriteSize(std::string_view sprite) const {
+  if (!sizes_) return std::nullopt;
+  return sizes_->spriteSize(sprite);
+}
+
+void DrawList::sort() {
+  // Sorting indices keeps the compare cheap and makes equal keys fall back to add order.
+  order_.resize(items_.size());
+  for (uint32_t i = 0; i < order_.size(); ++i) order_[i] = i;
+  std::sort(order_.begin(), order_.end(), [this](uint32_t a, uint32_t b) {
+    const WorldQuad& x = items_[a];
+    const WorldQuad& y = items_[b];
+    if (x.layer != y.layer) return x.layer < y.layer;
+    if (x.order != y.order) return x.order < y.order;
+    if (x.z != y.z) return x.z > y.z;
+    return a < b;
+  });
+  sorted_.clear();
+  sorted_.reserve(items_.size());
+  for (uint32_t i : order_) sorted_.push_back(items_[i]);
+  items_.swap(sorted_);
+}
+
+}  // namespace engine

@@ -1,0 +1,85 @@
+// UI-first routing of presses: raycast, claim, and the press's life on its control.
+#include "engine/ui/ui_input.h"
+
+#include "engine/input/input.h"
+#include "engine/object/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/ui_control.h"
+#include "engine/ui/ui_layout.h"
+
+namespace engine {
+
+namespace {
+UiControl* controlFor(GameObject* obj) {
+  for (GameObject* o = obj; o; o = o->parent())
+    if (auto* c = o->getComponent<UiControl>(); c && c->enabled()) return c;
+  return nullptr;
+}
+
+/// The control holding the current press, while it may still have it.
+UiControl* heldControl(World& world) {
+  GameObject* obj = world.get(world.input().uiTarget);
+  auto* c = obj ? obj->getComponent<UiControl>() : nullptr;
+  return c && c->isActiveAndEnabled() ? c : nullptr;
+}
+}  // namespace
+
+UiHit raycastUi(World& world, Vec2 canvasSize, Vec2 point) {
+  UiHit hit;
+  walkUi(world, canvasSize, [&](const UiNode& n) {
+    if (!n.blocksRaycasts || !n.rect.contains(point)) return;
+    auto* img = n.object->getComponent<Image>();
+    bool target = (img && img->enabled() && img->raycastTarget) ||
+                  (n.object->getComponent<UiControl>() != nullptr);
+    if (target) hit.object = n.object;  // later ones are drawn on top
+  });
+  if (hit.object) {
+    hit.control = controlFor(hit.object);
+    hit.interactable = hit.control && hit.control->interactableInHierarchy();
+  }
+  return hit;
+}
+
+void dispatchUiInput(World& world) {
+  Input& in = world.input();
+  CanvasScale cs = CanvasScale::fit(in.screenSize());
+  auto pointerAt = [&](UiControl& c, Vec2 p) {
+    UiPointer up;
+    up.position = p;
+    up.canvasSize = cs.size;
+    if (auto r = uiRect(c.gameObject(), cs.size)) up.rect = *r;
+    return up;
+  };
+  // Copied: a click may change what the input holds.
+  auto events = in.events();
+  for (const PointerEvent& e : events) {
+    Vec2 p = cs.toCanvas(e.position);
+    if (e.kind == PointerEvent::Kind::Down) {
+      in.uiTarget = {};
+      UiHit hit = raycastUi(world, cs.size, p);
+      if (!hit.object) continue;
+      in.claimGesture(e.gesture);
+      if (!hit.interactable) continue;
+      in.uiTarget = hit.control->gameObject().handle();
+      hit.control->pointerDown(pointerAt(*hit.control, p));
+      continue;
+    }
+    if (in.uiTarget.isNull()) continue;
+    UiControl* c = heldControl(world);
+    if (!c || !c->interactableInHierarchy()) {
+      // Hidden, removed or locked mid-press: the press ends here without a release.
+      if (c) c->pointerCancel();
+      in.uiTarget = {};
+      continue;
+    }
+    if (e.kind == PointerEvent::Kind::Move) {
+      c->pointerDrag(pointerAt(*c, p));
+    } else {
+      in.uiTarget = {};
+      c->pointerUp(pointerAt(*c, p));
+    }
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+// Hands the frame's presses to the UI before the world sees them.
+#pragma once
+
+#include "engine/math.h"
+
+namespace engine {
+
+class World;
+class GameObject;
+class UiControl;
+
+struct UiHit {
+  GameObject* object = nullptr;  // the topmost element under the point that blocks presses
+  UiControl* control = nullptr;  // the control on it or the nearest one above it
+  bool interactable = false;     // the control may act on it
+};
+
+/// What a press at `point` (reference units) lands on: the topmost control or image marked
+/// raycastTarget that no CanvasGroup lets presses through.
+UiHit raycastUi(World& world, Vec2 canvasSize, Vec2 point);
+
+/// Goes through world.input()'s events of this frame: a press landing on the UI is claimed,
+/// so the world's pointer no longer sees it, and its moves and release go to that control.
+/// Call after feeding the frame's events and before World::step.
+void dispatchUiInput(World& world);
+
+}  // namespace engine

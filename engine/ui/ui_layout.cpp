@@ -1,0 +1,110 @@
+// UI tree walk: rectangles from anchors, canvas-group state and the pressed-button shrink.
+#include "engine/ui/ui_layout.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/object/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
+
+namespace engine {
+
+namespace {
+/// What a node hands its children: its rectangle, the draw-only scale, the group state.
+struct Frame {
+  Rect rect{};
+  float k = 1;  // drawn point = layout point * k + o
+  Vec2 o{};
+  float alpha = 1;
+  bool interactable = true;
+  bool blocks = true;
+};
+
+void applyGroup(const GameObject& obj, Frame& f) {
+  if (auto* g = obj.getComponent<CanvasGroup>(); g && g->enabled()) {
+    f.alpha *= std::clamp(g->alpha, 0.f, 1.f);
+    f.interactable = f.interactable && g->interactable;
+    f.blocks = f.blocks && g->blocksRaycasts;
+  }
+}
+
+Rect drawn(const Frame& f) {
+  return {f.rect.x * f.k + f.o.x, f.rect.y * f.k + f.o.y, f.rect.w * f.k, f.rect.h * f.k};
+}
+
+void visitNode(GameObject& obj, const Frame& parent,
+               const std::function<void(const UiNode&)>& visit) {
+  if (!obj.activeSelf() || obj.destroyQueued()) return;
+  Frame f = parent;
+  auto* rt = obj.getComponent<RectTransform>();
+  if (rt && rt->enabled()) f.rect = rt->resolve(parent.rect);
+  applyGroup(obj, f);
+  if (auto* b = obj.getComponent<Button>(); b && b->enabled()) {
+    // The pressed look shrinks what is drawn about the pivot; presses still test the layout.
+    if (float s = b->visualScale(); s != 1) {
+      Rect d = drawn(f);
+      Vec2 pv = rt ? rt->pivot : Vec2{0.5f, 0.5f};
+      Vec2 c{d.x + d.w * pv.x, d.y + d.h * pv.y};
+      f.k *= s;
+      f.o = (f.o - c) * s + c;
+    }
+  }
+  UiNode n;
+  n.object = &obj;
+  n.rect = f.rect;
+  n.drawRect = drawn(f);
+  n.drawScale = f.k;
+  n.alpha = f.alpha;
+  n.interactable = f.interactable;
+  n.blocksRaycasts = f.blocks;
+  visit(n);
+  for (GameObject* c : obj.children()) visitNode(*c, f, visit);
+}
+
+struct CanvasEntry {
+  Canvas* canvas;
+  GameObject* object;
+  Frame frame;
+};
+
+void collect(GameObject& obj, Frame f, std::vector<CanvasEntry>& out) {
+  if (!obj.activeSelf() || obj.destroyQueued()) return;
+  applyGroup(obj, f);
+  if (auto* c = obj.getComponent<Canvas>(); c && c->enabled()) {
+    out.push_back({c, &obj, f});
+    return;  // a canvas draws its own subtree
+  }
+  for (GameObject* ch : obj.children()) collect(*ch, f, out);
+}
+}  // namespace
+
+void walkUi(World& world, Vec2 canvasSize, const std::function<void(const UiNode&)>& visit) {
+  std::vector<CanvasEntry> canvases;
+  for (GameObject* root : world.roots()) collect(*root, Frame{}, canvases);
+  std::stable_sort(canvases.begin(), canvases.end(), [](const auto& a, const auto& b) {
+    return a.canvas->sortOrder < b.canvas->sortOrder;
+  });
+  for (CanvasEntry& e : canvases) {
+    e.frame.rect = {0, 0, canvasSize.x, canvasSize.y};
+    for (GameObject* c : e.object->children()) visitNode(*c, e.frame, visit);
+  }
+}
+
+std::optional<Rect> uiRect(const GameObject& obj, Vec2 canvasSize) {
+  std::vector<const GameObject*> chain;
+  const GameObject* o = &obj;
+  for (; o; o = o->parent()) {
+    if (auto* c = o->getComponent<Canvas>(); c && c->enabled()) break;
+    chain.push_back(o);
+  }
+  if (!o) return std::nullopt;
+  Rect r{0, 0, canvasSize.x, canvasSize.y};
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+    if (auto* rt = (*it)->getComponent<RectTransform>(); rt && rt->enabled()) r = rt->resolve(r);
+  return r;
+}
+
+}  // namespace engine
