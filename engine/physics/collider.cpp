@@ -154,7 +154,9 @@ void BoxCollider::setSize(Vec2 size) {
 ShapeGeometry BoxCollider::geometry() const {
   ShapeGeometry g;
   Vec2 h = size_ * 0.5f, o = offset();
-  g.points = {{o.x - h.x, o.y - h.y}, {o.x + h.x, o.y - h.y}, {o.x + h.x, o.y + h.y},
+  g.points = {{o.x - h.x, o.y - h.y},
+              {o.x + h.x, o.y - h.y},
+              {o.x + h.x, o.y + h.y},
               {o.x - h.x, o.y + h.y}};
   return g;
 }

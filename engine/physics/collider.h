@@ -47,7 +47,7 @@ class Collider : public Component {
   void onDisable() override;
 
  protected:
-  Collider(Vec2 offset) : offset_(offset) {}
+  explicit Collider(Vec2 offset) : offset_(offset) {}
   /// The shape in the object's own space, offset included.
   virtual ShapeGeometry geometry() const = 0;
   /// Subclasses call this after changing their size.

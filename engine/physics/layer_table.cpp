@@ -11,7 +11,8 @@ LayerTable::LayerTable() {
 
 bool LayerTable::setName(int layer, std::string name) {
   if (layer < 0 || layer >= kLayerCount) {
-    logError("PHYSICS", "layer " + std::to_string(layer) + " out of range 0..31 for '" + name + "'");
+    logError("PHYSICS",
+             "layer " + std::to_string(layer) + " out of range 0..31 for '" + name + "'");
     return false;
   }
   if (name.empty()) {

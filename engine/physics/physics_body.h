@@ -33,7 +33,8 @@ class PhysicsBody {
   /// The body's origin and angle in the world.
   Vec2 position() const;
   float angle() const;
-  /// Moves the body at once (a teleport: no sweep, velocity kept).
+  /// Moves the body at once (a teleport: no sweep, velocity kept). Move a Rigidbody by its
+  /// object instead: at the next step the object's place wins.
   void setTransform(Vec2 position, float angleDegrees);
   /// The centre of mass in the world.
   Vec2 worldCentre() const;

@@ -63,9 +63,9 @@ struct BodyDef {
   float gravityScale = 1;
   float linearDamping = 0;
   float angularDamping = 0.05f;
-  float mass = 1;          // kg, spread over the shapes by their density
-  bool autoMass = false;   // take the mass from the shapes' density times area instead
-  bool bullet = false;     // continuous collision against other moving bodies too
+  float mass = 1;         // kg, spread over the shapes by their density
+  bool autoMass = false;  // take the mass from the shapes' density times area instead
+  bool bullet = false;    // continuous collision against other moving bodies too
   bool fixedRotation = false;
   bool allowSleep = true;
   bool awake = true;
@@ -84,26 +84,26 @@ struct ShapeDef {
 struct ShapeGeometry {
   enum class Kind { Circle, Polygon };
   Kind kind = Kind::Polygon;
-  Vec2 centre{};              // circle
-  float radius = 0;           // circle
-  std::vector<Vec2> points;   // polygon, convex, at most 8 after hulling
+  Vec2 centre{};             // circle
+  float radius = 0;          // circle
+  std::vector<Vec2> points;  // polygon, convex, at most 8 after hulling
 };
 
 /// The first collider a ray met.
 struct RaycastHit {
   Collider* collider = nullptr;
   Vec2 point{};
-  Vec2 normal{};        // of the surface hit, pointing back towards the ray's origin side
-  float distance = 0;   // from the origin, world units
+  Vec2 normal{};       // of the surface hit, pointing back towards the ray's origin side
+  float distance = 0;  // from the origin, world units
 };
 
 /// Where a solid contact began, as seen by the component being told (see
 /// PhysicsWorld::contact()).
 struct ContactInfo {
-  bool hasPoint = false;       // false for triggers, which have no contact points
+  bool hasPoint = false;  // false for triggers, which have no contact points
   Vec2 point{};
-  Vec2 normal{};               // from the receiver's collider towards the other one
-  Vec2 relativeVelocity{};     // the other's velocity at the point minus the receiver's
+  Vec2 normal{};            // from the receiver's collider towards the other one
+  Vec2 relativeVelocity{};  // the other's velocity at the point minus the receiver's
 };
 
 }  // namespace engine

@@ -24,7 +24,8 @@ constexpr int kPositionIterations = 3;
 
 bool layerInRange(int layer, std::string_view what) {
   if (layerBit(layer) != 0) return true;
-  logError("PHYSICS", std::string(what) + ": layer " + std::to_string(layer) + " out of range 0..31");
+  logError("PHYSICS",
+           std::string(what) + ": layer " + std::to_string(layer) + " out of range 0..31");
   return false;
 }
 

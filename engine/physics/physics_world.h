@@ -20,15 +20,15 @@ class Rigidbody;
 /// A hinge between two bodies, e.g. two bones of a ragdoll.
 struct RevoluteJointDef {
   PhysicsBody a, b;
-  Vec2 anchor{};              // world point both bodies turn about, world units
+  Vec2 anchor{};  // world point both bodies turn about, world units
   bool limitAngle = false;
-  float lowerAngle = 0;       // degrees, b's turn relative to a since the joint was made
+  float lowerAngle = 0;  // degrees, b's turn relative to a since the joint was made
   float upperAngle = 0;
   bool collideConnected = false;
   // A motor at speed 0 with a small torque acts as joint friction (stiff ragdolls).
   bool motor = false;
-  float motorSpeed = 0;       // degrees per second
-  float maxMotorTorque = 0;   // kg·unit²/s²
+  float motorSpeed = 0;      // degrees per second
+  float maxMotorTorque = 0;  // kg·unit²/s²
 };
 
 /// Reached through World::physics(); stepped by World::step in every fixed step, after the

@@ -138,7 +138,8 @@ void Rigidbody::addImpulseAtPoint(Vec2 impulse, Vec2 worldPoint) {
   if (inWorld())
     body().addImpulseAtPoint(impulse, worldPoint);
   else
-    logError("PHYSICS", "addImpulseAtPoint on '" + gameObject().name() + "', which is not simulated");
+    logError("PHYSICS",
+             "addImpulseAtPoint on '" + gameObject().name() + "', which is not simulated");
 }
 
 void Rigidbody::addTorque(float torque) {

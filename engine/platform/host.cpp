@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include "engine/audio/audio_system.h"
 #include "engine/input/sdl_input.h"
 #include "engine/log.h"
 #include "engine/object/world.h"
@@ -24,12 +25,15 @@ Host::~Host() {
   if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
   if (surface_) SDL_FreeSurface(surface_);
   if (window_) SDL_DestroyWindow(window_);
+  // The device closes before SDL goes; the game falls back to silence.
+  audio().useSilent();
   if (sdlStarted_) SDL_Quit();
 }
 
 bool Host::open(const HostConfig& config) {
   config_ = config;
   if (config.headless) {
+    audio().useSilent();
     if (!config.screenshot) {
       renderer_ = std::make_unique<NullRenderer>();
       return true;
@@ -55,6 +59,7 @@ bool Host::open(const HostConfig& config) {
     return false;
   }
   sdlStarted_ = true;
+  audio().openDevice();
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              config.width, config.height,
@@ -114,6 +119,7 @@ int Host::run(World& world) {
       last = now;
     }
     world.step(dt);
+    audio().update(world.clock().unscaledDeltaTime());
     bool lastFrame = quit_ || closing;
     if (config_.seconds &&
         (world.clock().time() + 1e-9 >= *config_.seconds || world.clock().realTime() >= realLimit))

@@ -30,6 +30,16 @@ Vec2 CameraView::worldToScreen(Vec2 world) const {
           output.y * 0.5f - (world.y - centre.y) * ppu};
 }
 
+Affine CameraView::worldToScreenMatrix() const {
+  float ppu = pixelsPerUnit();
+  Affine m;
+  m.a = ppu;
+  m.d = -ppu;
+  m.tx = output.x * 0.5f - centre.x * ppu;
+  m.ty = output.y * 0.5f + centre.y * ppu;
+  return m;
+}
+
 Vec2 CameraView::screenToWorld(Vec2 screen) const {
   float ppu = pixelsPerUnit();
   return {centre.x + (screen.x - output.x * 0.5f) / ppu,
@@ -56,8 +66,8 @@ CameraView Camera::view(Vec2 output) const {
   if (!(halfHeight > 0)) {
     // Logged once per bad value, not every frame it is drawn with.
     if (warnedHalfHeight_ != halfHeight)
-      logError("RENDER", "camera half-height " + std::to_string(halfHeight) + " is not positive; using " +
-                           std::to_string(kDefaultHalfHeight));
+      logError("RENDER", "camera half-height " + std::to_string(halfHeight) +
+                             " is not positive; using " + std::to_string(kDefaultHalfHeight));
     warnedHalfHeight_ = halfHeight;
     v.halfHeight = kDefaultHalfHeight;
   }

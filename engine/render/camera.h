@@ -3,6 +3,7 @@
 
 #include "engine/math.h"
 #include "engine/object/component.h"
+#include "engine/object/transform.h"
 
 namespace engine {
 
@@ -18,6 +19,8 @@ struct CameraView {
   float pixelsPerUnit() const;
   Vec2 worldToScreen(Vec2 world) const;
   Vec2 screenToWorld(Vec2 screen) const;
+  /// worldToScreen as one matrix, for mapping many points.
+  Affine worldToScreenMatrix() const;
   /// Half the world size seen on screen.
   Vec2 visibleHalfSize() const;
 };

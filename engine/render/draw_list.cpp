@@ -29,20 +29,20 @@ std::optional<Vec2> DrawList::spriteSize(std::string_view sprite) const {
 }
 
 void DrawList::sort() {
-  // Sorting indices keeps the compare cheap and makes equal keys fall back to add order.
-  order_.resize(items_.size());
-  for (uint32_t i = 0; i < order_.size(); ++i) order_[i] = i;
-  std::sort(order_.begin(), order_.end(), [this](uint32_t a, uint32_t b) {
-    const WorldQuad& x = items_[a];
-    const WorldQuad& y = items_[b];
+  // Small keys side by side sort faster than the quads; the index makes ties keep add order.
+  keys_.clear();
+  keys_.reserve(items_.size());
+  for (uint32_t i = 0; i < items_.size(); ++i)
+    keys_.push_back({items_[i].layer, items_[i].order, -items_[i].z, i});
+  std::sort(keys_.begin(), keys_.end(), [](const Key& x, const Key& y) {
     if (x.layer != y.layer) return x.layer < y.layer;
     if (x.order != y.order) return x.order < y.order;
-    if (x.z != y.z) return x.z > y.z;
-    return a < b;
+    if (x.nearness != y.nearness) return x.nearness < y.nearness;
+    return x.index < y.index;
   });
   sorted_.clear();
   sorted_.reserve(items_.size());
-  for (uint32_t i : order_) sorted_.push_back(items_[i]);
+  for (const Key& k : keys_) sorted_.push_back(items_[k.index]);
   items_.swap(sorted_);
 }
 

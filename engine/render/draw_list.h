@@ -51,7 +51,12 @@ class DrawList {
  private:
   Renderer* sizes_;
   std::vector<WorldQuad> items_;
-  std::vector<uint32_t> order_;
+  struct Key {
+    int layer, order;
+    float nearness;  // -z: sorts farther first
+    uint32_t index;
+  };
+  std::vector<Key> keys_;
   std::vector<WorldQuad> sorted_;
 };
 

@@ -45,8 +45,7 @@ class Renderer {
   virtual std::optional<Vec2> spriteSize(std::string_view sprite) = 0;
   /// Text vertically centred in `box`; "\n" starts a new line, each aligned on its own.
   virtual void drawText(std::string_view text, const Rect& box, const TextStyle& style) = 0;
-  void drawText(std::string_view text, const Rect& box, float pixelSize, Color c,
-                TextAlign align) {
+  void drawText(std::string_view text, const Rect& box, float pixelSize, Color c, TextAlign align) {
     drawText(text, box, TextStyle{pixelSize, c, align});
   }
   /// Writes the frame drawn so far as a PNG.

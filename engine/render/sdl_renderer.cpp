@@ -192,9 +192,8 @@ SdlRenderer::TextEntry* SdlRenderer::textLine(std::string_view line, int px, int
 void SdlRenderer::drawText(std::string_view text, const Rect& box, const TextStyle& style) {
   if (text.empty() || style.pixelSize < 1) return;
   int px = std::max(4, static_cast<int>(std::lround(style.pixelSize)));
-  int outline = style.outlineWidth > 0
-                    ? std::max(1, static_cast<int>(std::lround(style.outlineWidth)))
-                    : 0;
+  int outline =
+      style.outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(style.outlineWidth))) : 0;
   TTF_Font* f = font(px, 0);
   if (!f) return;
   std::vector<std::string_view> lines;
@@ -205,7 +204,8 @@ void SdlRenderer::drawText(std::string_view text, const Rect& box, const TextSty
     at = nl + 1;
   }
   float step = static_cast<float>(TTF_FontLineSkip(f)) * std::max(0.f, style.lineSpacing);
-  float blockH = step * static_cast<float>(lines.size() - 1) + static_cast<float>(TTF_FontHeight(f));
+  float blockH =
+      step * static_cast<float>(lines.size() - 1) + static_cast<float>(TTF_FontHeight(f));
   float y = box.y + (box.h - blockH) * 0.5f;
   for (std::string_view line : lines) {
     TextEntry* e = line.empty() ? nullptr : textLine(line, px, outline);

@@ -63,7 +63,9 @@ void SpriteRenderer::collectDraws(DrawList& out) {
   q.tint = color;
   q.layer = sortingLayerIndex();
   q.order = orderInLayer;
-  q.z = gameObject().position().z;
+  // Only the depth: position() would build the parent's matrix a second time.
+  for (const GameObject* o = &gameObject(); o; o = o->parent())
+    q.z += o->transform().localPosition.z;
   out.add(q);
 }
 

@@ -29,7 +29,7 @@ void drawWorld(World& world, Renderer& renderer) {
   if (!camera) return;
   Vec2 output = renderer.outputSize();
   camera->setOutputSize(output);
-  CameraView view = camera->view(output);
+  Affine toScreen = camera->view(output).worldToScreenMatrix();
   // Kept between frames so a steady scene stops allocating.
   static DrawList list;
   list.clear();
@@ -37,7 +37,7 @@ void drawWorld(World& world, Renderer& renderer) {
   collectWorldDraws(world, list);
   for (const WorldQuad& q : list.quads()) {
     Vec2 px[4];
-    for (int i = 0; i < 4; ++i) px[i] = view.worldToScreen(q.corners[i]);
+    for (int i = 0; i < 4; ++i) px[i] = toScreen.apply(q.corners[i]);
     float x0 = px[0].x, y0 = px[0].y, x1 = px[0].x, y1 = px[0].y;
     for (int i = 1; i < 4; ++i) {
       x0 = std::min(x0, px[i].x);

@@ -19,8 +19,7 @@ void AnimationState::setRig(std::shared_ptr<const RigData> rig) {
   clearTrack(0);
 }
 
-const ClipData* AnimationState::findClip(int track, std::string_view clip,
-                                         const char* what) const {
+const ClipData* AnimationState::findClip(int track, std::string_view clip, const char* what) const {
   std::string rigName = rig_ ? rig_->name : std::string("<no rig>");
   if (track != 0) {
     logError("SKELETON", rigName + ": " + what + " on track " + std::to_string(track) +

@@ -1,4 +1,5 @@
-// A dead character's physics: one body per ragdoll part, hinged at the bones, that the bones follow.
+// A dead character's physics: one body per ragdoll part, hinged at the bones, that the bones
+// follow.
 #pragma once
 
 #include <vector>

@@ -111,7 +111,7 @@ struct RagdollPart {
   std::string name;  // what impulses aim at: "head", "body"
   int bone = 0;
   Shape shape = Shape::Box;
-  Vec2 centre{};  // in the bone's space
+  Vec2 centre{};                // in the bone's space
   float width = 1, height = 1;  // box, along and across the bone
   float radius = 0.5f;          // circle
   float mass = 1;               // kg

@@ -249,9 +249,8 @@ struct RigReader {
         Vec2Key key;
         key.value = pass == 0 ? Vec2{0, 0} : Vec2{1, 1};
         if (!keyStart(k, kw, dest.empty() ? 0 : dest.back().time, key.time) ||
-            !r.onlyKeys(k, kw, {"time", "x", "y", "curve"}) ||
-            !r.number(k, "x", key.value.x, kw) || !r.number(k, "y", key.value.y, kw) ||
-            !r.curve(k, key.curve, kw))
+            !r.onlyKeys(k, kw, {"time", "x", "y", "curve"}) || !r.number(k, "x", key.value.x, kw) ||
+            !r.number(k, "y", key.value.y, kw) || !r.curve(k, key.curve, kw))
           return false;
         dest.push_back(key);
       }
@@ -268,9 +267,8 @@ struct RigReader {
     if (line.slot < 0) return r.fail(clipWhere, "unknown slot " + named(slotName));
     const SlotData& slot = rig.slots[line.slot];
     const Json *color, *attachment;
-    if (!r.object(tl, where, "a slot's keys") ||
-        !r.onlyKeys(tl, where, {"color", "attachment"}) || !keyList(tl, "color", where, color) ||
-        !keyList(tl, "attachment", where, attachment))
+    if (!r.object(tl, where, "a slot's keys") || !r.onlyKeys(tl, where, {"color", "attachment"}) ||
+        !keyList(tl, "color", where, color) || !keyList(tl, "attachment", where, attachment))
       return false;
     for (size_t i = 0; color && i < color->size(); ++i) {
       const Json& k = (*color)[i];
@@ -288,8 +286,7 @@ struct RigReader {
       std::string kw = where + ": attachment key " + std::to_string(i);
       AttachmentKey key;
       std::string name;
-      if (!keyStart(k, kw, line.attachment.empty() ? 0 : line.attachment.back().time,
-                    key.time) ||
+      if (!keyStart(k, kw, line.attachment.empty() ? 0 : line.attachment.back().time, key.time) ||
           !r.onlyKeys(k, kw, {"time", "name"}) || !r.string(k, "name", name, kw))
         return false;
       if (!k.contains("name")) return r.fail(kw, "name is missing (null hides the slot)");

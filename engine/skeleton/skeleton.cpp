@@ -335,4 +335,10 @@ bool Skeleton::ragdoll(Vec2 impulse, std::string_view part) {
   return true;
 }
 
+PhysicsBody Skeleton::ragdollBody(std::string_view part) const {
+  int p = rig_ ? rig_->ragdollPartIndex(part) : -1;
+  if (!ragdoll_ || p < 0) return {};
+  return ragdoll_->body(p);
+}
+
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/math.h"
 #include "engine/object/component.h"
 #include "engine/object/transform.h"
+#include "engine/physics/physics_body.h"
 #include "engine/skeleton/animation_state.h"
 #include "engine/skeleton/rig_data.h"
 
@@ -105,15 +106,17 @@ class Skeleton : public Component {
   /// Called again, it only pushes. False (logged) without ragdoll parts or physics.
   bool ragdoll(Vec2 impulse, std::string_view part);
   bool ragdolled() const { return ragdoll_ != nullptr; }
+  /// The body of a ragdoll part; invalid before ragdoll() or for an unknown part.
+  PhysicsBody ragdollBody(std::string_view part) const;
   /// Physics layer of the ragdoll's bodies; the object's layer when never set.
   void setRagdollLayer(int layer) { ragdollLayer_ = layer; }
 
  private:
   struct SlotState {
-    Color color{};            // set by code or the rig
-    Color keyColor{};         // from the clip, white when unkeyed
-    int attachment = -1;      // set by code or the rig
-    int keyAttachment = -2;   // from the clip; -2 unkeyed
+    Color color{};           // set by code or the rig
+    Color keyColor{};        // from the clip, white when unkeyed
+    int attachment = -1;     // set by code or the rig
+    int keyAttachment = -2;  // from the clip; -2 unkeyed
     int shown() const { return keyAttachment == -2 ? attachment : keyAttachment; }
   };
   struct Override {

@@ -471,7 +471,7 @@ void Tweens::advance(Tween& t, float dt) {
     double legsPassed = t.duration > 0 ? std::floor(double(t.elapsed) / t.duration) : 1.0;
     if (t.legs != kForever && double(t.legsDone) + legsPassed >= double(t.legs)) {
       last = true;
-      
+      t.reversed = pingPong && (t.legs - 1) % 2 == 1;
     } else {
       auto n = static_cast<int64_t>(legsPassed);
       t.legsDone += n;

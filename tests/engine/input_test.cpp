@@ -166,23 +166,27 @@ TEST_P(InputSdl, PressesInOutputPixels) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Events, InputSdl,
+    InputSdlEvents, InputSdl,
     ::testing::Values(
         SdlCase{"leftButton",
-                [] { return mouseButton(SDL_MOUSEBUTTONDOWN, 0, SDL_BUTTON_LEFT, 100, 50); }, true,
+                [] { return mouseButton(SDL_MOUSEBUTTONDOWN, 0, SDL_BUTTON_LEFT, 100, 50); },
+                true,
                 {200, 100}},
         SdlCase{"rightButton",
                 [] { return mouseButton(SDL_MOUSEBUTTONDOWN, 0, SDL_BUTTON_RIGHT, 100, 50); },
-                false, {}},
+                false,
+                {}},
         SdlCase{"mouseMadeFromTouch",
                 [] {
                   return mouseButton(SDL_MOUSEBUTTONDOWN, SDL_TOUCH_MOUSEID, SDL_BUTTON_LEFT, 1, 1);
                 },
-                false, {}},
-        SdlCase{"finger", [] { return finger(SDL_FINGERDOWN, 3, 7, 0.5f, 0.25f); }, true,
-                {960, 270}},
+                false,
+                {}},
+        SdlCase{
+            "finger", [] { return finger(SDL_FINGERDOWN, 3, 7, 0.5f, 0.25f); }, true, {960, 270}},
         SdlCase{"touchMadeFromMouse",
-                [] { return finger(SDL_FINGERDOWN, SDL_MOUSE_TOUCHID, 0, 0.5f, 0.5f); }, false,
+                [] { return finger(SDL_FINGERDOWN, SDL_MOUSE_TOUCHID, 0, 0.5f, 0.5f); },
+                false,
                 {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -284,7 +288,7 @@ TEST_P(InputBlockers, WhatTakesThePress) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Elements, InputBlockers,
+    InputBlockerElements, InputBlockers,
     ::testing::Values(
         BlockerCase{"raycastImage",
                     [](auto& f) {
@@ -298,20 +302,21 @@ INSTANTIATE_TEST_SUITE_P(
                       f.node("Sky", {0, 0, 1920, 1080}).template addComponent<engine::Image>();
                     },
                     false},
-        BlockerCase{"text",
-                    [](auto& f) {
-                      f.node("Label", {900, 500, 300, 300})
-                          .template addComponent<engine::Text>()
-                          .text = "Hi";
-                    },
-                    false},
-        BlockerCase{"buttonUnderAPassThroughGroup",
-                    [](auto& f) {
-                      auto& g = f.node("Hint", {0, 0, 1920, 1080});
-                      g.template addComponent<engine::CanvasGroup>().blocksRaycasts = false;
-                      f.node("Ok", {900, 500, 300, 300}, &g).template addComponent<engine::Button>();
-                    },
-                    false},
+        BlockerCase{
+            "text",
+            [](auto& f) {
+              f.node("Label", {900, 500, 300, 300}).template addComponent<engine::Text>().text =
+                  "Hi";
+            },
+            false},
+        BlockerCase{
+            "buttonUnderAPassThroughGroup",
+            [](auto& f) {
+              auto& g = f.node("Hint", {0, 0, 1920, 1080});
+              g.template addComponent<engine::CanvasGroup>().blocksRaycasts = false;
+              f.node("Ok", {900, 500, 300, 300}, &g).template addComponent<engine::Button>();
+            },
+            false},
         BlockerCase{"hiddenButton",
                     [](auto& f) {
                       f.node("Ok", {900, 500, 300, 300})
@@ -320,14 +325,14 @@ INSTANTIATE_TEST_SUITE_P(
                           .setActive(false);
                     },
                     false},
-        BlockerCase{"sliderOnSecondCanvas",
-                    [](auto& f) {
-                      auto& c = f.world.create("Popup");
-                      c.template addComponent<engine::Canvas>().sortOrder = 3;
-                      f.node("Volume", {900, 500, 300, 300}, &c)
-                          .template addComponent<engine::Slider>();
-                    },
-                    true}),
+        BlockerCase{
+            "sliderOnSecondCanvas",
+            [](auto& f) {
+              auto& c = f.world.create("Popup");
+              c.template addComponent<engine::Canvas>().sortOrder = 3;
+              f.node("Volume", {900, 500, 300, 300}, &c).template addComponent<engine::Slider>();
+            },
+            true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InputRouting, ButtonTapAndWorldPressInOneFrame) {

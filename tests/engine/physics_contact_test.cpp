@@ -120,7 +120,9 @@ TEST_P(PhysicsLayerMatrix, DecidesBothTouchingAndTriggers) {
   scene.run(60);
   if (c.layersCollide) {
     EXPECT_EQ(scene.log, (Log{c.trigger ? "ground trigger archer" : "ground hit archer"}));
-    if (!c.trigger) EXPECT_GT(archer.position().y, 0.5f) << "stands on the ground";
+    if (!c.trigger) {
+      EXPECT_GT(archer.position().y, 0.5f) << "stands on the ground";
+    }
   } else {
     EXPECT_TRUE(scene.log.empty());
     EXPECT_LT(archer.position().y, -5) << "fell through";
@@ -128,11 +130,12 @@ TEST_P(PhysicsLayerMatrix, DecidesBothTouchingAndTriggers) {
   EXPECT_EQ(scene.physics().layersCollide(10, 17), c.layersCollide) << "both ways";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Physics, PhysicsLayerMatrix,
-    testing::Values(LayerCase{"Solid", false, true}, LayerCase{"SolidApart", false, false},
-                    LayerCase{"Trigger", true, true}, LayerCase{"TriggerApart", true, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Physics, PhysicsLayerMatrix,
+                         testing::Values(LayerCase{"Solid", false, true},
+                                         LayerCase{"SolidApart", false, false},
+                                         LayerCase{"Trigger", true, true},
+                                         LayerCase{"TriggerApart", true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PhysicsLayers, ChangesToTheMatrixOrAnObjectsLayerTakeEffectAtTheNextStep) {
   PhysicsScene scene;
@@ -155,7 +158,13 @@ TEST(PhysicsLayers, ChangesToTheMatrixOrAnObjectsLayerTakeEffectAtTheNextStep) {
 
 // ---- removal from inside a handler ----
 
-enum class Action { DestroyArrow, DestroySelf, DisableOwnCollider, DeactivateArrow, DisableArrowBody };
+enum class Action {
+  DestroyArrow,
+  DestroySelf,
+  DisableOwnCollider,
+  DeactivateArrow,
+  DisableArrowBody
+};
 
 struct RemovalCase {
   const char* name;
@@ -171,11 +180,11 @@ TEST_P(PhysicsRemoval, FromAContactHandlerIsSafe) {
   PhysicsScene scene;
   GameObject& target = scene.wall("target", {0, 0}, {6, 6});
   target.getComponent<BoxCollider>()->setTrigger(true);
-  std::vector<GameObject*> arrows;
+  std::vector<engine::ObjectHandle> arrows;
   for (const char* name : {"a1", "a2"}) {
     GameObject& arrow = scene.mover(name, {-20, 0}, {2, 0.5f});
     arrow.getComponent<Rigidbody>()->setBullet(true);
-    arrows.push_back(&arrow);
+    arrows.push_back(arrow.handle());
   }
   scene.listen(target).react = [&](Collider& other) {
     GameObject& arrow = other.gameObject();
@@ -200,11 +209,11 @@ TEST_P(PhysicsRemoval, FromAContactHandlerIsSafe) {
     scene.physics().overlapCircle({0, 0}, 10);
   };
   const int bodiesBefore = scene.physics().bodyCount();
-  for (GameObject* arrow : arrows) arrow->setPosition({0, 0, 0});
+  for (auto arrow : arrows) scene.world.get(arrow)->setPosition({0, 0, 0});
   scene.run(3);
   EXPECT_EQ(scene.log.size(), c.heard);
   int alive = 0;
-  for (GameObject* arrow : arrows) alive += scene.world.get(arrow->handle()) != nullptr;
+  for (auto arrow : arrows) alive += scene.world.get(arrow) != nullptr;
   EXPECT_EQ(alive, c.arrowsLeft);
   scene.run(10);  // nothing left dangling for the next steps either
   EXPECT_LE(scene.physics().bodyCount(), bodiesBefore);

@@ -14,8 +14,8 @@ using engine::BoxCollider;
 using engine::CircleCollider;
 using engine::Collider;
 using engine::GameObject;
-using engine::LayerMask;
 using engine::layerBit;
+using engine::LayerMask;
 using engine::LayerTable;
 using engine::Vec2;
 using enginetest::PhysicsScene;
@@ -126,8 +126,8 @@ TEST(PhysicsLayers, TheGameNamesLayersAndLooksThemUp) {
     int layer;
     const char* name;
   };
-  for (const Refused& r : {Refused{32, "Far"}, Refused{-1, "Neg"}, Refused{14, ""},
-                           Refused{14, "Bot"}}) {
+  for (const Refused& r :
+       {Refused{32, "Far"}, Refused{-1, "Neg"}, Refused{14, ""}, Refused{14, "Bot"}}) {
     EXPECT_FALSE(layers.setName(r.layer, r.name)) << r.layer << " '" << r.name << "'";
   }
   EXPECT_EQ(layers.nameOf(14), "");

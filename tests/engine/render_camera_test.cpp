@@ -71,7 +71,7 @@ TEST_P(CameraFit, DesignedViewStaysWholeAndTouchesTwoEdges) {
   EXPECT_TRUE(fillsWidth || fillsHeight);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, CameraFit,
+INSTANTIATE_TEST_SUITE_P(CameraWindows, CameraFit,
                          ::testing::Values(WindowCase{"hd", {1920, 1080}},
                                            WindowCase{"small", {1280, 720}},
                                            WindowCase{"fourThree", {800, 600}},

@@ -166,7 +166,7 @@ TEST_P(RenderSdlText, TwoOutlinedLinesWhereAligned) {
   EXPECT_LE(white.x0 - black.x0, 4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Alignments, RenderSdlText,
+INSTANTIATE_TEST_SUITE_P(RenderSdlAlignments, RenderSdlText,
                          ::testing::Values(TextCase{"left", engine::TextAlign::Left, 0, 199},
                                            TextCase{"centre", engine::TextAlign::Center, 120, 280},
                                            TextCase{"right", engine::TextAlign::Right, 200, 399}),

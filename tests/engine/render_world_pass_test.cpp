@@ -10,8 +10,10 @@
 #include "engine/object/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/skeleton_renderer.h"
 #include "engine/render/sorting_layers.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/skeleton/rig_loader.h"
 #include "tests/engine/recording_renderer.h"
 
 namespace {
@@ -77,28 +79,38 @@ TEST_P(RenderSorting, BackToFront) {
   EXPECT_EQ(drawn(), want);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, RenderSorting,
-    ::testing::Values(
-        SortCase{"layerBeatsOrder",
-                 {"Foreground", -5, 0},
-                 {"Background", 10, 0},
-                 {"Default", 0, 0},
-                 {"B", "C", "A"}},
-        SortCase{"orderInLayer", {"Default", 2, 0}, {"Default", -1, 0}, {"Default", 0, 0},
-                 {"B", "C", "A"}},
-        SortCase{"fartherZFirst", {"Default", 0, 0}, {"Default", 0, 5}, {"Default", 0, -3},
-                 {"B", "A", "C"}},
-        SortCase{"orderBeatsZ", {"Default", 1, 10}, {"Default", 0, -10}, {"Default", 0, 0},
-                 {"C", "B", "A"}},
-        SortCase{"unknownLayerIsDefault",
-                 {"Foreground", 0, 0},
-                 {"NoSuchLayer", 0, 0},
-                 {"Background", 0, 0},
-                 {"C", "B", "A"}},
-        SortCase{"tiesKeepCreationOrder", {"Default", 0, 1}, {"Default", 0, 1}, {"Default", 0, 1},
-                 {"A", "B", "C"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(RenderSortKeys, RenderSorting,
+                         ::testing::Values(SortCase{"layerBeatsOrder",
+                                                    {"Foreground", -5, 0},
+                                                    {"Background", 10, 0},
+                                                    {"Default", 0, 0},
+                                                    {"B", "C", "A"}},
+                                           SortCase{"orderInLayer",
+                                                    {"Default", 2, 0},
+                                                    {"Default", -1, 0},
+                                                    {"Default", 0, 0},
+                                                    {"B", "C", "A"}},
+                                           SortCase{"fartherZFirst",
+                                                    {"Default", 0, 0},
+                                                    {"Default", 0, 5},
+                                                    {"Default", 0, -3},
+                                                    {"B", "A", "C"}},
+                                           SortCase{"orderBeatsZ",
+                                                    {"Default", 1, 10},
+                                                    {"Default", 0, -10},
+                                                    {"Default", 0, 0},
+                                                    {"C", "B", "A"}},
+                                           SortCase{"unknownLayerIsDefault",
+                                                    {"Foreground", 0, 0},
+                                                    {"NoSuchLayer", 0, 0},
+                                                    {"Background", 0, 0},
+                                                    {"C", "B", "A"}},
+                                           SortCase{"tiesKeepCreationOrder",
+                                                    {"Default", 0, 1},
+                                                    {"Default", 0, 1},
+                                                    {"Default", 0, 1},
+                                                    {"A", "B", "C"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RenderWorldPass, DepthIncludesTheParents) {
   SpriteRenderer& near = sprite("Near");
@@ -160,26 +172,112 @@ TEST_P(RenderQuads, WorldMatrixMapsTheCorners) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Transforms, RenderQuads,
-    ::testing::Values(
-        QuadCase{"moved", 0, false, {1, 1}, {1, 1}, {2, 1}, {0.5f, 0.5f}, false, false,
-                 {0, 1.5f}, {2, 1.5f}, {2, 0.5f}, {0, 0.5f}},
-        QuadCase{"rotated90", 90, false, {1, 1}, {0, 0}, {2, 1}, {0.5f, 0.5f}, false, false,
-                 {-0.5f, -1}, {-0.5f, 1}, {0.5f, 1}, {0.5f, -1}},
-        QuadCase{"mirroredObject", 0, true, {1, 1}, {0, 0}, {2, 1}, {0.5f, 0.5f}, false, false,
-                 {1, 0.5f}, {-1, 0.5f}, {-1, -0.5f}, {1, -0.5f}},
-        QuadCase{"nonUniformScale", 0, false, {2, 3}, {0, 0}, {1, 1}, {0.5f, 0.5f}, false, false,
-                 {-1, 1.5f}, {1, 1.5f}, {1, -1.5f}, {-1, -1.5f}},
-        QuadCase{"scaledThenRotated", 90, false, {2, 1}, {0, 0}, {1, 1}, {0.5f, 0.5f}, false,
-                 false, {-0.5f, -1}, {-0.5f, 1}, {0.5f, 1}, {0.5f, -1}},
-        QuadCase{"bottomLeftPivot", 0, false, {1, 1}, {0, 0}, {2, 1}, {0, 0}, false, false, {0, 1},
-                 {2, 1}, {2, 0}, {0, 0}},
-        QuadCase{"flipXAboutPivot", 0, false, {1, 1}, {0, 0}, {2, 1}, {0, 0}, true, false, {0, 1},
-                 {-2, 1}, {-2, 0}, {0, 0}},
-        QuadCase{"flipY", 0, false, {1, 1}, {0, 0}, {2, 1}, {0.5f, 0.5f}, false, true,
-                 {-1, -0.5f}, {1, -0.5f}, {1, 0.5f}, {-1, 0.5f}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(RenderQuadTransforms, RenderQuads,
+                         ::testing::Values(QuadCase{"moved",
+                                                    0,
+                                                    false,
+                                                    {1, 1},
+                                                    {1, 1},
+                                                    {2, 1},
+                                                    {0.5f, 0.5f},
+                                                    false,
+                                                    false,
+                                                    {0, 1.5f},
+                                                    {2, 1.5f},
+                                                    {2, 0.5f},
+                                                    {0, 0.5f}},
+                                           QuadCase{"rotated90",
+                                                    90,
+                                                    false,
+                                                    {1, 1},
+                                                    {0, 0},
+                                                    {2, 1},
+                                                    {0.5f, 0.5f},
+                                                    false,
+                                                    false,
+                                                    {-0.5f, -1},
+                                                    {-0.5f, 1},
+                                                    {0.5f, 1},
+                                                    {0.5f, -1}},
+                                           QuadCase{"mirroredObject",
+                                                    0,
+                                                    true,
+                                                    {1, 1},
+                                                    {0, 0},
+                                                    {2, 1},
+                                                    {0.5f, 0.5f},
+                                                    false,
+                                                    false,
+                                                    {1, 0.5f},
+                                                    {-1, 0.5f},
+                                                    {-1, -0.5f},
+                                                    {1, -0.5f}},
+                                           QuadCase{"nonUniformScale",
+                                                    0,
+                                                    false,
+                                                    {2, 3},
+                                                    {0, 0},
+                                                    {1, 1},
+                                                    {0.5f, 0.5f},
+                                                    false,
+                                                    false,
+                                                    {-1, 1.5f},
+                                                    {1, 1.5f},
+                                                    {1, -1.5f},
+                                                    {-1, -1.5f}},
+                                           QuadCase{"scaledThenRotated",
+                                                    90,
+                                                    false,
+                                                    {2, 1},
+                                                    {0, 0},
+                                                    {1, 1},
+                                                    {0.5f, 0.5f},
+                                                    false,
+                                                    false,
+                                                    {-0.5f, -1},
+                                                    {-0.5f, 1},
+                                                    {0.5f, 1},
+                                                    {0.5f, -1}},
+                                           QuadCase{"bottomLeftPivot",
+                                                    0,
+                                                    false,
+                                                    {1, 1},
+                                                    {0, 0},
+                                                    {2, 1},
+                                                    {0, 0},
+                                                    false,
+                                                    false,
+                                                    {0, 1},
+                                                    {2, 1},
+                                                    {2, 0},
+                                                    {0, 0}},
+                                           QuadCase{"flipXAboutPivot",
+                                                    0,
+                                                    false,
+                                                    {1, 1},
+                                                    {0, 0},
+                                                    {2, 1},
+                                                    {0, 0},
+                                                    true,
+                                                    false,
+                                                    {0, 1},
+                                                    {-2, 1},
+                                                    {-2, 0},
+                                                    {0, 0}},
+                                           QuadCase{"flipY",
+                                                    0,
+                                                    false,
+                                                    {1, 1},
+                                                    {0, 0},
+                                                    {2, 1},
+                                                    {0.5f, 0.5f},
+                                                    false,
+                                                    true,
+                                                    {-1, -0.5f},
+                                                    {1, -0.5f},
+                                                    {1, 0.5f},
+                                                    {-1, 0.5f}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RenderWorldPass, NativeSizeFromPixelsPerUnit) {
   rec.spriteSizes["Sprites/Native"] = {200, 100};
@@ -240,6 +338,35 @@ TEST_F(RenderWorldPass, OtherDrawablesJoinTheSameSort) {
   sprite("Bow").orderInLayer = 1;
   world.create("Archer").addComponent<TwoAttachments>();
   EXPECT_EQ(drawn(), (std::vector<std::string>{"Sprites/Body", "Sprites/Bow", "Sprites/Arm"}));
+}
+
+TEST_F(RenderWorldPass, SkeletonSortsAsOneCharacter) {
+  auto rig = engine::sharedRig("Archer_1");
+  ASSERT_TRUE(rig);
+  engine::GameObject& archer = world.create("Archer");
+  // Half size, feet below the centre: the whole archer in view, nothing culled.
+  archer.transform().localScale = {0.5f, 0.5f, 1};
+  archer.transform().localPosition = {0, -4, 0};
+  auto& skeleton = archer.addComponent<engine::Skeleton>(rig);
+  archer.addComponent<engine::SkeletonRenderer>().orderInLayer = 1;
+  sprite("Arrow").orderInLayer = 2;
+  sprite("Ground").orderInLayer = 0;
+  std::vector<engine::SpriteQuad> own;
+  skeleton.collectDraws(own);
+  ASSERT_GT(own.size(), 1u);
+
+  std::vector<std::string> names = drawn();
+  ASSERT_EQ(names.size(), own.size() + 2);
+  EXPECT_EQ(names.front(), "Sprites/Ground");
+  EXPECT_EQ(names.back(), "Sprites/Arrow");
+  for (size_t i = 0; i < own.size(); ++i) {
+    EXPECT_EQ(names[i + 1], own[i].sprite) << "slot order changed at " << i;
+    for (int k = 0; k < 4; ++k) {
+      Vec2 px = screen(own[i].corners[k]);
+      EXPECT_NEAR(rec.calls[i + 1].corners[k].x, px.x, 1e-2);
+      EXPECT_NEAR(rec.calls[i + 1].corners[k].y, px.y, 1e-2);
+    }
+  }
 }
 
 TEST(RenderQuadCorners, CentreRotationSizeAndFlip) {

@@ -59,7 +59,7 @@ inline constexpr const char* kRigJson = R"json({
   },
   "ragdoll": [
     {"name": "body", "bone": "hip", "y": 2, "width": 2, "height": 4, "mass": 3},
-    {"name": "head", "bone": "head", "radius": 1, "lowerAngle": -45, "upperAngle": 45},
+    {"name": "head", "bone": "head", "radius": 1, "lowerAngle": -10, "upperAngle": 60},
     {"name": "bone", "bone": "arm", "width": 4, "height": 1}
   ]
 })json";

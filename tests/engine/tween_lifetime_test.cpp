@@ -231,6 +231,20 @@ TEST_F(TweenLifetimeTest, ATweenCancelledFromItsOwnCallbacksNeverCompletes) {
   }
 }
 
+TEST_F(TweenLifetimeTest, AValueTweenCancelledFromItsUpdateOnTheLastStepNeverCompletes) {
+  bool done = false;
+  int steps = 0;
+  TweenId id = 0;
+  id = tweens.value(h, 0.f, 1.f, 0.5f,
+                    [&](float v) {
+                      if (v == 1) tweens.cancel(id);
+                    },
+                    {.onStep = [&] { steps++; }, .onComplete = [&] { done = true; }});
+  run(3);
+  EXPECT_FALSE(done);
+  EXPECT_EQ(steps, 1);
+}
+
 TEST_F(TweenLifetimeTest, SteppingFromInsideACallbackIsRefused) {
   int steps = 0;
   tweens.value({}, 0.f, 1.f, 1, [&](float) { steps++; }, {.onStep = [&] { tweens.step(); }});

@@ -263,6 +263,20 @@ TEST_F(TweenTest, ALongFrameOnALoopingTweenSkipsWholeLegs) {
   EXPECT_NEAR(v, 0.5f, 1e-4f);
 }
 
+TEST_F(TweenTest, ALongFrameThatPassesTheLastLegEndsWhereThatLegEnds) {
+  float back = -1;
+  float forth = -1;
+  // Four legs end on the start value, three on the end value; one frame covers them all.
+  tweens.value({}, 0.f, 1.f, 0.05f, [&](float x) { back = x; },
+               {.loop = Loop::PingPong, .loops = 4});
+  tweens.value({}, 0.f, 1.f, 0.05f, [&](float x) { forth = x; },
+               {.loop = Loop::PingPong, .loops = 3});
+  run(1, 0.25f);
+  EXPECT_EQ(back, 0);
+  EXPECT_EQ(forth, 1);
+  EXPECT_EQ(tweens.activeCount(), 0u);
+}
+
 // ---- speed ----
 
 struct SpeedCase {
@@ -270,12 +284,14 @@ struct SpeedCase {
   Vec2 to;
   float speed;
   int frames;  // of kQuarter: distance / speed
+  Loop loop = Loop::None;
 };
 
 constexpr SpeedCase kSpeedCases[] = {
     {{0, 0}, {3, 4}, 10, 2},
     {{-2, 1}, {6, 1}, 4, 8},
-    {{1, 1}, {1, 1}, 5, 1},  // already there: done on its first step
+    {{1, 1}, {1, 1}, 5, 1},                  // already there: done on its first step
+    {{1, 1}, {1, 1}, 5, 1, Loop::PingPong},  // nothing to loop over, even forever
 };
 
 TEST(TweenSpeed, MoveAtASpeedTakesDistanceOverSpeedSeconds) {
@@ -285,7 +301,8 @@ TEST(TweenSpeed, MoveAtASpeedTakesDistanceOverSpeedSeconds) {
     GameObject& obj = world.create("arrow");
     obj.setPosition({c.from.x, c.from.y, 0});
     bool done = false;
-    world.tweens().moveAtSpeed(obj.handle(), c.to, c.speed, {.onComplete = [&] { done = true; }});
+    world.tweens().moveAtSpeed(obj.handle(), c.to, c.speed,
+                               {.loop = c.loop, .onComplete = [&] { done = true; }});
     for (int i = 0; i + 1 < c.frames; ++i) world.step(kQuarter);
     EXPECT_FALSE(done);
     world.step(kQuarter);
@@ -341,14 +358,16 @@ void placeAtRest(GameObject& o) {
 
 struct ShakeCase {
   const char* name;
-  engine::TweenId (engine::Tweens::*shake)(ObjectHandle, float, float, TweenOptions);
-  float amount;
+  std::function<engine::TweenId(engine::Tweens&, ObjectHandle, float seconds)> shake;
 };
 
 const ShakeCase kShakes[] = {
-    {"position", &engine::Tweens::shakePosition, 0.5f},
-    {"rotation", &engine::Tweens::shakeRotation, 10},
-    {"scale", &engine::Tweens::shakeScale, 0.2f},
+    {"position", [](engine::Tweens& t, ObjectHandle h,
+                    float seconds) { return t.shakePosition(h, 0.5f, seconds); }},
+    {"rotation", [](engine::Tweens& t, ObjectHandle h,
+                    float seconds) { return t.shakeRotation(h, 10, seconds); }},
+    {"scale", [](engine::Tweens& t, ObjectHandle h,
+                 float seconds) { return t.shakeScale(h, 0.2f, seconds); }},
 };
 
 TEST_F(TweenTest, ShakesJitterAndThenPutTheObjectBackAtRest) {
@@ -356,7 +375,7 @@ TEST_F(TweenTest, ShakesJitterAndThenPutTheObjectBackAtRest) {
   for (const ShakeCase& c : kShakes) {
     SCOPED_TRACE(c.name);
     placeAtRest(obj);
-    (tweens.*c.shake)(h, c.amount, 0.3f, {});
+    c.shake(tweens, h, 0.3f);
     int moved = 0;
     for (int i = 0; i < 25; ++i) {
       world.step(kFrame);
@@ -372,7 +391,7 @@ TEST_F(TweenTest, ACancelledShakePutsTheObjectBackAtRest) {
   for (const ShakeCase& c : kShakes) {
     SCOPED_TRACE(c.name);
     placeAtRest(obj);
-    auto id = (tweens.*c.shake)(h, c.amount, 1, {});
+    auto id = c.shake(tweens, h, 1);
     run(5);
     ASSERT_NE(restOf(obj), Rest{});
     tweens.cancel(id);
@@ -387,7 +406,7 @@ TEST_F(TweenTest, ShakesStartedMidShakeStillEndAtTheFirstRest) {
     SCOPED_TRACE(c.name);
     placeAtRest(obj);
     for (int hit = 0; hit < 3; ++hit) {
-      (tweens.*c.shake)(h, c.amount, 0.5f, {});
+      c.shake(tweens, h, 0.5f);
       run(4);
       ASSERT_NE(restOf(obj), Rest{});
     }

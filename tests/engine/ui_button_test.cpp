@@ -59,15 +59,15 @@ TEST_P(ButtonClick, OnlyReleaseInsideAfterPressInside) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Gestures, ButtonClick,
+    ButtonGestures, ButtonClick,
     ::testing::Values(
         GestureCase{"tap", {{{'d', kIn}}, {{'u', kIn}}}, 1},
         GestureCase{"tapInOneFrame", {{{'d', kIn}, {'u', kIn}}}, 1},
         GestureCase{"releasedOutside", {{{'d', kIn}}, {{'m', kOut}}, {{'u', kOut}}}, 0},
         GestureCase{"pressedOutside", {{{'d', kOut}}, {{'m', kIn}}, {{'u', kIn}}}, 0},
         GestureCase{"outAndBackIn", {{{'d', kIn}}, {{'m', kOut}}, {{'m', kIn}}, {{'u', kIn}}}, 1},
-        GestureCase{"twoTaps", {{{'d', kIn}, {'u', kIn}}, {{'d', {290, 190}}, {'u', {101, 101}}}},
-                    2},
+        GestureCase{
+            "twoTaps", {{{'d', kIn}, {'u', kIn}}, {{'d', {290, 190}}, {'u', {101, 101}}}}, 2},
         GestureCase{"edgeIsOutside", {{{'d', kIn}}, {{'u', {300, 150}}}}, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -135,7 +135,7 @@ TEST_P(ButtonLocked, NoClickAndTheDisabledLook) {
   EXPECT_EQ(button->tint(), button->disabledColor);
 }
 
-INSTANTIATE_TEST_SUITE_P(Locks, ButtonLocked,
+INSTANTIATE_TEST_SUITE_P(ButtonLocks, ButtonLocked,
                          ::testing::Values(LockCase{"button", false, true},
                                            LockCase{"group", true, false},
                                            LockCase{"both", false, false}),

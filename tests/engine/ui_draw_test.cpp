@@ -73,7 +73,7 @@ TEST_P(UiGroupFade, AlphaReachesTheDrawnColour) {
   EXPECT_NEAR(text->style.outlineColor.a, want, 1e-5);
 }
 
-INSTANTIATE_TEST_SUITE_P(Groups, UiGroupFade,
+INSTANTIATE_TEST_SUITE_P(UiGroups, UiGroupFade,
                          ::testing::Values(FadeCase{"none", {}, 0.8f},
                                            FadeCase{"half", {0.5f}, 0.4f},
                                            FadeCase{"nestedHalves", {0.5f, 0.5f}, 0.2f},
@@ -149,7 +149,7 @@ TEST_P(UiPreserveAspect, WideSpriteInASquare) {
   EXPECT_EQ(rec.calls[0].rect, GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pivots, UiPreserveAspect,
+INSTANTIATE_TEST_SUITE_P(UiPivots, UiPreserveAspect,
                          ::testing::Values(AspectCase{"centre", {0.5f, 0.5f}, {100, 175, 200, 50}},
                                            AspectCase{"top", {0.5f, 0}, {100, 100, 200, 50}},
                                            AspectCase{"bottom", {0.5f, 1}, {100, 250, 200, 50}}),

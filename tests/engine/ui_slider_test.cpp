@@ -61,7 +61,7 @@ TEST_P(UiSliderDrag, ValueFollowsThePointer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Drags, UiSliderDrag,
+    UiSliderDrags, UiSliderDrag,
     ::testing::Values(DragCase{"pressSetsIt", 300, {}, {0.5f}},
                       DragCase{"dragFollows", 200, {{400, 520}}, {0.25f, 0.75f}},
                       DragCase{"clampedPastTheEnds", 300, {{900, 520}, {0, 900}}, {0.5f, 1, 0}},

@@ -1,6 +1,8 @@
 // The art tool: paints every registered sprite into <out>/<resource path>.png.
 #include <cairo.h>
 
+#include <nlohmann/json.hpp>
+
 #include <cstdio>
 #include <filesystem>
 #include <set>
@@ -64,6 +66,15 @@ int main(int argc, char** argv) {
   if (index) {
     for (const art::SpriteJob& job : art::allSprites()) std::fprintf(index, "%s\n", job.path.c_str());
     std::fclose(index);
+  }
+  // The same list with each sprite's registered size, so tests can check what was written.
+  nlohmann::json sizes = nlohmann::json::array();
+  for (const art::SpriteJob& job : art::allSprites())
+    sizes.push_back({{"path", job.path}, {"width", job.width}, {"height", job.height}});
+  if (std::FILE* f = std::fopen((out / "sprites.json").string().c_str(), "w")) {
+    std::string text = sizes.dump(1);
+    std::fwrite(text.data(), 1, text.size(), f);
+    std::fclose(f);
   }
   std::printf("art: %zu sprites painted into %s\n", seen.size(), out.string().c_str());
   return failed ? 1 : 0;

@@ -224,8 +224,8 @@ void explosion(cairo_t* cr, int w, int h, int frame) {
   }
   puffs.push_back({cx, cy - t * h * 0.04, size * 0.7});
   Color outer = kit::mix(fire, smoke, smokeShare);
-  kit::discUnion(cr, puffs, kit::withAlpha(kit::lighter(outer, 0.2), fade),
-                 kit::withAlpha(kit::darker(outer, 0.25), fade), 4, kit::darker(outer, 0.6));
+  kit::discUnion(cr, puffs, kit::lighter(outer, 0.2), kit::darker(outer, 0.25), 4,
+                 kit::darker(outer, 0.6));
   if (smokeShare < 1) {
     kit::discUnion(cr, {{cx, cy, size * 0.55 * (1 - smokeShare * 0.7)}}, core, kit::hex(0xffb43a),
                    0);

@@ -123,11 +123,11 @@ void paintItemArrow(cairo_t* cr, int w, int h, int tier) {
   // A bundle: more arrows for higher tiers, all aimed up and to the right.
   int count = tier + 1;
   cairo_save(cr);
-  cairo_translate(cr, cx, cy);
+  cairo_translate(cr, cx, cy - h * 0.04);
   cairo_rotate(cr, -0.785);
   for (int i = 0; i < count; ++i) {
-    double off = (i - (count - 1) / 2.0) * w * 0.11;
-    icons::arrow(cr, -w * 0.4, w * 0.4, off, w * 0.035, tier);
+    double off = (i - (count - 1) / 2.0) * w * 0.13;
+    icons::arrow(cr, -w * 0.34, w * 0.36, off, w * 0.05, tier);
   }
   cairo_restore(cr);
   icons::pips(cr, tier, cx, h * 0.86, w * 0.12, pal::kGold);

@@ -17,20 +17,19 @@ struct Chord {
   std::vector<int> tones() const { return {root, (root + (minor ? 3 : 4)) % 12, (root + 7) % 12}; }
 };
 
-constexpr Chord kAm{9, true}, kF{5, false}, kG{7, false}, kEm{4, true}, kE{4, false},
-    kDm{2, true};
+constexpr Chord kAm{9, true}, kF{5, false}, kG{7, false}, kEm{4, true}, kE{4, false}, kDm{2, true};
 
 using Rhythm = std::vector<std::pair<double, double>>;
 
 SoundBuffer renderBattleTheme() {
   Song song(126, 24);
   // Three eight-bar sections; the last ends on E major, the dominant, to pull back to A minor.
-  const std::array<Chord, 24> bars = {kAm, kF,  kG, kEm, kAm, kF, kG, kE,   //
-                                      kDm, kAm, kF, kE,  kDm, kAm, kF, kG,  //
-                                      kF,  kG,  kAm, kAm, kF,  kG, kE, kE};
+  const std::array<Chord, 24> bars = {kAm, kF,  kG,  kEm, kAm, kF,  kG, kE,  //
+                                      kDm, kAm, kF,  kE,  kDm, kAm, kF, kG,  //
+                                      kF,  kG,  kAm, kAm, kF,  kG,  kE, kE};
   const double beat = song.beatSeconds();
   const double sixteenth = beat / 4;
-  Rng drumRng(21), hornRng(22);
+  Rng drumRng(21);
   const Mono kickHit = kick();
 
   for (int b = 0; b < song.bars(); ++b) {
@@ -47,9 +46,9 @@ SoundBuffer renderBattleTheme() {
         song.add(snare(drumRng), at, 0.2f + 0.06f * static_cast<float>(step - 12), 0.1f, 0.2f);
         continue;
       }
-      if (!taikoIntro && step % 4 == 0) song.add(kickHit, at, 0.7f, 0);
-      if (section == 2 && (step == 0 || step == 3 || step == 6 || step == 8 || step == 11 ||
-                           step == 14))
+      if (!taikoIntro && step % 4 == 0) song.add(kickHit, at, 0.6f, 0);
+      if (section == 2 &&
+          (step == 0 || step == 3 || step == 6 || step == 8 || step == 11 || step == 14))
         song.add(taiko(drumRng), at, taikoIntro ? 0.55f : 0.35f, 0, 0.25f);
       if (!taikoIntro && (step == 4 || step == 12)) song.add(snare(drumRng), at, 0.45f, 0.1f, 0.2f);
       if (step % 2 == 0) {
@@ -62,7 +61,7 @@ SoundBuffer renderBattleTheme() {
     for (int i = 0; i < 8; ++i) {
       int note = 36 + c.root + (section == 1 && i % 2 == 1 ? 12 : 0);
       song.add(drivenBass(static_cast<float>(note), static_cast<float>(beat * 0.5 * 0.75)),
-               song.at(b, i * 0.5), 0.38f, 0, 0.05f);
+               song.at(b, i * 0.5), 0.3f, 0, 0.05f);
     }
 
     // Strings: a sixteenth ostinato in the outer sections, held chords in the middle one.
@@ -71,7 +70,7 @@ SoundBuffer renderBattleTheme() {
       for (int step = 0; step < 16; ++step)
         song.add(strings(static_cast<float>(57 + (c.root + 12 - 9) % 12 + pattern[step % 4]),
                          static_cast<float>(sixteenth * 0.7)),
-                 song.at(b, step * 0.25), step % 4 == 0 ? 0.17f : 0.12f, 0.4f, 0.15f, 0.1f);
+                 song.at(b, step * 0.25), step % 4 == 0 ? 0.26f : 0.19f, 0.4f, 0.15f, 0.1f);
     }
     int side = 0;
     for (int pc : c.tones())
@@ -82,10 +81,10 @@ SoundBuffer renderBattleTheme() {
   // Horn: a call in the second half of the first section, then the tune proper.
   const std::vector<int> scale = {64, 65, 67, 69, 71, 72, 74, 76, 77, 79, 81};
   MelodyWriter writer(scale, 126);
-  const Rhythm s1 = {{0, 0.75}, {0.75, 0.75}, {1.5, 0.5}, {2, 1}, {3, 1},
-                     {4, 1.5},  {5.5, 0.5},   {6, 2}};
-  const Rhythm s2 = {{0, 1},   {1, 0.5}, {1.5, 0.5}, {2, 0.5},  {2.5, 0.5},
-                     {3, 1},   {4, 3},   {7, 0.5},   {7.5, 0.5}};
+  const Rhythm s1 = {{0, 0.75}, {0.75, 0.75}, {1.5, 0.5}, {2, 1},
+                     {3, 1},    {4, 1.5},     {5.5, 0.5}, {6, 2}};
+  const Rhythm s2 = {{0, 1}, {1, 0.5}, {1.5, 0.5}, {2, 0.5},  {2.5, 0.5},
+                     {3, 1}, {4, 3},   {7, 0.5},   {7.5, 0.5}};
   const Rhythm s3 = {{0, 2}, {2, 0.75}, {2.75, 0.75}, {3.5, 0.5}, {4, 2}, {6, 1}, {7, 1}};
   const Rhythm call = {{0, 0.5}, {0.5, 0.5}, {1, 1}, {2, 2}, {4, 0.5}, {4.5, 0.5}, {5, 1}, {6, 2}};
   auto chordsAt = [&](int bar) {
@@ -111,7 +110,6 @@ SoundBuffer renderBattleTheme() {
       if (bar >= 16) song.add(horn(n.midi - 12, gate), at, 0.14f, 0.2f, 0.3f);
     }
   }
-  (void)hornRng;
 
   SongMix mix;
   mix.room = 0.55f;

@@ -17,16 +17,18 @@ auto fixed(float hz) {
 Mono coinBell(float hz, float t60) {
   return strike(hz, t60 * 1.3f + 0.05f,
                 {{1, 1, t60},
-                 {2.0f, 0.45f, t60 * 0.7f},
-                 {3.0f, 0.25f, t60 * 0.5f},
-                 {4.16f, 0.15f, t60 * 0.35f},
-                 {5.43f, 0.1f, t60 * 0.25f}});
+                 {2.0f, 0.6f, t60 * 0.7f},
+                 {3.0f, 0.4f, t60 * 0.5f},
+                 {4.16f, 0.3f, t60 * 0.35f},
+                 {5.43f, 0.2f, t60 * 0.25f}});
 }
 
 /// Free metal bar partials: chain links, armour, coins on stone.
 Mono metalClink(float hz, float t60) {
   return strike(hz, t60 * 1.3f + 0.03f,
-                {{1, 1, t60}, {2.76f, 0.6f, t60 * 0.7f}, {5.40f, 0.4f, t60 * 0.5f},
+                {{1, 1, t60},
+                 {2.76f, 0.6f, t60 * 0.7f},
+                 {5.40f, 0.4f, t60 * 0.5f},
                  {8.93f, 0.25f, t60 * 0.3f}},
                 0.0004f);
 }
@@ -82,8 +84,7 @@ Mono boom() {
                        [](float t) { return 150 + 2600 * std::exp(-t / 0.18f); });
   applyDecay(roar, 1.3f, 0.003f);
   mixInto(x, roar, 0, 0.9f);
-  Mono rumble =
-      filtered(noise(len, NoiseColor::Brown, rng), Pass::Low, 0.7f, fixed(260));
+  Mono rumble = filtered(noise(len, NoiseColor::Brown, rng), Pass::Low, 0.7f, fixed(260));
   applyDecay(rumble, 1.5f, 0.01f);
   mixInto(x, rumble, 0, 1.2f);
   mixInto(x, burst(0.05f, 0.04f, Pass::High, 1800, 0.7f, rng), 0, 0.35f);
@@ -203,10 +204,9 @@ Mono javelinAttack() {
   const float len = 0.55f;
   // Loudest and highest as it passes the ear at 0.2 s.
   auto pass = [](float t) { return t < 0.2f ? t / 0.2f : std::exp(-(t - 0.2f) / 0.1f); };
-  Mono air = filtered(noise(len, NoiseColor::White, rng), Pass::Band, 1.4f,
-                      [](float t) {
-                        return 350 + 1300 * (t < 0.2f ? t / 0.2f : std::exp(-(t - 0.2f) / 0.15f));
-                      });
+  Mono air = filtered(noise(len, NoiseColor::White, rng), Pass::Band, 1.4f, [](float t) {
+    return 350 + 1300 * (t < 0.2f ? t / 0.2f : std::exp(-(t - 0.2f) / 0.15f));
+  });
   // The shaft spins, so the rush flutters.
   shape(air, [&](float t) {
     float a = pass(t);
@@ -264,7 +264,8 @@ Mono openChest() {
   mixInto(creak, filtered(clicks, Pass::Band, 12, fixed(620)), 0, 1);
   mixInto(creak, filtered(clicks, Pass::Band, 10, fixed(1150)), 0, 0.7f);
   mixInto(creak, filtered(clicks, Pass::Band, 8, fixed(1900)), 0, 0.4f);
-  shape(creak, [&](float t) { return std::pow(std::max(0.f, std::sin(kPi * t / creakLen)), 0.7f); });
+  shape(creak,
+        [&](float t) { return std::pow(std::max(0.f, std::sin(kPi * t / creakLen)), 0.7f); });
   Mono x;
   mixInto(x, creak, 0, 1);
   // The lid falls open...
@@ -301,12 +302,12 @@ Mono win() {
     float midi, at, gate;
   };
   const Note fanfare[] = {{67, 0, 0.1f},     {72, 0.12f, 0.1f}, {76, 0.24f, 0.1f},
-                          {79, 0.36f, 0.2f}, {76, 0.6f, 0.09f}, {79, 0.72f, 0.7f}};
+                          {79, 0.36f, 0.2f}, {76, 0.6f, 0.09f}, {79, 0.72f, 0.5f}};
   for (const Note& n : fanfare) mixInto(x, brass(n.midi, n.gate), n.at, 0.4f);
-  for (float m : {60.f, 64.f, 67.f}) mixInto(x, brass(m, 0.7f, 0.6f), 0.72, 0.2f);
+  for (float m : {60.f, 64.f, 67.f}) mixInto(x, brass(m, 0.5f, 0.6f), 0.72, 0.2f);
   mixInto(x, sweep(98, 80, 0.1f, 0.7f, 0.5f), 0.72, 0.5f);
-  Mono cymbal = filtered(noise(1.0f, NoiseColor::White, rng), Pass::High, 0.7f, fixed(6500));
-  applyDecay(cymbal, 0.9f, 0.002f);
+  Mono cymbal = filtered(noise(0.8f, NoiseColor::White, rng), Pass::High, 0.7f, fixed(6500));
+  applyDecay(cymbal, 0.75f, 0.002f);
   mixInto(x, cymbal, 0.72, 0.1f);
   return withReverb(std::move(x), 0.6f, 0.4f, 0.25f, 0.3f);
 }
@@ -314,7 +315,7 @@ Mono win() {
 Mono arrowHit() {
   Rng rng(1515);
   // Wood modes, a bright tick of the point and a low knock; then the shaft quivers.
-  Mono x = strike(340, 0.25f,
+  Mono x = strike(420, 0.25f,
                   {{1, 1, 0.07f},
                    {2.31f, 0.7f, 0.05f},
                    {3.93f, 0.45f, 0.035f},
@@ -322,7 +323,7 @@ Mono arrowHit() {
                    {8.1f, 0.12f, 0.015f}},
                   0.0005f);
   mixInto(x, burst(0.012f, 0.012f, Pass::Band, 2400, 1.2f, rng), 0, 0.7f);
-  mixInto(x, sweep(190, 120, 0.015f, 0.12f, 0.07f), 0, 0.6f);
+  mixInto(x, sweep(190, 120, 0.015f, 0.12f, 0.07f), 0, 0.4f);
   Mono quiver =
       glide(0.25f, {1, 0.3f}, [](float t) { return 210 + 8 * std::sin(kTwoPi * 27 * t); });
   applyDecay(quiver, 0.22f, 0.01f);
@@ -337,11 +338,11 @@ Mono thwack(Rng& rng) {
   Mono slap = filtered(noise(0.12f, NoiseColor::Pink, rng), Pass::Low, 0.8f,
                        [](float t) { return 400 + 1400 * std::exp(-t / 0.02f); });
   applyDecay(slap, 0.09f, 0.0008f);
-  mixInto(x, slap, 0, 1.1f);
+  mixInto(x, slap, 0, 1.6f);
   Mono squelch = filtered(noise(0.1f, NoiseColor::White, rng), Pass::Band, 2.5f,
                           [](float t) { return 250 + 900 * std::exp(-t / 0.05f); });
   applyDecay(squelch, 0.08f, 0.003f);
-  mixInto(x, squelch, 0.005, 0.6f);
+  mixInto(x, squelch, 0.005, 1.0f);
   return x;
 }
 
@@ -353,8 +354,8 @@ Mono bowHit() {
 Mono bowThrow() {
   Rng rng(1717);
   // The string twangs (plucked hard, damped fast), the limbs thrum, the arrow hisses off.
-  Mono x = pluck(123.5f, 0.55f, PluckTone{0.95f, 0.12f, 0.35f}, rng);
-  mixInto(x, pluck(185, 0.4f, PluckTone{0.8f, 0.3f, 0.22f}, rng), 0, 0.35f);
+  Mono x = pluck(123.5f, 0.6f, PluckTone{0.7f, 0.12f, 0.7f}, rng);
+  mixInto(x, pluck(185, 0.45f, PluckTone{0.6f, 0.3f, 0.4f}, rng), 0, 0.25f);
   Mono thrum = glide(0.3f, {1}, [](float t) { return 62 - 10 * t; });
   applyDecay(thrum, 0.25f, 0.005f);
   mixInto(x, thrum, 0, 0.35f);
@@ -407,15 +408,24 @@ void addEffects(ClipList& out) {
     float peakDb;
     Mono (*recipe)();
   } effects[] = {
-      {"Button", -6, button},         {"Coin", -3, coin},
-      {"Boom", -1.5f, boom},          {"BuyCoin", -3, buyCoin},
-      {"CoinEnemy", -4, coinEnemy},   {"ChainUnlock", -3, chainUnlock},
-      {"EnemyDead", -3, enemyDead},   {"Gift", -3, gift},
-      {"HeroDead", -3, heroDead},     {"JavelinAttack", -3, javelinAttack},
-      {"JewelUpgrdes", -3, jewelUpgrade}, {"OpenChest", -3, openChest},
-      {"UnlockHero", -3, unlockHero}, {"Win", -2, win},
-      {"ArrowHit", -3, arrowHit},     {"BowHit", -3, bowHit},
-      {"BowThrow", -3, bowThrow},     {"HeadShot", -2, headShot},
+      {"Button", -6, button},
+      {"Coin", -3, coin},
+      {"Boom", -1.5f, boom},
+      {"BuyCoin", -3, buyCoin},
+      {"CoinEnemy", -4, coinEnemy},
+      {"ChainUnlock", -3, chainUnlock},
+      {"EnemyDead", -3, enemyDead},
+      {"Gift", -3, gift},
+      {"HeroDead", -3, heroDead},
+      {"JavelinAttack", -3, javelinAttack},
+      {"JewelUpgrdes", -3, jewelUpgrade},
+      {"OpenChest", -3, openChest},
+      {"UnlockHero", -3, unlockHero},
+      {"Win", -2, win},
+      {"ArrowHit", -3, arrowHit},
+      {"BowHit", -3, bowHit},
+      {"BowThrow", -3, bowThrow},
+      {"HeadShot", -2, headShot},
       {"Upgrades", -3, upgrades},
   };
   for (const auto& e : effects) {

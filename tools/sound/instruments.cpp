@@ -17,7 +17,8 @@ void edges(Mono& x, float attack, float release) {
   const size_t a = std::min(x.size(), static_cast<size_t>(framesOf(attack)));
   const size_t r = std::min(x.size(), static_cast<size_t>(framesOf(release)));
   for (size_t i = 0; i < a; ++i) x[i] *= static_cast<float>(i) / static_cast<float>(a);
-  for (size_t i = 0; i < r; ++i) x[x.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(r);
+  for (size_t i = 0; i < r; ++i)
+    x[x.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(r);
 }
 
 Mono noiseHit(float seconds, float t60, Pass pass, float hz, float q, Rng& rng,
@@ -49,8 +50,8 @@ Mono flute(float midi, float gate, Rng& rng) {
   const float hz = noteHz(midi);
   // Vibrato comes in once the note has settled.
   Mono x = glide(len, {1, 0.22f, 0.06f}, [hz](float t) {
-    float v = t > 0.25f ? 0.18f * std::min(1.f, (t - 0.25f) / 0.3f) * std::sin(kTwoPi * 5.2f * t)
-                        : 0.f;
+    float v =
+        t > 0.25f ? 0.18f * std::min(1.f, (t - 0.25f) / 0.3f) * std::sin(kTwoPi * 5.2f * t) : 0.f;
     return hz * std::exp2(v / 12);
   });
   Mono breath = filtered(noise(len, NoiseColor::White, rng), Pass::Band, 3, fixed(hz * 2));
@@ -100,7 +101,7 @@ Mono drivenBass(float midi, float gate) {
   // A sine an octave down gives weight the FM alone lacks.
   Mono sub = glide(env.length(gate), {1}, fixed(hz / 2));
   shape(sub, [&](float t) { return env.at(t, gate); });
-  mixInto(x, sub, 0, 0.6f);
+  mixInto(x, sub, 0, 0.45f);
   return filtered(x, Pass::Low, 0.7f, fixed(2200));
 }
 
@@ -110,10 +111,10 @@ Mono horn(float midi, float gate) {
 }
 
 Mono bell(float midi, float t60) {
-  return strike(noteHz(midi), t60 * 1.2f,
-                {{1, 1, t60}, {2, 0.35f, t60 * 0.6f}, {3, 0.15f, t60 * 0.4f},
-                 {4.2f, 0.08f, t60 * 0.25f}},
-                0.002f);
+  return strike(
+      noteHz(midi), t60 * 1.2f,
+      {{1, 1, t60}, {2, 0.35f, t60 * 0.6f}, {3, 0.15f, t60 * 0.4f}, {4.2f, 0.08f, t60 * 0.25f}},
+      0.002f);
 }
 
 Mono kick() {
@@ -165,8 +166,12 @@ Mono taiko(Rng& rng) {
 Mono crash(Rng& rng) {
   Mono x = noiseHit(2.0f, 1.6f, Pass::High, 4000, 0.7f, rng);
   mixInto(x,
-          strike(410, 2.0f, {{1, 0.2f, 1.2f}, {2.41f, 0.2f, 1.0f}, {3.87f, 0.15f, 0.8f},
-                             {5.93f, 0.12f, 0.6f}, {8.37f, 0.1f, 0.5f}}),
+          strike(410, 2.0f,
+                 {{1, 0.2f, 1.2f},
+                  {2.41f, 0.2f, 1.0f},
+                  {3.87f, 0.15f, 0.8f},
+                  {5.93f, 0.12f, 0.6f},
+                  {8.37f, 0.1f, 0.5f}}),
           0, 0.5f);
   edges(x, 0.0008f, 0.3f);
   return x;

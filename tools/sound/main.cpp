@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
   }
   const std::filesystem::path folder = std::filesystem::path(argv[1]) / "Sounds";
   std::set<std::string> seen;
-  int failed = 0;
+  int failed = 0, written = 0;
   for (const sound::ClipJob& job : sound::allClips()) {
     if (!seen.insert(job.name).second) {
       std::fprintf(stderr, "SOUND: clip '%s' is registered twice\n", job.name.c_str());
@@ -34,8 +34,10 @@ int main(int argc, char** argv) {
     if (!sound::writeWav(folder / (job.name + ".wav"), buffer)) {
       std::fprintf(stderr, "SOUND: cannot write '%s'\n", job.name.c_str());
       ++failed;
+      continue;
     }
+    ++written;
   }
-  std::printf("sound: %zu clips rendered into %s\n", seen.size() - failed, folder.string().c_str());
+  std::printf("sound: %d clips rendered into %s\n", written, folder.string().c_str());
   return failed ? 1 : 0;
 }

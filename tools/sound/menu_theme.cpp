@@ -84,13 +84,13 @@ SoundBuffer renderMenuTheme() {
   std::vector<Note> d = writer.phrase(r4, chordsAt(8), 4);
   std::vector<Note> e = writer.phrase(r2, chordsAt(10), 4);
   std::vector<Note> f = writer.phrase(r3, chordsAt(14), 4);
-  const std::pair<int, const std::vector<Note>*> plan[] = {{0, &a}, {2, &b2}, {4, &a}, {6, &c},
+  const std::pair<int, const std::vector<Note>*> plan[] = {{0, &a}, {2, &b2}, {4, &a},  {6, &c},
                                                            {8, &d}, {10, &e}, {12, &d}, {14, &f}};
   for (auto [bar, notes] : plan) {
     for (const Note& n : *notes) {
       double at = song.at(bar, n.start);
-      song.add(flute(n.midi, static_cast<float>(n.length * beat * 0.9), fluteRng), at, 0.32f,
-               0.1f, 0.35f, 0.22f);
+      song.add(flute(n.midi, static_cast<float>(n.length * beat * 0.9), fluteRng), at, 0.32f, 0.1f,
+               0.35f, 0.22f);
       // In the second half a glockenspiel doubles the strong notes an octave up.
       if (bar >= 8 && std::fmod(n.start, 2.0) < 1e-6)
         song.add(bell(n.midi + 12, 0.9f), at, 0.07f, 0.5f, 0.4f, 0.4f);

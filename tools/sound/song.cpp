@@ -21,8 +21,7 @@ size_t Song::loopFrames() const {
   return static_cast<size_t>(framesOf(bars_ * beatsPerBar_ * beatSeconds()));
 }
 
-void Song::add(const Mono& sound, double seconds, float gain, float pan, float reverb,
-               float echo) {
+void Song::add(const Mono& sound, double seconds, float gain, float pan, float reverb, float echo) {
   // Equal-power pan: a note keeps its loudness as it moves across.
   float angle = (std::clamp(pan, -1.f, 1.f) + 1) * kPi / 4;
   float left = std::cos(angle) * gain, right = std::sin(angle) * gain;
@@ -75,8 +74,7 @@ SoundBuffer Song::render(const SongMix& mix) const {
 MelodyWriter::MelodyWriter(std::vector<int> scale, uint64_t seed)
     : scale_(std::move(scale)), index_(static_cast<int>(scale_.size()) / 2), rng_(seed) {}
 
-int MelodyWriter::nearestChordTone(int index, const std::vector<int>& chord,
-                                   int direction) const {
+int MelodyWriter::nearestChordTone(int index, const std::vector<int>& chord, int direction) const {
   auto isChordTone = [&](int i) {
     return std::find(chord.begin(), chord.end(), scale_[i] % 12) != chord.end();
   };
@@ -100,7 +98,7 @@ std::vector<Note> MelodyWriter::phrase(const std::vector<std::pair<double, doubl
     auto [start, length] = rhythm[k];
     size_t bar = std::min(chords.size() - 1, static_cast<size_t>(start / beatsPerBar));
     // Mostly steps, some thirds, the odd leap; pulled back from the edges of the range.
-    static constexpr int kSteps[] = {-1, 1, -1, 1, -2, 2, 0, -3, 3, 4, -4, 1, -1, 2};
+    static constexpr int kSteps[] = {-1, 1, -1, 1, -1, 1, -2, 2, 0, -3, 3, 2, -2, 1};
     int step = kSteps[rng_.pick(static_cast<int>(std::size(kSteps)))];
     if (index_ + step > top - 2 && step > 0) step = -step;
     if (index_ + step < 2 && step < 0) step = -step;

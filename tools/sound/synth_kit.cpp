@@ -78,13 +78,24 @@ Mono pluck(float hz, float seconds, const PluckTone& tone, Rng& rng) {
   const float c = (1 - frac) / (1 + frac);
   const float gain = std::exp(-6.9078f * period / kRate / tone.t60);
 
-  // Excitation: a noise burst, darkened for a soft pluck, combed for the pick position.
-  std::vector<float> burst(static_cast<size_t>(n));
-  OnePole soften(200 + tone.brightness * tone.brightness * 14000);
-  for (float& s : burst) s = soften.low(rng.bipolar());
-  int pick = std::clamp(static_cast<int>(tone.pickPosition * n), 1, n - 1);
-  std::vector<float> excitation(burst.size());
-  for (int i = 0; i < n; ++i) excitation[i] = burst[i] - (i >= pick ? burst[i - pick] : 0.f);
+  // Excitation: the string pulled into a triangle at the pick point (harmonics falling as
+  // 1/n^2, a clear fundamental) plus one period of noise for the bite of the pluck. The noise is
+  // darkened in step with the pitch, round the period, since the string hears it repeating.
+  std::vector<float> raw(static_cast<size_t>(n)), grit(static_cast<size_t>(n));
+  for (float& s : raw) s = rng.bipolar();
+  const float cutoff = std::min(hz * (2 + tone.brightness * tone.brightness * 16), 16000.f);
+  OnePole soften(cutoff), soften2(cutoff);
+  for (int pass = 0; pass < 3; ++pass)
+    for (int i = 0; i < n; ++i) grit[i] = soften2.low(soften.low(raw[i]));
+  float gritPeak = 1e-6f;
+  for (float s : grit) gritPeak = std::max(gritPeak, std::fabs(s));
+  const float pick = std::clamp(tone.pickPosition, 0.02f, 0.98f) * static_cast<float>(n);
+  std::vector<float> excitation(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    float x = static_cast<float>(i);
+    float tri = x < pick ? x / pick : (static_cast<float>(n) - x) / (static_cast<float>(n) - pick);
+    excitation[i] = tri + tone.brightness * 0.6f * grit[i] / gritPeak;
+  }
   float mean = 0, peak = 1e-6f;
   for (float s : excitation) mean += s;
   mean /= static_cast<float>(n);
@@ -178,8 +189,8 @@ Mono sweep(float fromHz, float toHz, float glide, float seconds, float t60) {
   for (size_t i = 0; i < out.size(); ++i) {
     float t = static_cast<float>(i) / kRate;
     float f = toHz + (fromHz - toHz) * std::exp(-t / glide);
-    out[i] = std::sin(static_cast<float>(kTwoPi * phase)) * decay60(t, t60) *
-             std::min(1.f, t / 0.001f);
+    out[i] =
+        std::sin(static_cast<float>(kTwoPi * phase)) * decay60(t, t60) * std::min(1.f, t / 0.001f);
     phase += f / kRate;
     phase -= std::floor(phase);
   }
@@ -206,8 +217,7 @@ constexpr int kPassLengths[4] = {556, 441, 341, 225};
 constexpr int kStereoSpread = 23;
 }  // namespace
 
-Reverb::Reverb(float room, float damping)
-    : feedback_(0.7f + 0.28f * room), damp_(0.4f * damping) {
+Reverb::Reverb(float room, float damping) : feedback_(0.7f + 0.28f * room), damp_(0.4f * damping) {
   for (int side = 0; side < 2; ++side) {
     for (int i = 0; i < 8; ++i)
       combs_[side][i].buf.assign(static_cast<size_t>(kCombLengths[i] + side * kStereoSpread), 0.f);

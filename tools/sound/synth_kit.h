@@ -86,7 +86,7 @@ Mono noise(float seconds, NoiseColor color, Rng& rng);
 
 /// How a string is plucked and how long it rings.
 struct PluckTone {
-  float brightness = 0.6f;    // 0 dull, 1 bright excitation
+  float brightness = 0.6f;    // 0 dull (a few harmonics), 1 bright (dozens)
   float pickPosition = 0.2f;  // fraction of the string from the bridge
   float t60 = 2.f;            // seconds for the ring to fall 60 dB
 };
@@ -100,7 +100,8 @@ struct Partial {
 };
 
 /// Struck bell or bar: a sum of decaying sine partials above `hz`.
-Mono strike(float hz, float seconds, std::initializer_list<Partial> partials, float attack = 0.001f);
+Mono strike(float hz, float seconds, std::initializer_list<Partial> partials,
+            float attack = 0.001f);
 
 /// Two-operator FM: a carrier at `hz` phase-modulated by a sine at hz * ratio whose index falls
 /// from `indexStart` to `indexEnd` with time constant `indexTime`.

@@ -454,7 +454,8 @@ void PhysicsWorld::Impl::attach(uint32_t index) {
   slot.objectLayer = obj.layer();
   slot.layer = layerOf(c);
   slot.toBody = toBodyOf(slot, *body);
-  physics_detail::BuiltShape shape = physics_detail::buildShape(c.geometry(), slot.toBody, obj.name());
+  physics_detail::BuiltShape shape =
+      physics_detail::buildShape(c.geometry(), slot.toBody, obj.name());
 
   b2FixtureDef fd;
   fd.shape = shape.shape();
@@ -573,8 +574,7 @@ void PhysicsWorld::Impl::syncOut() {
     if (type == b2_kinematicBody && s.body->GetLinearVelocity().LengthSquared() == 0 &&
         s.body->GetAngularVelocity() == 0)
       continue;
-    writePose(s.owner->gameObject(), toUnits(s.body->GetPosition()),
-              toDegrees(s.body->GetAngle()));
+    writePose(s.owner->gameObject(), toUnits(s.body->GetPosition()), toDegrees(s.body->GetAngle()));
   }
 }
 

@@ -74,10 +74,10 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter, b2DestructionLis
     Collider* collider = nullptr;
     uint32_t generation = 1;
     b2Fixture* fixture = nullptr;
-    b2Body* ownBody = nullptr;  // the static body of a collider with no Rigidbody
-    BodyId body;                // the Rigidbody's body it is a shape of
-    Affine toBody;              // object space to body space when last shaped
-    int layer = kDefaultLayer;     // the layer in use
+    b2Body* ownBody = nullptr;        // the static body of a collider with no Rigidbody
+    BodyId body;                      // the Rigidbody's body it is a shape of
+    Affine toBody;                    // object space to body space when last shaped
+    int layer = kDefaultLayer;        // the layer in use
     int objectLayer = kDefaultLayer;  // the object's layer it was taken from (maybe bad)
     bool needsAttach = true;
     std::vector<GameObject*> chain;  // the object and its parents when attached
@@ -107,7 +107,7 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter, b2DestructionLis
   std::vector<uint32_t> freeJoints;
   std::vector<ContactEvent> events;
   ContactInfo current;
-  bool attachDirty = false;    // a Rigidbody appeared: colliders below it may move onto it
+  bool attachDirty = false;     // a Rigidbody appeared: colliders below it may move onto it
   bool attachPendings = false;  // some collider waits for a body
   bool hitTriggers = true;
 

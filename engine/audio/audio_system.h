@@ -1,0 +1,63 @@
+// The process-wide audio: named clips loaded once, voices started and stopped by id.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "engine/audio/audio_backend.h"
+#include "engine/string_map.h"
+
+namespace engine {
+
+class SilentAudioBackend;
+
+class AudioSystem {
+ public:
+  /// Starts silent; the host opens the device for a windowed run.
+  AudioSystem();
+  ~AudioSystem();
+  AudioSystem(const AudioSystem&) = delete;
+  AudioSystem& operator=(const AudioSystem&) = delete;
+
+  /// Plays through the sound device from now on. When it will not open, logs why and stays
+  /// silent; the game plays on either way. True when the device opened.
+  bool openDevice();
+  /// Closes the device, if open, and plays silently from now on.
+  void useSilent();
+  /// Replaces the backend (tests); every voice stops and clips load afresh.
+  void setBackend(std::unique_ptr<AudioBackend> backend);
+  AudioBackend& backend() { return *backend_; }
+  /// The silent backend's books, or null while the device plays.
+  SilentAudioBackend* silent();
+
+  /// Starts the clip named `clip` (assetFolder()/Sounds/<clip>.wav, loaded on first use) and
+  /// returns its voice; 0 when it cannot sound. A missing or broken clip is logged once.
+  VoiceId play(std::string_view clip, bool loop = false, float volume = 1);
+  void stop(VoiceId voice);
+  void stopAll();
+  bool isPlaying(VoiceId voice) const;
+  void setVolume(VoiceId voice, float volume);
+  /// Length of a clip in seconds; nullopt when it cannot be played.
+  std::optional<double> clipSeconds(std::string_view clip);
+
+  /// Once a frame, with the frame's real length.
+  void update(float realSeconds) { backend_->advance(realSeconds); }
+
+ private:
+  std::optional<ClipId> clipFor(std::string_view name);
+
+  struct Clip {
+    ClipId id = 0;
+    bool playable = false;
+  };
+  std::unique_ptr<AudioBackend> backend_;
+  StringMap<Clip> clips_;
+  ClipId nextClip_ = 1;
+  VoiceId nextVoice_ = 1;
+};
+
+/// The one audio system of the process.
+AudioSystem& audio();
+
+}  // namespace engine
