@@ -13,7 +13,8 @@ namespace engine {
 class AudioSource : public Component {
  public:
   AudioSource() = default;
-  explicit AudioSource(std::string clip, bool loop = false) : clip_(std::move(clip)), loop_(loop) {}
+  explicit AudioSource(std::string clip, bool loop = false, bool playOnAwake = false)
+      : clip_(std::move(clip)), loop_(loop), playOnAwake_(playOnAwake) {}
 
   const std::string& clip() const { return clip_; }
   /// A different clip stops the one playing, like changing the record.

@@ -134,6 +134,14 @@ void Rigidbody::addImpulse(Vec2 impulse) {
   }
 }
 
+void Rigidbody::launch(Vec2 impulse) {
+  addImpulse(impulse);
+  // Box2D adds gravity to the velocity before moving: start half a step of gravity early.
+  const float dt = world().clock().fixedDeltaTime();
+  const Vec2 g = world().physics().gravity() * gravityScale();
+  setVelocity(velocity() - g * (0.5f * dt));
+}
+
 void Rigidbody::addImpulseAtPoint(Vec2 impulse, Vec2 worldPoint) {
   if (inWorld())
     body().addImpulseAtPoint(impulse, worldPoint);

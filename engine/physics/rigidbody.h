@@ -45,6 +45,10 @@ class Rigidbody : public Component {
   void addForce(Vec2 force);
   void addForceAtPoint(Vec2 force, Vec2 worldPoint);
   void addImpulse(Vec2 impulse);
+  /// Throws the body with `impulse` so that its stepped flight lands exactly on the smooth
+  /// parabola start + v·t + g·t²/2 at every fixed step (a fixed-step integrator otherwise
+  /// falls half a step of gravity behind it), so an aim preview can draw that parabola.
+  void launch(Vec2 impulse);
   void addImpulseAtPoint(Vec2 impulse, Vec2 worldPoint);
   void addTorque(float torque);
 

@@ -1,5 +1,4 @@
-// A dead character's physics: one body per ragdoll part, hinged at the bones, that the bones
-// follow.
+// A dead character's physics: a body per ragdoll part, hinged at the bones, which follow them.
 #pragma once
 
 #include <vector>

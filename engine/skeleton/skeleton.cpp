@@ -335,6 +335,11 @@ bool Skeleton::ragdoll(Vec2 impulse, std::string_view part) {
   return true;
 }
 
+void Skeleton::endRagdoll() {
+  ragdoll_.reset();
+  applyPose();
+}
+
 PhysicsBody Skeleton::ragdollBody(std::string_view part) const {
   int p = rig_ ? rig_->ragdollPartIndex(part) : -1;
   if (!ragdoll_ || p < 0) return {};

@@ -106,6 +106,8 @@ class Skeleton : public Component {
   /// Called again, it only pushes. False (logged) without ragdoll parts or physics.
   bool ragdoll(Vec2 impulse, std::string_view part);
   bool ragdolled() const { return ragdoll_ != nullptr; }
+  /// Removes the bodies and gives the bones back to the animation (a pooled enemy reused).
+  void endRagdoll();
   /// The body of a ragdoll part; invalid before ragdoll() or for an unknown part.
   PhysicsBody ragdollBody(std::string_view part) const;
   /// Physics layer of the ragdoll's bodies; the object's layer when never set.

@@ -52,6 +52,30 @@ TEST(PhysicsMotion, ArrowFollowsTheAimArc) {
   EXPECT_NEAR(body.velocity().y, 40 - 98.1f * 1.5f, 0.01f);
 }
 
+// Launched, the arrow lies on the smooth parabola itself, which the aim preview draws.
+TEST(PhysicsMotion, LaunchedArrowFollowsTheSmoothParabola) {
+  PhysicsScene scene;
+  const Vec2 start{-80, 20};
+  const Vec2 impulse{120, 80};
+  GameObject& arrow = scene.object("arrow", start);
+  auto& body = arrow.addComponent<Rigidbody>();
+  arrow.addComponent<BoxCollider>(Vec2{6, 0.5f});
+  body.setMass(2);
+  body.setGravityScale(10);
+  body.setBullet(true);
+  body.launch(impulse);
+
+  const Vec2 v0 = impulse * 0.5f;
+  const Vec2 g{0, -9.81f * 10};
+  for (int n = 1; n <= 90; ++n) {
+    scene.run(1);
+    float t = n * kStep;
+    Vec2 smooth = start + v0 * t + g * (0.5f * t * t);
+    ASSERT_NEAR(arrow.position().x, smooth.x, 0.01f) << "step " << n;
+    ASSERT_NEAR(arrow.position().y, smooth.y, 0.01f) << "step " << n;
+  }
+}
+
 // An arrow of 1 unit at 150 units/s covers 2.5 units a step: more than itself and the target.
 struct BulletCase {
   const char* name;

@@ -172,7 +172,7 @@ TEST(SkeletonRagdoll, ASecondHitPushesAgain) {
   EXPECT_EQ(r.world.physics().bodyCount(), bodies + 3) << "no second set of bodies";
 }
 
-TEST(SkeletonRagdoll, BodiesGoWithTheObject) {
+TEST(SkeletonRagdoll, BodiesGoWithTheObjectOrWhenItEnds) {
   Rigged r;
   int bodies = r.world.physics().bodyCount();
   r.skeleton.ragdoll({0, 0}, "body");
@@ -181,6 +181,19 @@ TEST(SkeletonRagdoll, BodiesGoWithTheObject) {
   r.run(1);
   EXPECT_EQ(r.world.physics().bodyCount(), bodies);
   EXPECT_FALSE(head.valid());
+
+  Rigged reused;
+  reused.skeleton.animation().setAnimation(0, "swing", true);
+  reused.skeleton.ragdoll({0, 0}, "body");
+  reused.run(30);
+  reused.skeleton.endRagdoll();
+  EXPECT_FALSE(reused.skeleton.ragdolled());
+  EXPECT_EQ(reused.world.physics().bodyCount(), bodies);
+  reused.run(1);
+  EXPECT_NEAR(reused.skeleton.animation().currentElapsed(), kFrame, 1e-6f)
+      << "the clip stood still while ragdolled and goes on now";
+  EXPECT_LT(distance(reused.skeleton.boneWorldPosition("hip"), {0, 10}), 1e-4f)
+      << "back in the pose, not where the body fell";
 }
 
 TEST(SkeletonRagdoll, RefusedWithoutPartsOrAnObject) {

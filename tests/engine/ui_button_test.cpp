@@ -218,9 +218,10 @@ TEST_F(ButtonTest, ClickCallsTheNamedOperationOnItsTarget) {
   EXPECT_EQ(shop.bought.size(), 1u);
 
   // A target that has gone away is logged, not followed.
+  engine::ObjectHandle gone = shopObject.handle();
   shopObject.destroy();
   world.flushDestroyed();
-  button->target = shopObject.handle();
+  button->target = gone;
   button->click();
   EXPECT_EQ(clicks, 3);
 }
