@@ -4,6 +4,7 @@
 #include "engine/object/world.h"
 #include "screens/loading_screen.h"
 #include "screens/menu_screen.h"
+#include "screens/sandbox_screen.h"
 
 namespace screens {
 
@@ -11,6 +12,7 @@ void registerScreens(engine::World& world, const std::string& firstScreen) {
   world.screens().add(
       "Loading", [firstScreen](engine::ScreenBuild& b) { buildLoadingScreen(b, firstScreen); });
   world.screens().add("Menu", buildMenuScreen);
+  world.screens().add("Sandbox", buildSandboxScreen);
 }
 
 }  // namespace screens

@@ -27,11 +27,11 @@ struct ClipCase {
 };
 
 const ClipCase kClips[] = {
-    {"Button", false},     {"Coin", false},       {"Boom", false},         {"BuyCoin", false},
-    {"CoinEnemy", false},  {"ChainUnlock", false}, {"EnemyDead", false},   {"Gift", false},
+    {"Button", false},     {"Coin", false},          {"Boom", false},         {"BuyCoin", false},
+    {"CoinEnemy", false},  {"ChainUnlock", false},   {"EnemyDead", false},    {"Gift", false},
     {"HeroDead", false},   {"JavelinAttack", false}, {"JewelUpgrdes", false}, {"OpenChest", false},
-    {"UnlockHero", false}, {"Win", false},        {"ArrowHit", false},     {"BowHit", false},
-    {"BowThrow", false},   {"HeadShot", false},   {"Upgrades", false},     {"BG", true},
+    {"UnlockHero", false}, {"Win", false},           {"ArrowHit", false},     {"BowHit", false},
+    {"BowThrow", false},   {"HeadShot", false},      {"Upgrades", false},     {"BG", true},
     {"InGame", true},
 };
 
@@ -149,14 +149,16 @@ TEST_P(AudioTrackLoop, EndFlowsIntoTheStartWithoutAClick) {
     std::vector<float> x = channel(*wav, ch);
     const size_t n = x.size(), window = 4096;
     ASSERT_GT(n, 2 * window);
-    // The jump from the last sample to the first must be one the music makes anyway nearby.
+    // The jump from the last sample to the first must be an ordinary one for the music either
+    // side of it: no larger than all but the top 1% of the steps nearby.
     float seam = std::fabs(x.front() - x.back());
-    float largest = 0;
+    std::vector<float> steps;
     for (size_t i = 1; i < window; ++i) {
-      largest = std::max(largest, std::fabs(x[i] - x[i - 1]));
-      largest = std::max(largest, std::fabs(x[n - i] - x[n - i - 1]));
+      steps.push_back(std::fabs(x[i] - x[i - 1]));
+      steps.push_back(std::fabs(x[n - i] - x[n - i - 1]));
     }
-    EXPECT_LE(seam, largest) << GetParam() << " channel " << ch;
+    std::sort(steps.begin(), steps.end());
+    EXPECT_LE(seam, steps[steps.size() * 99 / 100]) << GetParam() << " channel " << ch;
 
     // No fade-out and fade-in at the seam either: both sides play at a similar level.
     auto rms = [&](size_t from, size_t count) {
@@ -191,14 +193,14 @@ TEST(AudioAssets, EachClipHasTheBrightnessOfWhatItIs) {
   EXPECT_GE(centroid["Coin"], 1200) << "a coin should be bright";
   EXPECT_LE(centroid["Boom"], 400) << "an explosion should be dark";
   const BrightnessCase pairs[] = {
-      {"Coin", "Boom"},          {"CoinEnemy", "BowHit"},  {"ChainUnlock", "ArrowHit"},
-      {"HeadShot", "BowHit"},    {"JewelUpgrdes", "HeroDead"}, {"Gift", "UnlockHero"},
-      {"ArrowHit", "BowHit"},    {"Button", "Boom"},
+      {"Coin", "Boom"},       {"CoinEnemy", "BowHit"},      {"ChainUnlock", "ArrowHit"},
+      {"HeadShot", "BowHit"}, {"JewelUpgrdes", "HeroDead"}, {"Gift", "UnlockHero"},
+      {"ArrowHit", "BowHit"}, {"Button", "Boom"},
   };
   for (const BrightnessCase& p : pairs)
     EXPECT_GT(centroid[p.brighter], centroid[p.darker])
-        << p.brighter << " (" << centroid[p.brighter] << " Hz) should be brighter than "
-        << p.darker << " (" << centroid[p.darker] << " Hz)";
+        << p.brighter << " (" << centroid[p.brighter] << " Hz) should be brighter than " << p.darker
+        << " (" << centroid[p.darker] << " Hz)";
 }
 
 TEST(AudioAssets, NoTwoClipsAreTheSameSound) {

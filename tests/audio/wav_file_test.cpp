@@ -64,7 +64,8 @@ std::string build(const WavShape& w) {
   std::string chunks;
   auto chunk = [&](const char* id, const std::string& body, int64_t declared = -1) {
     chunks += id;
-    put32(chunks, static_cast<uint32_t>(declared >= 0 ? declared : static_cast<int64_t>(body.size())));
+    put32(chunks,
+          static_cast<uint32_t>(declared >= 0 ? declared : static_cast<int64_t>(body.size())));
     chunks += body;
     if (body.size() % 2) chunks.push_back('\0');
   };
@@ -127,8 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
                    100},
         HeaderCase{"data size larger than the file is cut to the file",
                    with([](WavShape& s) { s.declaredData = 1000000; }), 100},
-        HeaderCase{"streamed size 0xffffffff", with([](WavShape& s) { s.declaredData = 0xffffffff; }),
-                   100},
+        HeaderCase{"streamed size 0xffffffff",
+                   with([](WavShape& s) { s.declaredData = 0xffffffff; }), 100},
         HeaderCase{"not RIFF", with([](WavShape& s) { s.riff = false; }), std::nullopt, "RIFF"},
         HeaderCase{"ADPCM", with([](WavShape& s) {
                      s.formatTag = 2;
