@@ -44,6 +44,9 @@ int runGame(const Options& options) {
   config.headless = options.headless;
   config.seconds = options.seconds;
   config.screenshot = options.screenshot;
+  config.frameStats = options.frameStats;
+  config.width = options.width;
+  config.height = options.height;
   engine::Host host;
   if (!host.open(config)) return 1;
 

@@ -17,7 +17,7 @@ bool parseNumber(const std::string& text, T& out) {
 
 std::string usage() {
   return "usage: bowrider [--headless] [--save PATH] [--seed N] [--seconds S] "
-         "[--screenshot FILE] [--screen NAME]";
+         "[--screenshot FILE] [--screen NAME] [--window WxH] [--frame-stats]";
 }
 
 ParseResult parseOptions(const std::vector<std::string>& args) {
@@ -37,6 +37,19 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     std::string v;
     if (a == "--headless") {
       o.headless = true;
+    } else if (a == "--window") {
+      if (!value(v)) return r;
+      size_t x = v.find('x');
+      int w = 0, h = 0;
+      if (x == std::string::npos || !parseNumber(v.substr(0, x), w) ||
+          !parseNumber(v.substr(x + 1), h) || w < 320 || h < 240 || w > 16384 || h > 16384) {
+        r.error = "--window takes WIDTHxHEIGHT (at least 320x240), not '" + v + "'";
+        return r;
+      }
+      o.width = w;
+      o.height = h;
+    } else if (a == "--frame-stats") {
+      o.frameStats = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--save") {

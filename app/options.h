@@ -17,6 +17,9 @@ struct Options {
   std::optional<std::filesystem::path> screenshot;
   /// Screen to open after loading instead of the main menu ("Sandbox", "Gallery").
   std::optional<std::string> screen;
+  bool frameStats = false;
+  /// Window size in pixels.
+  int width = 1280, height = 720;
   bool help = false;
 };
 

@@ -3,6 +3,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cstdio>
+
 #include "engine/audio/audio_system.h"
 #include "engine/input/sdl_input.h"
 #include "engine/log.h"
@@ -108,7 +111,9 @@ int Host::run(World& world) {
   Uint64 last = SDL_GetPerformanceCounter();
   // A paused game clock must not keep a timed run alive forever.
   const double realLimit = config_.seconds ? *config_.seconds * 10 + 10 : 0;
+  std::vector<float> workMs;
   for (;;) {
+    const Uint64 frameStart = SDL_GetPerformanceCounter();
     // A closed window still draws one last frame, so --screenshot gets its picture.
     bool closing = !pollEvents(world.input());
     dispatchUiInput(world);
@@ -132,6 +137,10 @@ int Host::run(World& world) {
     if (lastFrame && config_.screenshot && !renderer_->screenshot(*config_.screenshot))
       exitCode_ = exitCode_ ? exitCode_ : 1;
     renderer_->present();
+    if (config_.frameStats)
+      workMs.push_back(
+          static_cast<float>(static_cast<double>(SDL_GetPerformanceCounter() - frameStart) *
+                             1000.0 / static_cast<double>(freq)));
     if (lastFrame) break;
     if (!config_.headless) {
       // Sleep off what is left of the frame; the work itself never waits.
@@ -140,7 +149,21 @@ int Host::run(World& world) {
       if (used < frameTime) SDL_Delay(static_cast<Uint32>((frameTime - used) * 1000));
     }
   }
+  if (config_.frameStats) logFrameStats(workMs);
   return exitCode_;
+}
+
+void Host::logFrameStats(std::vector<float> ms) {
+  if (ms.empty()) return;
+  std::sort(ms.begin(), ms.end());
+  auto at = [&](double q) {
+    return ms[std::min(ms.size() - 1, static_cast<size_t>(q * static_cast<double>(ms.size())))];
+  };
+  char line[160];
+  std::snprintf(line, sizeof line, "frames=%zu median=%.3f ms p99=%.3f ms max=%.3f ms", ms.size(),
+                static_cast<double>(at(0.5)), static_cast<double>(at(0.99)),
+                static_cast<double>(ms.back()));
+  logInfo("FRAMES", line);
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/render/renderer.h"
 
@@ -27,6 +28,8 @@ struct HostConfig {
   std::string title = "Bowrider";
   int width = 1280, height = 720;
   float targetFps = 60;
+  /// Logs the median and 99th percentile of the frames' work time at the end.
+  bool frameStats = false;
 };
 
 class Host {
@@ -54,6 +57,7 @@ class Host {
 
  private:
   /// Starts the input's frame and feeds it the window's events; false once it is closed.
+  void logFrameStats(std::vector<float> ms);
   bool pollEvents(Input& input);
   void toggleFullscreen();
 

@@ -172,12 +172,19 @@ void SandboxController::update() {
     if ((p - body).length() < 12) knockDown(p);
   }
 
+  // Arrows in flight point along their path.
+  if (engine::GameObject* parent = world().get(bodies))
+    for (engine::GameObject* o : parent->children())
+      if (o->name() == "Arrow")
+        if (auto* rb = o->getComponent<engine::Rigidbody>(); rb && rb->velocity().length() > 20)
+          o->transform().localRotation = degrees(rb->velocity());
+
   // Arrows that reach the walker knock it down too.
   if (!walkerDown_)
     if (engine::GameObject* parent = world().get(bodies)) {
       engine::Vec2 body = skeleton->boneWorldPosition("Body");
       for (engine::GameObject* o : parent->children())
-        if (o->name() == "Arrow" && (o->position().xy() - body).length() < 5) {
+        if (o->name() == "Arrow" && (o->position().xy() - body).length() < 7) {
           knockDown(o->position().xy() - engine::Vec2{4, 0});
           break;
         }

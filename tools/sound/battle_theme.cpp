@@ -43,17 +43,17 @@ SoundBuffer renderBattleTheme() {
     for (int step = 0; step < 16; ++step) {
       double at = song.at(b, step * 0.25);
       if (fill && step >= 12) {
-        song.add(snare(drumRng), at, 0.2f + 0.06f * static_cast<float>(step - 12), 0.1f, 0.2f);
+        song.add(snare(drumRng), at, 0.5f + 0.15f * static_cast<float>(step - 12), 0.1f, 0.2f);
         continue;
       }
       if (!taikoIntro && step % 4 == 0) song.add(kickHit, at, 0.6f, 0);
       if (section == 2 &&
           (step == 0 || step == 3 || step == 6 || step == 8 || step == 11 || step == 14))
         song.add(taiko(drumRng), at, taikoIntro ? 0.55f : 0.35f, 0, 0.25f);
-      if (!taikoIntro && (step == 4 || step == 12)) song.add(snare(drumRng), at, 0.45f, 0.1f, 0.2f);
+      if (!taikoIntro && (step == 4 || step == 12)) song.add(snare(drumRng), at, 1.1f, 0.1f, 0.2f);
       if (step % 2 == 0) {
         bool open = step == 14 && b % 2 == 1;
-        song.add(hat(drumRng, open), at, step % 4 == 2 ? 0.16f : 0.1f, 0.35f, 0.05f);
+        song.add(hat(drumRng, open), at, step % 4 == 2 ? 0.45f : 0.28f, 0.35f, 0.05f);
       }
     }
 
@@ -70,7 +70,7 @@ SoundBuffer renderBattleTheme() {
       for (int step = 0; step < 16; ++step)
         song.add(strings(static_cast<float>(57 + (c.root + 12 - 9) % 12 + pattern[step % 4]),
                          static_cast<float>(sixteenth * 0.7)),
-                 song.at(b, step * 0.25), step % 4 == 0 ? 0.26f : 0.19f, 0.4f, 0.15f, 0.1f);
+                 song.at(b, step * 0.25), step % 4 == 0 ? 0.45f : 0.33f, 0.4f, 0.15f, 0.1f);
     }
     int side = 0;
     for (int pc : c.tones())
@@ -119,7 +119,7 @@ SoundBuffer renderBattleTheme() {
   mix.echoFeedback = 0.25f;
   mix.echoLevel = 0.15f;
   mix.peakDb = -2;
-  mix.drive = 1.2f;
+  mix.drive = 1.6f;
   return song.render(mix);
 }
 

@@ -39,6 +39,16 @@ Mono brass(float midi, float gate, float bright = 1) {
                 FmTone{1, 3.4f * bright, 1.7f * bright, 0.15f, 5.5f, 0.1f, 0.25f});
 }
 
+/// Scales `x` so its loudest sample is `peak`: for parts whose raw level says little (narrow
+/// resonances rung by clicks).
+Mono atPeak(Mono x, float peak) {
+  float p = 0;
+  for (float s : x) p = std::max(p, std::fabs(s));
+  if (p > 0)
+    for (float& s : x) s *= peak / p;
+  return x;
+}
+
 /// Decaying noise burst through a fixed filter.
 Mono burst(float seconds, float t60, Pass pass, float hz, float q, Rng& rng) {
   Mono x = filtered(noise(seconds, NoiseColor::White, rng), pass, q, fixed(hz));
@@ -266,8 +276,7 @@ Mono openChest() {
   mixInto(creak, filtered(clicks, Pass::Band, 8, fixed(1900)), 0, 0.4f);
   shape(creak,
         [&](float t) { return std::pow(std::max(0.f, std::sin(kPi * t / creakLen)), 0.7f); });
-  Mono x;
-  mixInto(x, creak, 0, 1);
+  Mono x = atPeak(std::move(creak), 0.5f);
   // The lid falls open...
   Mono thud = sweep(150, 70, 0.03f, 0.3f, 0.22f);
   Mono knock = filtered(noise(0.05f, NoiseColor::Pink, rng), Pass::Low, 0.7f, fixed(900));

@@ -57,15 +57,15 @@ SoundBuffer renderMenuTheme() {
         int k = 0;
         for (int pc : c.tones())
           song.add(lute(static_cast<float>(55 + (pc + 12 - 7) % 12), 0.5f, luteRng),
-                   song.at(b, at) + 0.012 * k++, 0.12f, 0.4f, 0.3f);
+                   song.at(b, at) + 0.012 * k++, 0.3f, 0.4f, 0.3f);
       }
     }
     // Frame drum "boom, ba-boom" and a shaker on the eighths, off-beats leaning.
-    song.add(frameDrum(drumRng), song.at(b, 0), 0.45f, 0, 0.15f);
-    song.add(frameDrum(drumRng), song.at(b, 1.5), 0.25f, 0, 0.15f);
-    song.add(frameDrum(drumRng), song.at(b, 2), 0.35f, 0, 0.15f);
+    song.add(frameDrum(drumRng), song.at(b, 0), 0.65f, 0, 0.15f);
+    song.add(frameDrum(drumRng), song.at(b, 1.5), 0.38f, 0, 0.15f);
+    song.add(frameDrum(drumRng), song.at(b, 2), 0.52f, 0, 0.15f);
     for (int i = 0; i < 8; ++i)
-      song.add(shaker(drumRng), song.at(b, i * 0.5), i % 2 ? 0.13f : 0.07f, 0.35f, 0.2f);
+      song.add(shaker(drumRng), song.at(b, i * 0.5), i % 2 ? 1.2f : 0.65f, 0.35f, 0.2f);
   }
 
   // Flute melody: two-bar phrases, with the opening phrase of each half heard twice.
@@ -93,7 +93,7 @@ SoundBuffer renderMenuTheme() {
                0.35f, 0.22f);
       // In the second half a glockenspiel doubles the strong notes an octave up.
       if (bar >= 8 && std::fmod(n.start, 2.0) < 1e-6)
-        song.add(bell(n.midi + 12, 0.9f), at, 0.07f, 0.5f, 0.4f, 0.4f);
+        song.add(bell(n.midi + 12, 0.9f), at, 0.25f, 0.5f, 0.4f, 0.4f);
     }
   }
 
