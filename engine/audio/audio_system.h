@@ -38,6 +38,9 @@ class AudioSystem {
   void stopAll();
   bool isPlaying(VoiceId voice) const;
   void setVolume(VoiceId voice, float volume);
+  /// Loads a clip ahead of its first play, so a loading screen takes the file read rather than
+  /// the frame that first plays it (the music is megabytes). False when it cannot be played.
+  bool preload(std::string_view clip) { return clipFor(clip).has_value(); }
   /// Length of a clip in seconds; nullopt when it cannot be played.
   std::optional<double> clipSeconds(std::string_view clip);
 

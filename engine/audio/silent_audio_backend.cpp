@@ -27,6 +27,8 @@ bool SilentAudioBackend::start(VoiceId voice, ClipId clip, bool loop, float volu
   if (it == clips_.end()) return false;
   voices_.push_back({voice, it->second.name, it->second.seconds, 0, 0, loop, volume});
   started_.push_back(it->second.name);
+  // A long headless run must not hoard every click it ever made.
+  if (started_.size() > kHistory) started_.pop_front();
   return true;
 }
 

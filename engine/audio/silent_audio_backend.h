@@ -1,6 +1,7 @@
 // Plays nothing but keeps the books: which clips sound, for how long, at what volume.
 #pragma once
 
+#include <deque>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -37,8 +38,9 @@ class SilentAudioBackend : public AudioBackend {
   /// Voices sounding now, oldest first.
   const std::vector<Voice>& voices() const { return voices_; }
   const Voice* find(VoiceId voice) const;
-  /// Every clip started so far, oldest first: what a player would have heard.
-  const std::vector<std::string>& started() const { return started_; }
+  /// The clips started most recently (up to kHistory), oldest first: what a player heard.
+  const std::deque<std::string>& started() const { return started_; }
+  static constexpr size_t kHistory = 1000;
 
  private:
   struct Clip {
@@ -47,7 +49,7 @@ class SilentAudioBackend : public AudioBackend {
   };
   std::unordered_map<ClipId, Clip> clips_;
   std::vector<Voice> voices_;
-  std::vector<std::string> started_;
+  std::deque<std::string> started_;
 };
 
 }  // namespace engine

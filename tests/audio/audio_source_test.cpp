@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -121,7 +122,7 @@ TEST_F(AudioSourceTest, PlayAgainRestartsFromTheStart) {
   EXPECT_DOUBLE_EQ(silent_->voices()[0].position, 0);
   run(0.4);
   EXPECT_TRUE(s.isPlaying()) << "0.7 s after the first play, 0.4 s into the second";
-  EXPECT_EQ(silent_->started(), (std::vector<std::string>{"Short", "Short"}));
+  EXPECT_EQ(silent_->started(), (std::deque<std::string>{"Short", "Short"}));
 }
 
 TEST_F(AudioSourceTest, StopSilencesAtOnce) {
@@ -274,10 +275,11 @@ TEST_P(AudioSourceGone, SilencesTheSourceAndRefusesPlay) {
   engine::AudioSource& s = obj.addComponent<engine::AudioSource>("Long", true);
   s.play();
   ASSERT_TRUE(s.isPlaying());
+  const engine::ObjectHandle handle = obj.handle();
   GetParam().act(obj, s);
   world_.flushDestroyed();
   EXPECT_TRUE(silent_->voices().empty()) << GetParam().label;
-  if (world_.get(obj.handle())) {
+  if (world_.get(handle)) {
     s.play();
     EXPECT_FALSE(s.isPlaying()) << GetParam().label << ": play on a sleeping source";
   }
