@@ -73,8 +73,19 @@ TEST_P(ArtRigs, HasRagdollPartsAndHitAreas) {
   for (const char* area : {"Head", "Body"}) EXPECT_GE(rig_->boneIndex(area), 0) << area;
 }
 
-TEST_P(ArtRigs, ShootersHaveABowWithSpawnPointAndMarker) {
-  if (GetParam().kind == Kind::Walker) GTEST_SKIP() << "walkers do not shoot";
+// Each kind's own checks run only on the rigs of that kind.
+class ArtShooterRigs : public ArtRigs {};
+class ArtHeroRigs : public ArtRigs {};
+class ArtEnemyRigs : public ArtRigs {};
+
+std::vector<RigCase> rigsWhere(bool (*keep)(Kind)) {
+  std::vector<RigCase> out;
+  for (RigCase& c : allRigs())
+    if (keep(c.kind)) out.push_back(std::move(c));
+  return out;
+}
+
+TEST_P(ArtShooterRigs, HaveABowWithSpawnPointAndMarker) {
   int bow = rig_->boneIndex("bow");
   ASSERT_GE(bow, 0);
   EXPECT_EQ(rig_->bones[rig_->boneIndex("arrowSpawn")].parent, bow);
@@ -85,8 +96,7 @@ TEST_P(ArtRigs, ShootersHaveABowWithSpawnPointAndMarker) {
   EXPECT_EQ(first->name, "aimTarget");
 }
 
-TEST_P(ArtRigs, HeroAimPointsRunFromHeadToFeet) {
-  if (GetParam().kind != Kind::Hero) GTEST_SKIP() << "only heroes are aimed at";
+TEST_P(ArtHeroRigs, AimPointsRunFromHeadToFeet) {
   float above = 1e9f;
   for (int i = 0; i < 4; ++i) {
     int bone = rig_->boneIndex("point" + std::to_string(i));
@@ -98,8 +108,7 @@ TEST_P(ArtRigs, HeroAimPointsRunFromHeadToFeet) {
   EXPECT_GE(above, 0) << "the lowest point sits under the feet";
 }
 
-TEST_P(ArtRigs, EnemiesHaveHiddenIceSlots) {
-  if (GetParam().kind == Kind::Hero) GTEST_SKIP() << "heroes do not freeze";
+TEST_P(ArtEnemyRigs, HaveHiddenIceSlots) {
   int ice = 0;
   for (const engine::SlotData& slot : rig_->slots) {
     if (slot.name.find("ice") == std::string::npos) continue;
@@ -123,6 +132,15 @@ TEST_P(ArtRigs, EverySpriteItNamesIsPainted) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ArtRigs, ArtRigs, testing::ValuesIn(allRigs()), caseName);
+INSTANTIATE_TEST_SUITE_P(ArtRigs, ArtShooterRigs,
+                         testing::ValuesIn(rigsWhere([](Kind k) { return k != Kind::Walker; })),
+                         caseName);
+INSTANTIATE_TEST_SUITE_P(ArtRigs, ArtHeroRigs,
+                         testing::ValuesIn(rigsWhere([](Kind k) { return k == Kind::Hero; })),
+                         caseName);
+INSTANTIATE_TEST_SUITE_P(ArtRigs, ArtEnemyRigs,
+                         testing::ValuesIn(rigsWhere([](Kind k) { return k != Kind::Hero; })),
+                         caseName);
 
 TEST(ArtRigsShield, WalkingWithoutTheShieldHidesIt) {
   engine::RigLoadResult result = engine::loadRig("Enemy_Shield");
