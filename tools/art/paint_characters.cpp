@@ -15,34 +15,12 @@ namespace pal = kit::palette;
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr double kInk = 4.0;  // outline width at full art size
 constexpr double kStitch[] = {6, 5};
 
 // Head layout: the face circle the headwear is drawn around.
 constexpr double kCx = 75, kCy = 88, kR = 44;
 
 using kit::roundedRect;
-
-// The house look (gradient, top light band, dark outline), kept local because the band must not
-// eat the path before the outline is stroked.
-void shade(cairo_t* cr, Color c, double ink = kInk) {
-  cairo_path_t* path = cairo_copy_path(cr);
-  double x0, y0, x1, y1;
-  cairo_path_extents(cr, &x0, &y0, &x1, &y1);
-  kit::fillVertical(cr, y0, y1, lighter(c, 0.12), darker(c, 0.2));
-  cairo_save(cr);
-  cairo_clip(cr);
-  double h = y1 - y0;
-  kit::roundedRect(cr, x0 + ink, y0 + ink, (x1 - x0) - 2 * ink, h * 0.4, h * 0.2);
-  kit::setColor(cr, withAlpha(pal::kWhite, 0.2 * c.a));
-  cairo_fill(cr);
-  cairo_restore(cr);
-  cairo_new_path(cr);
-  cairo_append_path(cr, path);
-  cairo_path_destroy(path);
-  kit::outline(cr, ink);
-  cairo_new_path(cr);
-}
 
 // Fills the current path flat with an outline, no highlight band (small details).
 void flat(cairo_t* cr, Color c, double ink = kInk * 0.75) {
@@ -447,6 +425,26 @@ Color depth(Color c, bool front) {
 }
 
 }  // namespace
+
+// Keeps a copy of the path so the outline goes round the whole shape after the band's clip.
+void shade(cairo_t* cr, Color c, double ink) {
+  cairo_path_t* path = cairo_copy_path(cr);
+  double x0, y0, x1, y1;
+  cairo_path_extents(cr, &x0, &y0, &x1, &y1);
+  kit::fillVertical(cr, y0, y1, lighter(c, 0.12), darker(c, 0.2));
+  cairo_save(cr);
+  cairo_clip(cr);
+  double h = y1 - y0;
+  kit::roundedRect(cr, x0 + ink, y0 + ink, (x1 - x0) - 2 * ink, h * 0.4, h * 0.2);
+  kit::setColor(cr, withAlpha(pal::kWhite, 0.2 * c.a));
+  cairo_fill(cr);
+  cairo_restore(cr);
+  cairo_new_path(cr);
+  cairo_append_path(cr, path);
+  cairo_path_destroy(path);
+  kit::outline(cr, ink);
+  cairo_new_path(cr);
+}
 
 void paintHead(cairo_t* cr, const HumanoidLook& look) {
   headwearBehind(cr, look);

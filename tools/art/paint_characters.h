@@ -56,6 +56,14 @@ struct HumanoidLook {
   bool faceLeft = false;  // enemies come from the right, so their parts are painted mirrored
 };
 
+/// Outline width at full art size.
+inline constexpr double kInk = 4.0;
+
+/// The house look (gradient, top light band, dark outline) for parts and the enemies' gear. Unlike
+/// kit::shadeShape the band does not eat the path before the outline is stroked. Consumes the
+/// path.
+void shade(cairo_t* cr, kit::Color c, double ink = kInk);
+
 /// Unscaled canvas sizes of each part; the rigs place parts by these.
 inline constexpr int kHeadW = 150, kHeadH = 150;
 inline constexpr int kBodyW = 96, kBodyH = 104;

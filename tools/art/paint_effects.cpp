@@ -321,19 +321,7 @@ void smokePuff(cairo_t* cr, int w, int h) {
 
 void healBurst(cairo_t* cr, int w, int h) {
   kit::glow(cr, w / 2.0, h / 2.0, w * 0.48, kit::withAlpha(kit::hex(0x9dff8a), 0.7));
-  double a = w * 0.3, b = w * 0.1, cx = w / 2.0, cy = h / 2.0;
-  kit::polygon(cr, {{cx - b, cy - a},
-                    {cx + b, cy - a},
-                    {cx + b, cy - b},
-                    {cx + a, cy - b},
-                    {cx + a, cy + b},
-                    {cx + b, cy + b},
-                    {cx + b, cy + a},
-                    {cx - b, cy + a},
-                    {cx - b, cy + b},
-                    {cx - a, cy + b},
-                    {cx - a, cy - b},
-                    {cx - b, cy - b}});
+  kit::plusSign(cr, w / 2.0, h / 2.0, w * 0.3, w * 0.1);
   kit::shadeShape(cr, pal::kGreen, 4);
   kit::sparkle(cr, w * 0.78, h * 0.24, w * 0.1);
   kit::sparkle(cr, w * 0.2, h * 0.74, w * 0.08);

@@ -12,37 +12,15 @@ using art::body::Back;
 using art::body::BowStyle;
 using art::body::Headwear;
 using art::body::HumanoidLook;
+using art::body::shade;
 using art::kit::Color;
 using art::kit::darker;
 using art::kit::hex;
-using art::kit::lighter;
 using art::kit::withAlpha;
 namespace kit = art::kit;
 namespace pal = art::kit::palette;
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr double kInk = 4.0;
-
-// Same house shading as the character parts: gradient, light band, then the outline.
-void shade(cairo_t* cr, Color c, double ink = kInk) {
-  cairo_path_t* path = cairo_copy_path(cr);
-  double x0, y0, x1, y1;
-  cairo_path_extents(cr, &x0, &y0, &x1, &y1);
-  kit::fillVertical(cr, y0, y1, lighter(c, 0.12), darker(c, 0.2));
-  cairo_save(cr);
-  cairo_clip(cr);
-  double h = y1 - y0;
-  kit::roundedRect(cr, x0 + ink, y0 + ink, (x1 - x0) - 2 * ink, h * 0.4, h * 0.2);
-  kit::setColor(cr, withAlpha(pal::kWhite, 0.2 * c.a));
-  cairo_fill(cr);
-  cairo_restore(cr);
-  cairo_new_path(cr);
-  cairo_append_path(cr, path);
-  cairo_path_destroy(path);
-  kit::outline(cr, ink);
-  cairo_new_path(cr);
-}
-
 HumanoidLook look(std::uint32_t skin, std::uint32_t tunic, std::uint32_t trim, std::uint32_t pants,
                   std::uint32_t boots, std::uint32_t hat, std::uint32_t hatTrim, std::uint32_t glow,
                   Headwear headwear) {

@@ -131,6 +131,22 @@ void polygon(cairo_t* cr, const std::vector<std::pair<double, double>>& points) 
   cairo_close_path(cr);
 }
 
+void plusSign(cairo_t* cr, double cx, double cy, double arm, double halfWidth) {
+  double a = arm, b = halfWidth;
+  polygon(cr, {{cx - b, cy - a},
+               {cx + b, cy - a},
+               {cx + b, cy - b},
+               {cx + a, cy - b},
+               {cx + a, cy + b},
+               {cx + b, cy + b},
+               {cx + b, cy + a},
+               {cx - b, cy + a},
+               {cx - b, cy + b},
+               {cx - a, cy + b},
+               {cx - a, cy - b},
+               {cx - b, cy - b}});
+}
+
 void fillVertical(cairo_t* cr, double y0, double y1, Color top, Color bottom) {
   cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
   addStop(p, 0, top);

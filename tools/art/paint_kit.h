@@ -60,6 +60,8 @@ void star(cairo_t* cr, double cx, double cy, double outerR, double innerR, int p
 void regularPolygon(cairo_t* cr, double cx, double cy, double r, int sides, double rotation = 0);
 /// A closed polygon through the given points.
 void polygon(cairo_t* cr, const std::vector<std::pair<double, double>>& points);
+/// A plus sign centred on (cx, cy): bars reaching `arm` from the centre, `halfWidth` either side.
+void plusSign(cairo_t* cr, double cx, double cy, double arm, double halfWidth);
 
 // --- Fills and strokes of the current path (path kept unless said otherwise). ---
 /// Vertical gradient from `top` at y0 to `bottom` at y1.

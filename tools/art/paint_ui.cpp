@@ -155,19 +155,7 @@ void retryIcon(cairo_t* cr, double cx, double cy, double s) {
 }
 
 void plusIcon(cairo_t* cr, double cx, double cy, double s) {
-  double a = s * 0.36, b = s * 0.11;
-  kit::polygon(cr, {{cx - b, cy - a},
-                    {cx + b, cy - a},
-                    {cx + b, cy - b},
-                    {cx + a, cy - b},
-                    {cx + a, cy + b},
-                    {cx + b, cy + b},
-                    {cx + b, cy + a},
-                    {cx - b, cy + a},
-                    {cx - b, cy + b},
-                    {cx - a, cy + b},
-                    {cx - a, cy - b},
-                    {cx - b, cy - b}});
+  kit::plusSign(cr, cx, cy, s * 0.36, s * 0.11);
   whiteFill(cr, s * 0.07);
 }
 

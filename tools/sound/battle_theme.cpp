@@ -11,15 +11,7 @@ namespace sound {
 
 namespace {
 
-struct Chord {
-  int root;  // pitch class
-  bool minor;
-  std::vector<int> tones() const { return {root, (root + (minor ? 3 : 4)) % 12, (root + 7) % 12}; }
-};
-
 constexpr Chord kAm{9, true}, kF{5, false}, kG{7, false}, kEm{4, true}, kE{4, false}, kDm{2, true};
-
-using Rhythm = std::vector<std::pair<double, double>>;
 
 SoundBuffer renderBattleTheme() {
   Song song(126, 24);
@@ -87,17 +79,14 @@ SoundBuffer renderBattleTheme() {
                      {3, 1}, {4, 3},   {7, 0.5},   {7.5, 0.5}};
   const Rhythm s3 = {{0, 2}, {2, 0.75}, {2.75, 0.75}, {3.5, 0.5}, {4, 2}, {6, 1}, {7, 1}};
   const Rhythm call = {{0, 0.5}, {0.5, 0.5}, {1, 1}, {2, 2}, {4, 0.5}, {4.5, 0.5}, {5, 1}, {6, 2}};
-  auto chordsAt = [&](int bar) {
-    return std::vector<std::vector<int>>{bars[bar].tones(), bars[bar + 1].tones()};
-  };
-  std::vector<Note> c1 = writer.phrase(call, chordsAt(4), 4);
-  std::vector<Note> c2 = writer.phrase(s3, chordsAt(6), 4);
-  std::vector<Note> m1 = writer.phrase(s1, chordsAt(8), 4);
-  std::vector<Note> m2 = writer.phrase(s2, chordsAt(10), 4);
-  std::vector<Note> m3 = writer.phrase(s3, chordsAt(14), 4);
-  std::vector<Note> n1 = writer.phrase(s1, chordsAt(16), 4);
-  std::vector<Note> n2 = writer.phrase(s2, chordsAt(18), 4);
-  std::vector<Note> n3 = writer.phrase(s3, chordsAt(22), 4);
+  std::vector<Note> c1 = writer.phrase(call, twoBarChords(bars, 4), 4);
+  std::vector<Note> c2 = writer.phrase(s3, twoBarChords(bars, 6), 4);
+  std::vector<Note> m1 = writer.phrase(s1, twoBarChords(bars, 8), 4);
+  std::vector<Note> m2 = writer.phrase(s2, twoBarChords(bars, 10), 4);
+  std::vector<Note> m3 = writer.phrase(s3, twoBarChords(bars, 14), 4);
+  std::vector<Note> n1 = writer.phrase(s1, twoBarChords(bars, 16), 4);
+  std::vector<Note> n2 = writer.phrase(s2, twoBarChords(bars, 18), 4);
+  std::vector<Note> n3 = writer.phrase(s3, twoBarChords(bars, 22), 4);
   const std::pair<int, const std::vector<Note>*> plan[] = {
       {4, &c1},  {6, &c2},  {8, &m1},  {10, &m2}, {12, &m1},
       {14, &m3}, {16, &n1}, {18, &n2}, {20, &n1}, {22, &n3}};

@@ -11,16 +11,7 @@ namespace sound {
 
 namespace {
 
-struct Chord {
-  int root;  // pitch class
-  bool minor;
-  std::vector<int> tones() const { return {root, (root + (minor ? 3 : 4)) % 12, (root + 7) % 12}; }
-  int third() const { return minor ? 3 : 4; }
-};
-
 constexpr Chord kD{2, false}, kG{7, false}, kBm{11, true}, kA{9, false}, kEm{4, true};
-
-using Rhythm = std::vector<std::pair<double, double>>;
 
 SoundBuffer renderMenuTheme() {
   Song song(90, 16);
@@ -75,15 +66,12 @@ SoundBuffer renderMenuTheme() {
   const Rhythm r2 = {{0, 0.5}, {0.5, 0.5}, {1, 1}, {2, 1}, {3, 1}, {4, 3}, {7, 1}};
   const Rhythm r3 = {{0, 1.5}, {1.5, 0.5}, {2, 1}, {3, 1}, {4, 2}, {6, 1.5}};
   const Rhythm r4 = {{1, 0.5}, {1.5, 0.5}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 2}};
-  auto chordsAt = [&](int bar) {
-    return std::vector<std::vector<int>>{bars[bar].tones(), bars[bar + 1].tones()};
-  };
-  std::vector<Note> a = writer.phrase(r1, chordsAt(0), 4);
-  std::vector<Note> b2 = writer.phrase(r2, chordsAt(2), 4);
-  std::vector<Note> c = writer.phrase(r3, chordsAt(6), 4);
-  std::vector<Note> d = writer.phrase(r4, chordsAt(8), 4);
-  std::vector<Note> e = writer.phrase(r2, chordsAt(10), 4);
-  std::vector<Note> f = writer.phrase(r3, chordsAt(14), 4);
+  std::vector<Note> a = writer.phrase(r1, twoBarChords(bars, 0), 4);
+  std::vector<Note> b2 = writer.phrase(r2, twoBarChords(bars, 2), 4);
+  std::vector<Note> c = writer.phrase(r3, twoBarChords(bars, 6), 4);
+  std::vector<Note> d = writer.phrase(r4, twoBarChords(bars, 8), 4);
+  std::vector<Note> e = writer.phrase(r2, twoBarChords(bars, 10), 4);
+  std::vector<Note> f = writer.phrase(r3, twoBarChords(bars, 14), 4);
   const std::pair<int, const std::vector<Note>*> plan[] = {{0, &a}, {2, &b2}, {4, &a},  {6, &c},
                                                            {8, &d}, {10, &e}, {12, &d}, {14, &f}};
   for (auto [bar, notes] : plan) {

@@ -71,6 +71,10 @@ SoundBuffer Song::render(const SongMix& mix) const {
   return finishLoop(std::move(left), std::move(right), loopFrames(), mix.peakDb, mix.drive);
 }
 
+std::vector<std::vector<int>> twoBarChords(std::span<const Chord> bars, int bar) {
+  return {bars[bar].tones(), bars[bar + 1].tones()};
+}
+
 MelodyWriter::MelodyWriter(std::vector<int> scale, uint64_t seed)
     : scale_(std::move(scale)), index_(static_cast<int>(scale_.size()) / 2), rng_(seed) {}
 
@@ -89,7 +93,7 @@ int MelodyWriter::nearestChordTone(int index, const std::vector<int>& chord, int
   return index;
 }
 
-std::vector<Note> MelodyWriter::phrase(const std::vector<std::pair<double, double>>& rhythm,
+std::vector<Note> MelodyWriter::phrase(const Rhythm& rhythm,
                                        const std::vector<std::vector<int>>& chords,
                                        int beatsPerBar) {
   std::vector<Note> notes;

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "tools/sound/sound_buffer.h"
@@ -15,6 +17,20 @@ struct SongMix {
   float echoBeats = 0.75f, echoFeedback = 0.35f, echoLevel = 0.25f;
   float peakDb = -3, drive = 0;
 };
+
+/// A triad under one bar: root pitch class (0..11), major or minor.
+struct Chord {
+  int root;
+  bool minor;
+  int third() const { return minor ? 3 : 4; }
+  std::vector<int> tones() const { return {root, (root + third()) % 12, (root + 7) % 12}; }
+};
+
+/// Start and length in beats of each note of a phrase.
+using Rhythm = std::vector<std::pair<double, double>>;
+
+/// The tones of `bars[bar]` and `bars[bar + 1]`: the chords under a two-bar phrase.
+std::vector<std::vector<int>> twoBarChords(std::span<const Chord> bars, int bar);
 
 /// A note of a written line, in beats from the start of its phrase.
 struct Note {
@@ -55,8 +71,8 @@ class MelodyWriter {
 
   /// One phrase on `rhythm` (start and length in beats); `chords[bar]` lists the pitch
   /// classes (0..11) of the chord under each bar of the phrase.
-  std::vector<Note> phrase(const std::vector<std::pair<double, double>>& rhythm,
-                           const std::vector<std::vector<int>>& chords, int beatsPerBar);
+  std::vector<Note> phrase(const Rhythm& rhythm, const std::vector<std::vector<int>>& chords,
+                           int beatsPerBar);
 
  private:
   int nearestChordTone(int index, const std::vector<int>& chord, int direction) const;
