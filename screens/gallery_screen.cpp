@@ -50,7 +50,7 @@ void buildGalleryScreen(engine::ScreenBuild& build) {
   engine::GameObject& canvas = world.create("Canvas", &root);
   canvas.addComponent<engine::Canvas>();
   engine::GameObject& shade = uiStretch(canvas, "Shade");
-  shade.addComponent<engine::Image>().color = {0.06f, 0.1f, 0.2f, 0.55f};
+  shade.addComponent<engine::Image>().color = {0.06f, 0.1f, 0.2f, 0.8f};
   engine::GameObject& page = uiStretch(canvas, "Page");
 
   engine::GameObject& bar = uiImage(canvas, "Bar", {0, 0}, {0, 96}, {0.05f, 0.09f, 0.18f, 0.9f});

@@ -127,7 +127,9 @@ void GalleryController::buildSpritePage(const GalleryPage& page) {
                                       {1, 1, 1, 1}, page.sprites[i]);
     pic.getComponent<engine::Image>()->preserveAspect = true;
     auto [family, name] = splitPath(page.sprites[i]);
-    uiText(cell, "Label", {0, kCellH * 0.5f - 26}, {kCellW - 16, 30}, name, 17, palette::kCream)
+    // Long names shrink to stay inside their cell.
+    float size = name.size() > 18 ? 17.f * 18.f / static_cast<float>(name.size()) : 17.f;
+    uiText(cell, "Label", {0, kCellH * 0.5f - 26}, {kCellW - 16, 30}, name, size, palette::kCream)
         .getComponent<engine::Text>()
         ->outlineWidth = 2;
   }
