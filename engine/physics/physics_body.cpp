@@ -260,6 +260,7 @@ void PhysicsWorld::Impl::addShape(BodySlot& slot, const ShapeGeometry& geometry,
   fd.density = std::max(0.f, def.material.density) * physics_detail::kDensityToMetres;
   fd.isSensor = def.isTrigger;
   fd.filter.categoryBits = static_cast<uint16>(slot.layer);  // layer number, see ShouldCollide
+  fd.filter.groupIndex = slot.group;
   slot.body->CreateFixture(&fd);
   applyMass(slot);
 }

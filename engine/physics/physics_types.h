@@ -53,6 +53,10 @@ struct JointId {
   constexpr bool operator==(const JointId&) const = default;
 };
 
+inline constexpr int kNoBodyGroup = 0;
+/// Groups ride in Box2D's 16-bit filter.
+inline constexpr int kMaxBodyGroup = 32767;
+
 /// How a body starts. Units: world units, degrees (counter-clockwise), seconds, kilograms.
 struct BodyDef {
   BodyType type = BodyType::Dynamic;
@@ -71,6 +75,9 @@ struct BodyDef {
   bool awake = true;
   bool simulated = true;
   int layer = kDefaultLayer;  // of the shapes added to a body made directly
+  // Shapes of bodies in the same group (1..kMaxBodyGroup) never touch or trigger each other,
+  // whatever their layers: the parts of one ragdoll. 0: no group.
+  int group = kNoBodyGroup;
 };
 
 /// A shape added to a body made directly.

@@ -38,7 +38,9 @@ PhysicsWorld::~PhysicsWorld() = default;
 void PhysicsWorld::step(float seconds) {
   if (!(seconds > 0)) return;
   impl_->syncIn();
+  impl_->beginSweeps();
   impl_->b2.Step(seconds, kVelocityIterations, kPositionIterations);
+  impl_->sweepBullets(seconds);
   impl_->syncOut();
   impl_->dispatch();
 }
@@ -183,6 +185,11 @@ std::optional<RaycastHit> PhysicsWorld::raycast(Vec2 origin, Vec2 direction, flo
 
 PhysicsBody PhysicsWorld::createBody(const BodyDef& def) {
   return PhysicsBody(*this, impl_->newBody(def, nullptr));
+}
+
+int PhysicsWorld::newGroup() {
+  impl_->lastGroup = impl_->lastGroup >= kMaxBodyGroup ? 1 : impl_->lastGroup + 1;
+  return impl_->lastGroup;
 }
 
 JointId PhysicsWorld::createRevoluteJoint(const RevoluteJointDef& def) {

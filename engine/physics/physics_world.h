@@ -48,6 +48,11 @@ struct RevoluteJointDef {
 /// handler may remove, disable or destroy anything, Box2D is not stepping then.
 ///
 /// Contacts need one dynamic body: kinematic or static colliders meet only dynamic ones.
+///
+/// Box2D's continuous collision ignores triggers, so a bullet body's trigger colliders are
+/// swept after the Box2D step from where the step began to where it ended: a collider they
+/// crossed is told like a first contact, in the same delivery. A swept contact counts as
+/// touching for that step, so it reports once, not again when Box2D sees the pair at the next.
 class PhysicsWorld {
  public:
   explicit PhysicsWorld(World& world);
@@ -89,6 +94,8 @@ class PhysicsWorld {
 
   /// A body with no object behind it (ragdoll bones): see PhysicsBody for units and life.
   PhysicsBody createBody(const BodyDef& def);
+  /// A BodyDef::group no earlier call gave out (after kMaxBodyGroup of them it starts over).
+  int newGroup();
   PhysicsBody body(BodyId id) { return PhysicsBody(*this, id); }
 
   /// Joints live until destroyJoint or until either body goes; a null id when either body

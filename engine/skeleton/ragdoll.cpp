@@ -36,6 +36,8 @@ Ragdoll::Ragdoll(PhysicsWorld& physics, const RigData& rig, const std::vector<Af
   partOfBone_.assign(rig.bones.size(), -1);
   for (size_t p = 0; p < rig.ragdoll.size(); ++p) partOfBone_[rig.ragdoll[p].bone] = int(p);
 
+  // One group for all parts: bones not hinged together would otherwise push each other apart.
+  int group = physics.newGroup();
   for (const RagdollPart& part : rig.ragdoll) {
     const Affine& w = boneWorld[part.bone];
     BodyDef def;
@@ -43,6 +45,7 @@ Ragdoll::Ragdoll(PhysicsWorld& physics, const RigData& rig, const std::vector<Af
     def.angle = std::atan2(w.b, w.a) * kDegrees;
     def.mass = part.mass;
     def.layer = layer;
+    def.group = group;
     PhysicsBody body = physics.createBody(def);
     Affine frame = bodyFrame(def.position, def.angle);
     Affine toBody = frame.inverse();

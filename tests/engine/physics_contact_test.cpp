@@ -1,4 +1,4 @@
-// Tests of contact events: once per pair, who is told, layers, and removal from a handler.
+// Tests of contact events: once per pair, who is told, layers, bullet sweeps and removal.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -229,6 +229,124 @@ INSTANTIATE_TEST_SUITE_P(
                     RemovalCase{"DeactivateArrow", Action::DeactivateArrow, 2, 2},
                     RemovalCase{"DisableArrowBody", Action::DisableArrowBody, 2, 2}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ---- bullets with triggers are swept ----
+
+enum class Shape { Circle, Box };
+
+struct SweepCase {
+  const char* name;
+  float speed;        // the arrow's, units/s
+  Shape arrowShape;   // circle: radius 0.1; box: 0.4 x 0.1
+  Shape targetShape;  // circle of `targetSize` radius, or a plank `targetSize` wide
+  float targetSize;
+  Vec2 targetVelocity;
+  bool targetTrigger;
+  bool layersCollide;
+  bool passesClean;  // no step ends with the two overlapping
+};
+
+class PhysicsSweep : public testing::TestWithParam<SweepCase> {};
+
+TEST_P(PhysicsSweep, TriggerArrowIsToldOfWhatItCrossesOnce) {
+  const SweepCase& c = GetParam();
+  constexpr float kSkin = 0.1f;  // Box2D's polygon skin in units
+  PhysicsScene scene;
+  scene.physics().setLayersCollide(10, 17, c.layersCollide);
+  GameObject& target = scene.object("target", {30, 0}, 17);
+  float targetReach;
+  if (c.targetShape == Shape::Circle) {
+    target.addComponent<CircleCollider>(c.targetSize).setTrigger(c.targetTrigger);
+    targetReach = c.targetSize;
+  } else {
+    target.addComponent<BoxCollider>(Vec2{c.targetSize, 4}).setTrigger(c.targetTrigger);
+    targetReach = c.targetSize / 2 + kSkin;
+  }
+  if (c.targetVelocity.length() > 0) {
+    auto& body = target.addComponent<Rigidbody>();
+    body.setGravityScale(0);
+    body.setVelocity(c.targetVelocity);
+  }
+  GameObject& arrow = scene.object("arrow", {0, 0}, 10);
+  auto& body = arrow.addComponent<Rigidbody>();
+  body.setGravityScale(0);
+  body.setBullet(true);
+  body.setVelocity({c.speed, 0});
+  float arrowReach;
+  if (c.arrowShape == Shape::Circle) {
+    arrow.addComponent<CircleCollider>(0.1f).setTrigger(true);
+    arrowReach = 0.1f;
+  } else {
+    arrow.addComponent<BoxCollider>(Vec2{0.4f, 0.1f}).setTrigger(true);
+    arrowReach = 0.2f + kSkin;
+  }
+  scene.listen(arrow);
+  scene.listen(target);
+  // Both would be at (30, 0) half way through the sixth step.
+  float reach = targetReach + arrowReach;
+  Vec2 start{30 - c.speed * 5.5f / 60, 0};
+  Vec2 targetStart = Vec2{30, 0} - c.targetVelocity * (5.5f / 60);
+
+  const Log told = c.layersCollide ? Log{"arrow trigger target", "target trigger arrow"} : Log{};
+  for (int pass = 1; pass <= 2; ++pass) {
+    arrow.setPosition({start.x, start.y, 0});
+    target.setPosition({targetStart.x, targetStart.y, 0});
+    bool overlapped = false;
+    for (int i = 0; i < 20; ++i) {
+      scene.run(1);
+      overlapped |= (target.position().xy() - arrow.position().xy()).length() < reach;
+    }
+    ASSERT_GT(arrow.position().x, target.position().x + reach) << "flew past";
+    EXPECT_EQ(overlapped, !c.passesClean) << "the case is what it says";
+    Log expected;
+    for (int i = 0; i < pass; ++i) expected.insert(expected.end(), told.begin(), told.end());
+    EXPECT_EQ(sorted(scene.log), sorted(expected)) << "pass " << pass;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Physics, PhysicsSweep,
+    testing::Values(
+        SweepCase{
+            "HeadRadius1At150", 150, Shape::Circle, Shape::Circle, 1, {0, 0}, true, true, true},
+        SweepCase{"SmallHeadAt120", 120, Shape::Box, Shape::Circle, 0.5f, {0, 0}, true, true, true},
+        SweepCase{"HeadAt150", 150, Shape::Box, Shape::Circle, 0.75f, {0, 0}, true, true, true},
+        SweepCase{"SolidPlankAt120", 120, Shape::Box, Shape::Box, 0.5f, {0, 0}, false, true, true},
+        SweepCase{"OncomingHead", 120, Shape::Box, Shape::Circle, 0.5f, {-30, 0}, true, true, true},
+        // Relative to where the head ends the step the arrow passes under it: a miss.
+        SweepCase{"FallingHeadCrossesThePath",
+                  150,
+                  Shape::Box,
+                  Shape::Circle,
+                  0.5f,
+                  {0, -120},
+                  true,
+                  true,
+                  true},
+        SweepCase{"LayersApart", 120, Shape::Box, Shape::Circle, 0.5f, {0, 0}, true, false, true},
+        SweepCase{
+            "SolidLayersApart", 150, Shape::Box, Shape::Box, 0.5f, {0, 0}, false, false, true},
+        SweepCase{
+            "SlowArrowStopsInside", 30, Shape::Box, Shape::Circle, 0.5f, {0, 0}, true, true, false},
+        SweepCase{"EndsInsideOnce", 90, Shape::Box, Shape::Circle, 1, {0, 0}, false, true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PhysicsSweep, CrossingTwoInOneStepTellsTheNearerFirst) {
+  PhysicsScene scene;
+  scene.object("head", {30, 0}).addComponent<CircleCollider>(0.3f).setTrigger(true);
+  scene.wall("body", {31.2f, 0}, {0.5f, 4});
+  // Steps end at 29.5 and 32: clear of both.
+  GameObject& arrow = scene.object("arrow", {17, 0});
+  auto& body = arrow.addComponent<Rigidbody>();
+  body.setGravityScale(0);
+  body.setBullet(true);
+  body.setVelocity({150, 0});
+  arrow.addComponent<CircleCollider>(0.1f).setTrigger(true);
+  scene.listen(arrow);
+  scene.run(6);
+  ASSERT_GT(arrow.position().x, 31.6f);
+  EXPECT_EQ(scene.log, (Log{"arrow trigger head", "arrow trigger body"}));
+}
 
 TEST(PhysicsRemoval, DestroyedObjectsLeaveThePhysicsWorld) {
   PhysicsScene scene;

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/engine/physics_scene.h"
@@ -141,6 +143,62 @@ TEST(PhysicsJoint, ARigidbodysBodyTakesNoDirectShapesAndIsNotDestroyedDirectly) 
   EXPECT_TRUE(body.body().valid());
   EXPECT_EQ(scene.physics().bodyCount(), bodies);
 }
+
+// ---- body groups: the parts of one ragdoll ----
+
+enum class Groups { None, Same, Different, OutOfRange };
+
+struct GroupCase {
+  const char* name;
+  Groups groups;
+  bool pushApart;
+};
+
+class PhysicsGroup : public testing::TestWithParam<GroupCase> {};
+
+TEST_P(PhysicsGroup, DecidesWhetherOverlappingBodiesTouch) {
+  const GroupCase& c = GetParam();
+  PhysicsScene scene;
+  auto& physics = scene.physics();
+  int first = 0, second = 0;
+  switch (c.groups) {
+    case Groups::None:
+      break;
+    case Groups::Same:
+      first = second = physics.newGroup();
+      break;
+    case Groups::Different:
+      first = physics.newGroup();
+      second = physics.newGroup();
+      break;
+    case Groups::OutOfRange:
+      first = second = engine::kMaxBodyGroup + 1;  // refused: no group
+      break;
+  }
+  std::vector<PhysicsBody> parts;
+  for (auto [x, group] : {std::pair{0.f, first}, std::pair{0.5f, second}}) {
+    BodyDef def;
+    def.position = {x, 0};
+    def.gravityScale = 0;
+    def.layer = 17;
+    def.group = group;
+    parts.push_back(physics.createBody(def));
+    parts.back().addBox({2, 2});
+  }
+  scene.run(30);
+  float apart = distance(parts[0].position(), parts[1].position());
+  if (c.pushApart)
+    EXPECT_GT(apart, 1.8f) << "pushed out of each other";
+  else
+    EXPECT_NEAR(apart, 0.5f, 1e-3f) << "left overlapping";
+}
+
+INSTANTIATE_TEST_SUITE_P(Physics, PhysicsGroup,
+                         testing::Values(GroupCase{"NoGroup", Groups::None, true},
+                                         GroupCase{"SameGroup", Groups::Same, false},
+                                         GroupCase{"DifferentGroups", Groups::Different, true},
+                                         GroupCase{"OutOfRange", Groups::OutOfRange, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PhysicsJoint, RefusesJointsWithoutTwoBodies) {
   PhysicsScene scene;

@@ -1,6 +1,9 @@
 // Box2D bookkeeping: body and collider slots, shapes, transform sync and contact events.
 #include "engine/physics/detail/physics_impl.h"
 
+#include <box2d/b2_distance.h>
+#include <box2d/b2_time_of_impact.h>
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -184,6 +187,35 @@ Rigidbody* nearestBody(const GameObject& obj) {
   return nullptr;
 }
 
+PhysicsWorld::Impl::PairKey pairKey(uintptr_t a, uintptr_t b) {
+  return a < b ? PhysicsWorld::Impl::PairKey{a, b} : PhysicsWorld::Impl::PairKey{b, a};
+}
+
+b2Sweep sweepOf(const b2Body& body, const b2Transform& from, float fromAngle) {
+  b2Sweep s;
+  s.localCenter = body.GetLocalCenter();
+  s.c0 = b2Mul(from, s.localCenter);
+  s.c = body.GetWorldCenter();
+  s.a0 = fromAngle;
+  // Box2D may renormalise an angle inside a step; the turn itself is under half a circle.
+  s.a = fromAngle + std::remainder(body.GetAngle() - fromAngle, 2 * physics_detail::kPi);
+  s.alpha0 = 0;
+  return s;
+}
+
+// Where a body was at the start of a step of `seconds`, from where it is and how it moves:
+// exact unless it collided during the step.
+b2Sweep sweepBack(const b2Body& body, float seconds) {
+  b2Sweep s;
+  s.localCenter = body.GetLocalCenter();
+  s.c = body.GetWorldCenter();
+  s.a = body.GetAngle();
+  s.c0 = s.c - seconds * body.GetLinearVelocity();
+  s.a0 = s.a - seconds * body.GetAngularVelocity();
+  s.alpha0 = 0;
+  return s;
+}
+
 bool chainIntact(const std::vector<GameObject*>& chain, const GameObject& obj) {
   const GameObject* o = &obj;
   for (GameObject* expected : chain) {
@@ -225,6 +257,9 @@ void PhysicsWorld::Impl::BeginContact(b2Contact* contact) {
   b2Fixture* fb = contact->GetFixtureB();
   uintptr_t ua = fa->GetUserData().pointer, ub = fb->GetUserData().pointer;
   if (!ua || !ub) return;  // a shape of a body made directly: nobody to tell
+  // The sweep told this pair last step; Box2D only now sees them overlap.
+  if (!swept.empty() && std::find(swept.begin(), swept.end(), pairKey(ua, ub)) != swept.end())
+    return;
   ContactEvent e;
   e.a = physics_detail::decode(ua);
   e.b = physics_detail::decode(ub);
@@ -242,8 +277,11 @@ void PhysicsWorld::Impl::BeginContact(b2Contact* contact) {
 }
 
 bool PhysicsWorld::Impl::ShouldCollide(b2Fixture* a, b2Fixture* b) {
+  const b2Filter& fa = a->GetFilterData();
+  const b2Filter& fb = b->GetFilterData();
+  if (fa.groupIndex != 0 && fa.groupIndex == fb.groupIndex) return false;  // one ragdoll
   // categoryBits holds the layer number (0..31), not a bit: Box2D's filter has 16 bits only.
-  return (matrix[a->GetFilterData().categoryBits] & layerBit(b->GetFilterData().categoryBits)) != 0;
+  return (matrix[fa.categoryBits] & layerBit(fb.categoryBits)) != 0;
 }
 
 void PhysicsWorld::Impl::SayGoodbye(b2Joint* joint) {
@@ -297,6 +335,11 @@ BodyId PhysicsWorld::Impl::newBody(const BodyDef& def, Rigidbody* owner) {
     logError("PHYSICS", "body layer " + std::to_string(def.layer) + " out of range; using 0");
     slot.layer = kDefaultLayer;
   }
+  slot.group = 0;
+  if (def.group < kNoBodyGroup || def.group > kMaxBodyGroup)
+    logError("PHYSICS", "body group " + std::to_string(def.group) + " out of range; using none");
+  else
+    slot.group = static_cast<int16>(def.group);
   slot.autoMass = def.autoMass;
   slot.mass = def.mass;
   if (!def.autoMass && !(def.mass > 0)) {
@@ -464,6 +507,7 @@ void PhysicsWorld::Impl::attach(uint32_t index) {
   fd.density = std::max(0.f, c.material_.density) * physics_detail::kDensityToMetres;
   fd.isSensor = c.trigger_;
   fd.filter.categoryBits = static_cast<uint16>(slot.layer);
+  fd.filter.groupIndex = owner ? owner->group : int16(0);
   fd.userData.pointer = physics_detail::encode({index, slot.generation});
   slot.fixture = body->CreateFixture(&fd);
   if (owner) applyMass(*owner);
@@ -575,6 +619,85 @@ void PhysicsWorld::Impl::syncOut() {
         s.body->GetAngularVelocity() == 0)
       continue;
     writePose(s.owner->gameObject(), toUnits(s.body->GetPosition()), toDegrees(s.body->GetAngle()));
+  }
+}
+
+void PhysicsWorld::Impl::beginSweeps() {
+  sweeps.clear();
+  for (const BodySlot& s : bodies) {
+    b2Body* b = s.body;
+    if (!b || !b->IsBullet() || b->GetType() != b2_dynamicBody || !b->IsEnabled() || !b->IsAwake())
+      continue;
+    for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+      if (f->IsSensor() && f->GetUserData().pointer) {
+        sweeps.push_back({b, b->GetTransform(), b->GetAngle()});
+        break;
+      }
+    }
+  }
+}
+
+void PhysicsWorld::Impl::sweepBullets(float seconds) {
+  swept.clear();
+  struct Hit {
+    float time;
+    uintptr_t other;
+  };
+  std::vector<Hit> hits;
+  for (const SweepStart& start : sweeps) {
+    b2Body& body = *start.body;
+    b2Sweep mine = sweepOf(body, start.from, start.angle);
+    const b2Transform& to = body.GetTransform();
+    for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) {
+      uintptr_t self = f->GetUserData().pointer;
+      if (!f->IsSensor() || !self) continue;
+      hits.clear();
+      // Box2D keeps a contact for every pair whose fattened boxes overlap, pairs its filter
+      // and joints allow, and those boxes hold the whole step's motion: the bullet's contacts
+      // are everything it can have crossed.
+      for (b2ContactEdge* edge = body.GetContactList(); edge; edge = edge->next) {
+        b2Contact* contact = edge->contact;
+        bool isA = contact->GetFixtureA() == f;
+        if (!isA && contact->GetFixtureB() != f) continue;
+        b2Fixture* g = isA ? contact->GetFixtureB() : contact->GetFixtureA();
+        uintptr_t theirs = g->GetUserData().pointer;
+        // Touching: Box2D tells it (now or already did).
+        if (!theirs || contact->IsTouching()) continue;
+        int32 mineChild = isA ? contact->GetChildIndexA() : contact->GetChildIndexB();
+        int32 theirChild = isA ? contact->GetChildIndexB() : contact->GetChildIndexA();
+        b2AABB before, after, box;
+        f->GetShape()->ComputeAABB(&before, start.from, mineChild);
+        f->GetShape()->ComputeAABB(&after, to, mineChild);
+        box.Combine(before, after);
+        // The other's own box (not the fattened one) already spans its step.
+        if (!b2TestOverlap(box, g->GetAABB(theirChild))) continue;
+        b2TOIInput in;
+        in.proxyA.Set(f->GetShape(), mineChild);
+        in.proxyB.Set(g->GetShape(), theirChild);
+        in.sweepA = mine;
+        in.sweepB = sweepBack(*edge->other, seconds);
+        in.tMax = 1;
+        b2TOIOutput out;
+        b2TimeOfImpact(&out, &in);
+        if (out.state == b2TOIOutput::e_touching)
+          hits.push_back({out.t, theirs});
+        else if (out.state == b2TOIOutput::e_overlapped)
+          hits.push_back({0, theirs});
+      }
+      // Nearest first, as an arrow meets a head before the body behind it.
+      std::sort(hits.begin(), hits.end(),
+                [](const Hit& p, const Hit& q) { return p.time < q.time; });
+      for (const Hit& h : hits) {
+        PairKey key = pairKey(self, h.other);
+        if (std::find(swept.begin(), swept.end(), key) != swept.end()) continue;
+        swept.push_back(key);
+        ContactEvent e;
+        e.a = physics_detail::decode(self);
+        e.b = physics_detail::decode(h.other);
+        e.trigger = true;  // no contact point: the info stays empty
+        events.push_back(e);
+      }
+    }
   }
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/math.h"
@@ -67,6 +68,7 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter, b2DestructionLis
     uint32_t generation = 1;
     Rigidbody* owner = nullptr;  // null for bodies made directly
     int layer = kDefaultLayer;   // of direct shapes
+    int16 group = 0;             // BodyDef::group, as every shape's filter groupIndex
     float mass = 1;
     bool autoMass = false;
   };
@@ -86,6 +88,13 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter, b2DestructionLis
     b2Joint* joint = nullptr;
     uint32_t generation = 1;
   };
+  /// A bullet body with triggers and its pose before the Box2D step.
+  struct SweepStart {
+    b2Body* body = nullptr;
+    b2Transform from;
+    float angle = 0;  // radians, unwrapped as Box2D keeps it
+  };
+  using PairKey = std::pair<uintptr_t, uintptr_t>;  // two fixtures' user data, smaller first
   struct ContactEvent {
     physics_detail::ColliderRef a, b;
     bool trigger = false;
@@ -107,6 +116,9 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter, b2DestructionLis
   std::vector<uint32_t> freeJoints;
   std::vector<ContactEvent> events;
   ContactInfo current;
+  std::vector<SweepStart> sweeps;
+  std::vector<PairKey> swept;  // pairs the last step's sweep told: touching for Box2D's next
+  int lastGroup = 0;
   bool attachDirty = false;     // a Rigidbody appeared: colliders below it may move onto it
   bool attachPendings = false;  // some collider waits for a body
   bool hitTriggers = true;
@@ -146,6 +158,10 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter, b2DestructionLis
   void attachPending();
   void syncIn();
   void syncOut();
+  /// Before the Box2D step: where the bullets with triggers start.
+  void beginSweeps();
+  /// After it: first contacts those triggers crossed but Box2D did not see.
+  void sweepBullets(float seconds);
   void dispatch();
 };
 
