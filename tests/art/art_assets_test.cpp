@@ -180,6 +180,22 @@ std::vector<std::string> gamePaths() {
   return paths;
 }
 
+// Screens pick a hero's pictures by position among the files of its folder in name order
+// (the shop preview takes the third): the folder must hold exactly those three.
+TEST(ArtAssets, EachHeroFolderHoldsItsThreePicturesInOrder) {
+  auto roster = nlohmann::json::parse(core::StaticVar::archerInforDefault);
+  ASSERT_EQ(roster.size(), 10u);
+  for (const auto& hero : roster) {
+    std::string id = hero["ID"];
+    std::vector<std::string> files;
+    for (const auto& e :
+         std::filesystem::directory_iterator(assetDir() / "Sprites" / "Characters" / id))
+      files.push_back(e.path().filename().string());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"Card.png", "Icon.png", "Portrait.png"})) << id;
+  }
+}
+
 TEST(ArtAssets, GemIdsFollowTheElementList) {
   // The sprite table above is only complete if every element has its three levels.
   std::set<std::string> expected;

@@ -48,6 +48,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::filesystem::path out = argv[1];
+  // The tool owns Sprites/ under the output: clear it so renamed sprites leave no stale files.
+  std::error_code cleared;
+  std::filesystem::remove_all(out / "Sprites", cleared);
   std::set<std::string> seen;
   int failed = 0;
   for (const art::SpriteJob& job : art::allSprites()) {
@@ -64,7 +67,8 @@ int main(int argc, char** argv) {
   // The list of painted paths lets tests and the gallery walk every sprite.
   std::FILE* index = std::fopen((out / "sprites.txt").string().c_str(), "w");
   if (index) {
-    for (const art::SpriteJob& job : art::allSprites()) std::fprintf(index, "%s\n", job.path.c_str());
+    for (const art::SpriteJob& job : art::allSprites())
+      std::fprintf(index, "%s\n", job.path.c_str());
     std::fclose(index);
   }
   // The same list with each sprite's registered size, so tests can check what was written.

@@ -908,10 +908,13 @@ void heroHeadOnly(cairo_t* cr, const HeroSkin& h, double cx, double cy, double s
 art::Registrar heroes([](art::SpriteList& out) {
   using namespace art::body;
   for (const HeroSkin& h : heroSkins()) {
+    // Rig parts live apart from the hero's three pictures: screens take the pictures of
+    // "Sprites\Characters\<id>" by their position in name order (Card, Icon, Portrait).
+    std::string parts = std::string("Sprites\\Heroes\\") + h.id;
     std::string folder = std::string("Sprites\\Characters\\") + h.id;
-    addHumanoidParts(out, folder, h.look);
-    out.push_back(scaledJob(folder + "\\Bow", kBowW, kBowH, 1, bowPart, h.look));
-    out.push_back(scaledJob(folder + "\\Quiver", kQuiverW, kQuiverH, 1, quiverPart, h.look));
+    addHumanoidParts(out, parts, h.look);
+    out.push_back(scaledJob(parts + "\\Bow", kBowW, kBowH, 1, bowPart, h.look));
+    out.push_back(scaledJob(parts + "\\Quiver", kQuiverW, kQuiverH, 1, quiverPart, h.look));
     // Portrait: the info panel's big round picture.
     out.push_back({folder + "\\Portrait", 256, 256, [&h](cairo_t* cr, int w, int) {
                      backdrop(cr, w / 2.0, w / 2.0, w / 2.0 - 6, h.backdrop);

@@ -84,7 +84,7 @@ void paintQuiver(cairo_t* cr, const HumanoidLook& look);
 void paintStanding(cairo_t* cr, const HumanoidLook& look, double height);
 
 /// Adds Head, Body, ArmFront, ArmBack, LegFront, LegBack (and Back when the look has one)
-/// under `folder` ("Sprites\Characters\Archer_1").
+/// under `folder` ("Sprites\Heroes\Archer_1").
 void addHumanoidParts(SpriteList& out, const std::string& folder, const HumanoidLook& look);
 
 /// A job whose painter runs `paint` at the look's scale on a canvas of the unscaled size.

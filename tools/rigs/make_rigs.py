@@ -176,7 +176,7 @@ def walkerClips(s, m, weaponBone, strike):
 
 heroes = range(1, 11)
 for i in heroes:
-    F = "Sprites\\Characters\\Archer_%d" % i
+    F = "Sprites\\Heroes\\Archer_%d" % i
     rig = build("Archer_%d" % i, F, 'hero', back=(i != 4))
     rig["clips"] = archerClips()
     json.dump(rig, open(f"{OUT}/Archer_{i}.json", "w"), indent=1)
