@@ -10,6 +10,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "screens/backdrop.h"
 #include "screens/palette.h"
 #include "screens/ui_build.h"
 
@@ -38,19 +40,28 @@ void buildLoadingScreen(engine::ScreenBuild& build, const std::string& nextScree
 
   engine::GameObject& root = build.root();
   root.addComponent<engine::Canvas>();
-  // 0: sky, 1: title, 2: tagline, 3: bar (fill at child 0), 4: caption
-  uiStretch(root, "Background").addComponent<engine::Image>().color = palette::kNightSky;
-  uiText(root, "Title", {0, -120}, {1400, 200}, "BOWRIDER", 150, palette::kGold);
-  uiText(root, "Tagline", {0, 10}, {1400, 80}, "Draw. Aim. Loose.", 48, palette::kCream);
+  // 0: sky (hills inside it), 1: logo, 2: tagline, 3: bar (fill at child 0), 4: caption
+  engine::GameObject& sky = uiStretch(root, "Background");
+  sky.addComponent<engine::Image>().sprite = "Sprites\\Background\\Sky";
+  addHills(sky);
+  engine::GameObject& logo =
+      uiImage(root, "Title", {0, -150}, {1000, 360}, {1, 1, 1, 1}, "Sprites\\UI\\Logo");
+  logo.getComponent<engine::Image>()->preserveAspect = true;
+  uiText(root, "Tagline", {0, 70}, {1400, 80}, "Draw. Aim. Loose.", 52, palette::kCream)
+      .getComponent<engine::Text>()
+      ->outlineWidth = 4;
 
-  engine::GameObject& bar = uiImage(root, "Progress", {0, 250}, {900, 44}, palette::kBarTrack);
+  engine::GameObject& bar =
+      uiImage(root, "Progress", {0, 300}, {900, 56}, {1, 1, 1, 1}, "Sprites\\UI\\ProgressTrack");
   engine::GameObject& fill = world.create("Fill", &bar);
-  fill.addComponent<engine::RectTransform>().setStretch(6, 6, 6, 6);
+  fill.addComponent<engine::RectTransform>().setStretch(8, 8, 8, 8);
   auto& img = fill.addComponent<engine::Image>();
-  img.color = palette::kBarFill;
+  img.sprite = "Sprites\\UI\\ProgressFillGreen";
   img.fillAmount = 0;
 
-  uiText(root, "Caption", {0, 320}, {900, 60}, "Loading...", 36, palette::kCream);
+  uiText(root, "Caption", {0, 370}, {900, 60}, "Loading...", 36, palette::kCream)
+      .getComponent<engine::Text>()
+      ->outlineWidth = 3;
 
   auto& loading = root.addComponent<core::LoadingController>();
   loading.root = root.handle();

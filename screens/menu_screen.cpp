@@ -7,6 +7,8 @@
 #include "engine/object/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "screens/backdrop.h"
 #include "screens/palette.h"
 #include "screens/ui_build.h"
 
@@ -20,23 +22,41 @@ void buildMenuScreen(engine::ScreenBuild& build) {
   engine::GameObject& canvas = world.create("Canvas", &root);
   canvas.addComponent<engine::Canvas>();
   build.step([&canvas] {
-    uiStretch(canvas, "Sky").addComponent<engine::Image>().color = palette::kDaySky;
-    // Rolling hills drawn as wide rounded bands.
-    uiImage(canvas, "HillFar", {-300, 380}, {2600, 520}, palette::kHillFar);
-    uiImage(canvas, "Hill", {300, 470}, {2800, 420}, palette::kHill);
+    engine::GameObject& sky = uiStretch(canvas, "Sky");
+    sky.addComponent<engine::Image>().sprite = "Sprites\\Background\\Sky";
+    addHills(sky);
   });
   build.step([&canvas] {
-    uiText(canvas, "Title", {0, -200}, {1600, 220}, "BOWRIDER", 170, palette::kCream);
-    uiText(canvas, "Subtitle", {0, -60}, {1600, 70}, "Main menu", 52, palette::kBarTrack);
+    engine::GameObject& logo =
+        uiImage(canvas, "Title", {0, -200}, {1000, 360}, {1, 1, 1, 1}, "Sprites\\UI\\Logo");
+    logo.getComponent<engine::Image>()->preserveAspect = true;
+    uiText(canvas, "Subtitle", {0, 20}, {1600, 70}, "Main menu", 56, palette::kCream)
+        .getComponent<engine::Text>()
+        ->outlineWidth = 4;
     int gold = 0, diamonds = 0;
     if (auto* save = core::SaveGame::instance) {
       gold = save->getKey(core::StaticVar::keySaveGame[1], 0);
       diamonds = save->getKey(core::StaticVar::keySaveGame[2], 0);
     }
-    uiText(canvas, "Gold", {-200, 80}, {380, 70},
-           "Gold " + core::StaticVar::convertGoldIntToString(gold), 48, palette::kGold);
-    uiText(canvas, "Diamond", {200, 80}, {380, 70},
-           "Diamonds " + core::StaticVar::convertGoldIntToString(diamonds), 48, palette::kDiamond);
+    // The purse: an icon and an amount on a dark pill each.
+    struct Purse {
+      const char* name;
+      const char* icon;
+      int amount;
+      float x;
+    };
+    for (const Purse& p : {Purse{"Gold", "Sprites\\UI\\IconGold", gold, -230},
+                           Purse{"Diamond", "Sprites\\UI\\IconDiamond", diamonds, 230}}) {
+      engine::GameObject& pill =
+          uiImage(canvas, p.name, {p.x, 150}, {380, 96}, {1, 1, 1, 0.9f}, "Sprites\\UI\\PanelDark");
+      uiImage(pill, "Icon", {-140, 0}, {84, 84}, {1, 1, 1, 1}, p.icon)
+          .getComponent<engine::Image>()
+          ->preserveAspect = true;
+      uiText(pill, "Amount", {40, 0}, {260, 80}, core::StaticVar::convertGoldIntToString(p.amount),
+             52, palette::kCream)
+          .getComponent<engine::Text>()
+          ->outlineWidth = 3;
+    }
   });
 }
 
