@@ -19,16 +19,23 @@ using enginetest::PhysicsScene;
 
 // ---- the arrow's arc ----
 
-TEST(PhysicsMotion, ArrowFollowsTheAimArc) {
-  PhysicsScene scene;
-  const Vec2 start{-80, 20};
-  const Vec2 impulse{120, 80};
+// An arrow as the game makes one: mass 2, gravity scale 10, a bullet.
+Rigidbody& makeArrow(PhysicsScene& scene, Vec2 start) {
   GameObject& arrow = scene.object("arrow", start);
   auto& body = arrow.addComponent<Rigidbody>();
   arrow.addComponent<BoxCollider>(Vec2{6, 0.5f});
   body.setMass(2);
   body.setGravityScale(10);
   body.setBullet(true);
+  return body;
+}
+
+TEST(PhysicsMotion, ArrowFollowsTheAimArc) {
+  PhysicsScene scene;
+  const Vec2 start{-80, 20};
+  const Vec2 impulse{120, 80};
+  Rigidbody& body = makeArrow(scene, start);
+  GameObject& arrow = body.gameObject();
   body.addImpulse(impulse);
   EXPECT_FLOAT_EQ(body.velocity().x, 60);
   EXPECT_FLOAT_EQ(body.velocity().y, 40);
@@ -57,12 +64,8 @@ TEST(PhysicsMotion, LaunchedArrowFollowsTheSmoothParabola) {
   PhysicsScene scene;
   const Vec2 start{-80, 20};
   const Vec2 impulse{120, 80};
-  GameObject& arrow = scene.object("arrow", start);
-  auto& body = arrow.addComponent<Rigidbody>();
-  arrow.addComponent<BoxCollider>(Vec2{6, 0.5f});
-  body.setMass(2);
-  body.setGravityScale(10);
-  body.setBullet(true);
+  Rigidbody& body = makeArrow(scene, start);
+  GameObject& arrow = body.gameObject();
   body.launch(impulse);
 
   const Vec2 v0 = impulse * 0.5f;

@@ -11,58 +11,51 @@
 
 namespace {
 
-std::filesystem::path freshFolder(const std::string& name) {
-  auto dir = std::filesystem::temp_directory_path() / ("bowrider-bench-" + name);
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir;
-}
+// A save object on a file-backed store in its own temporary folder, removed afterwards.
+struct BenchSave {
+  explicit BenchSave(const std::string& name)
+      : dir(std::filesystem::temp_directory_path() / ("bowrider-bench-" + name)) {
+    engine::setVerbose(false);
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    store = engine::SettingsStore::open(dir / "save.db");
+    save = &world.create("Save").addComponent<core::SaveGame>(*store);
+  }
+  ~BenchSave() {
+    world.clear();
+    store.reset();
+    std::filesystem::remove_all(dir);
+  }
+  std::filesystem::path dir;
+  std::unique_ptr<engine::SettingsStore> store;
+  engine::World world;
+  core::SaveGame* save = nullptr;
+};
 
 void BM_SaveGameSetKeyInt(benchmark::State& state) {
-  engine::setVerbose(false);
-  auto dir = freshFolder("setint");
-  auto store = engine::SettingsStore::open(dir / "save.db");
-  engine::World world;
-  auto& save = world.create("Save").addComponent<core::SaveGame>(*store);
+  BenchSave b("setint");
   int i = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(save.setKey(++i, "Coin"));
-  world.clear();
-  store.reset();
-  std::filesystem::remove_all(dir);
+  for (auto _ : state) benchmark::DoNotOptimize(b.save->setKey(++i, "Coin"));
 }
 BENCHMARK(BM_SaveGameSetKeyInt);
 
 void BM_SaveGameSetKeyText(benchmark::State& state) {
-  engine::setVerbose(false);
-  auto dir = freshFolder("settext");
-  auto store = engine::SettingsStore::open(dir / "save.db");
-  engine::World world;
-  auto& save = world.create("Save").addComponent<core::SaveGame>(*store);
-  std::string roster = *save.getKey("CharacterSave");
+  BenchSave b("settext");
+  std::string roster = *b.save->getKey("CharacterSave");
   for (auto _ : state)
-    benchmark::DoNotOptimize(save.setKey(std::string_view(roster), "CharacterSave"));
-  world.clear();
-  store.reset();
-  std::filesystem::remove_all(dir);
+    benchmark::DoNotOptimize(b.save->setKey(std::string_view(roster), "CharacterSave"));
 }
 BENCHMARK(BM_SaveGameSetKeyText);
 
 // defaultKey on a store that has never been written: every key plus the starter gold.
 void BM_SaveGameDefaultKeyFresh(benchmark::State& state) {
-  engine::setVerbose(false);
-  auto dir = freshFolder("defaults");
-  auto store = engine::SettingsStore::open(dir / "save.db");
-  engine::World world;
-  auto& save = world.create("Save").addComponent<core::SaveGame>(*store);
+  BenchSave b("defaults");
   for (auto _ : state) {
     state.PauseTiming();
-    store->clear();
+    b.store->clear();
     state.ResumeTiming();
-    save.defaultKey();
+    b.save->defaultKey();
   }
-  world.clear();
-  store.reset();
-  std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_SaveGameDefaultKeyFresh);
 
