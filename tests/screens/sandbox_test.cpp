@@ -1,11 +1,14 @@
 // The sandbox screen plays by itself: crates land on the ground, arrows fly, the walker falls.
 #include <gtest/gtest.h>
 
+#include "engine/input/input.h"
 #include "engine/log.h"
 #include "engine/object/world.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/random.h"
+#include "engine/render/camera.h"
 #include "engine/skeleton/skeleton.h"
+#include "engine/ui/ui_input.h"
 #include "screens/screen_registry.h"
 
 namespace {
@@ -39,6 +42,59 @@ TEST(SandboxScreen, CratesRestOnTheGroundAndTheWalkerIsKnockedDown) {
   }
   EXPECT_GT(resting, 0) << "some crates have landed and settled";
   world.clear();
+}
+
+// Frames as the host runs them: input first, the UI takes its presses, then the world.
+class SandboxPlay : public testing::Test {
+ protected:
+  void SetUp() override {
+    engine::setVerbose(false);
+    engine::random().seed(5);
+    screens::registerScreens(world, "Sandbox");
+    ASSERT_TRUE(world.screens().loadNow("Sandbox"));
+    frames(2);
+  }
+  void TearDown() override { world.clear(); }
+  void frames(int n, bool press = false, engine::Vec2 at = {}) {
+    for (int i = 0; i < n; ++i) {
+      world.input().beginFrame();
+      if (press && i == 0) world.input().mouseDown(at);
+      if (press && i == 1) world.input().mouseUp(at);
+      engine::dispatchUiInput(world);
+      world.step(1 / 60.f);
+      world.endFrame();
+    }
+  }
+  int crates() {
+    int n = 0;
+    for (engine::GameObject* o : world.find("Bodies")->children()) n += o->name() == "Crate";
+    return n;
+  }
+  engine::World world;
+};
+
+TEST_F(SandboxPlay, ClickingTheWalkerKnocksItDown) {
+  engine::GameObject* walker = world.find("Walker");
+  auto* skeleton = walker->getComponent<engine::Skeleton>();
+  ASSERT_FALSE(skeleton->ragdolled());
+  auto* camera = engine::Camera::active(world);
+  ASSERT_NE(camera, nullptr);
+  engine::Vec2 onScreen = camera->worldToScreen(skeleton->boneWorldPosition("Body"));
+  frames(2, true, onScreen);
+  EXPECT_TRUE(skeleton->ragdolled());
+}
+
+TEST_F(SandboxPlay, ClickingEmptySkyDoesNothing) {
+  frames(2, true, {960, 400});
+  EXPECT_FALSE(world.find("Walker")->getComponent<engine::Skeleton>()->ragdolled());
+}
+
+TEST_F(SandboxPlay, TheDropButtonDropsCratesAndTheWorldDoesNotSeeThePress) {
+  int before = crates();
+  // The button sits in the bottom-left corner of the 1920x1080 canvas.
+  frames(2, true, {190, 1000});
+  EXPECT_EQ(crates(), before + 6);
+  EXPECT_FALSE(world.find("Walker")->getComponent<engine::Skeleton>()->ragdolled());
 }
 
 }  // namespace
