@@ -147,7 +147,7 @@ bool SaveGame::checkTutorial() {
     if (entries[i] == "0") open = true;
   if (!open) return true;
   engine::logInfo("SAVE",
-                  "first-play tutorial was left unfinished; starting over from a fresh save");
+                  "first-play tutorial not finished: the save starts fresh");
   reset();
   defaultKey();
   return false;
