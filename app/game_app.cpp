@@ -32,13 +32,9 @@ int runGame(const Options& options) {
 
   std::filesystem::path savePath =
       options.save ? *options.save : engine::defaultSavePath("bowrider");
+  // open() says in one line why a save cannot be used and hands back one in memory.
   std::unique_ptr<engine::SettingsStore> store = engine::SettingsStore::open(savePath);
-  if (!store) {
-    // Play on; progress of this run cannot be kept.
-    engine::logError("SAVE", "cannot open a save at " + savePath.string() +
-                                 "; this session's progress will not be kept");
-    store = engine::SettingsStore::openInMemory();
-  }
+  if (!store) return 1;
 
   engine::HostConfig config;
   config.headless = options.headless;

@@ -3,10 +3,40 @@
 
 #include <charconv>
 #include <cmath>
+#include <system_error>
+
+#include "engine/store/save_file.h"
 
 namespace app {
 
 namespace {
+namespace fs = std::filesystem;
+
+// A run cannot use more; a larger value is a typing slip, and 1e300 would never end.
+constexpr double kMaxSeconds = 365.0 * 24 * 3600;
+
+std::string quoted(const fs::path& p) {
+  return "'" + p.string() + "'";
+}
+
+// The PNG is written at the end of the run: a path that cannot take it fails now, not then,
+// and no folder is ever made for it.
+std::string checkScreenshotPath(const fs::path& png) {
+  std::error_code ec;
+  if (fs::is_directory(png, ec)) return "--screenshot " + quoted(png) + " is a folder, not a file";
+  const fs::path folder = png.has_parent_path() ? png.parent_path() : fs::path(".");
+  if (!fs::is_directory(folder, ec))
+    return "--screenshot " + quoted(png) + ": the folder " + quoted(folder) + " does not exist";
+  return {};
+}
+
+std::string checkSavePath(const fs::path& save) {
+  const engine::SaveFileCheck check = engine::checkSaveFile(save);
+  if (check.state == engine::SaveFileState::NotAFile)
+    return "--save " + quoted(save) + " is " + check.detail + ", not a save file";
+  return {};
+}
+
 template <class T>
 bool parseNumber(const std::string& text, T& out) {
   const char* end = text.data() + text.size();
@@ -72,8 +102,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     } else if (a == "--seconds") {
       if (!value(v)) return r;
       double s;
-      if (!parseNumber(v, s) || !std::isfinite(s) || s <= 0) {
-        r.error = "--seconds takes a positive number, not '" + v + "'";
+      if (!parseNumber(v, s) || !std::isfinite(s) || s <= 0 || s > kMaxSeconds) {
+        r.error = "--seconds takes a positive number of at most a year (31536000), not '" + v + "'";
         return r;
       }
       o.seconds = s;
@@ -82,6 +112,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       return r;
     }
   }
+  if (o.screenshot) r.error = checkScreenshotPath(*o.screenshot);
+  if (r.error.empty() && o.save) r.error = checkSavePath(*o.save);
   return r;
 }
 

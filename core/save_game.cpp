@@ -5,22 +5,11 @@
 #include <limits>
 
 #include "core/static_var.h"
+#include "core/tutorial_flags.h"
 #include "engine/log.h"
 #include "engine/object/game_object.h"
 
 namespace core {
-
-namespace {
-std::string_view trim(std::string_view s) {
-  while (!s.empty() &&
-         (s.front() == ' ' || s.front() == '\t' || s.front() == '\r' || s.front() == '\n'))
-    s.remove_prefix(1);
-  while (!s.empty() &&
-         (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n'))
-    s.remove_suffix(1);
-  return s;
-}
-}  // namespace
 
 SaveGame::SaveGame(engine::SettingsStore& store) : store_(store) {}
 
@@ -105,6 +94,8 @@ bool SaveGame::changeDiamond(int i) {
 }
 
 void SaveGame::defaultKey() {
+  // All or nothing: a kill in the middle must not leave a half-filled store behind.
+  engine::StoreTransaction group(store_);
   const auto& k = StaticVar::keySaveGame;
   auto text = [&](size_t pos, const std::string& v) {
     if (!checkKey(k[pos])) setKey(std::string_view(v), k[pos]);
@@ -128,28 +119,24 @@ void SaveGame::defaultKey() {
     setKey(0, k[17]);
     if (!checkGold(1000)) changeCoin(1000);
   }
+  if (!group.commit()) engine::logError("SAVE", "the first-run values could not be written");
   save();
 }
 
 bool SaveGame::checkTutorial() {
-  std::string flags = getKey(StaticVar::keySaveGame[10]).value_or("");
-  std::vector<std::string_view> entries;
-  std::string_view rest = flags;
-  for (;;) {
-    size_t comma = rest.find(',');
-    entries.push_back(trim(rest.substr(0, comma)));
-    if (comma == std::string_view::npos) break;
-    rest.remove_prefix(comma + 1);
-  }
+  // Steps 0 to 28 are the first-play tutorial; later entries are never read.
+  constexpr size_t kSteps = 29;
+  const std::string flags = getKey(StaticVar::keySaveGame[10]).value_or("");
+  const auto entries = readFlags(flags, kSteps);
   if (entries[0] == "0") return false;
-  bool open = false;
-  for (size_t i = 0; i < entries.size() && i < 29; ++i)
-    if (entries[i] == "0") open = true;
-  if (!open) return true;
-  engine::logInfo("SAVE",
-                  "first-play tutorial not finished: the save starts fresh");
+  if (firstOpenFlag(flags, kSteps) == kSteps) return true;
+  engine::logInfo("SAVE", "first-play tutorial not finished: the save starts fresh");
+  // The wipe and the fresh values land together, or the old store stays as it was.
+  engine::StoreTransaction group(store_);
   reset();
   defaultKey();
+  if (!group.commit())
+    engine::logError("SAVE", "the fresh start could not be written; the save is kept as it was");
   return false;
 }
 

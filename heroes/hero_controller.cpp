@@ -11,6 +11,7 @@
 
 #include "core/save_game.h"
 #include "core/static_var.h"
+#include "core/stored_json.h"
 #include "engine/log.h"
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
@@ -56,9 +57,10 @@ std::optional<Json> readArray(const core::SaveGame& save, const std::string& key
     logHero("\"" + key + "\" is not in the store");
     return std::nullopt;
   }
-  Json parsed = Json::parse(*text, nullptr, false);
-  if (parsed.is_discarded() || !parsed.is_array()) {
-    logHero("\"" + key + "\" is not a readable JSON array; it is left as stored");
+  auto parsed = core::parseStoredJson(*text, key, "HERO");
+  if (!parsed) return std::nullopt;
+  if (!parsed->is_array()) {
+    logHero("\"" + key + "\" is not a JSON array; it is left as stored");
     return std::nullopt;
   }
   return parsed;
@@ -272,11 +274,12 @@ void HeroController::loadHeroOwnData() {
     rosterLoaded_ = true;  // nothing stored that a save could lose
     return;
   }
-  const Json roster = Json::parse(*text, nullptr, false);
-  if (roster.is_discarded() || !roster.is_array()) {
+  const auto parsed = core::parseStoredJson(*text, saveKey(kKeyRoster), "HERO");
+  if (!parsed || !parsed->is_array()) {
     logHero("the stored roster is not a readable JSON array; it is left as stored");
     return;
   }
+  const Json& roster = *parsed;
   bool complete = true;
   for (size_t i = 0; i < roster.size(); ++i) {
     const Json& entry = roster[i];

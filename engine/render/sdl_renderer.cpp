@@ -244,10 +244,6 @@ bool SdlRenderer::screenshot(const std::filesystem::path& png) {
   bool ok =
       SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0;
   if (ok) {
-    if (png.has_parent_path()) {
-      std::error_code ec;
-      std::filesystem::create_directories(png.parent_path(), ec);
-    }
     ok = IMG_SavePNG(s, png.string().c_str()) == 0;
   }
   if (!ok) logError("RENDER", "screenshot to " + png.string() + " failed: " + SDL_GetError());

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <numeric>
 
+#include "engine/json/json_reader.h"
 #include "engine/log.h"
 #include "engine/resources/resources.h"
 
@@ -441,6 +442,13 @@ RigLoadResult failed(std::string_view source, std::string error) {
 }  // namespace
 
 RigLoadResult loadRigFromString(std::string_view json, std::string_view source) {
+  // Rigs are a few KB, seven levels deep; anything far past that is not a rig of ours.
+  constexpr size_t kMaxBytes = size_t{4} << 20;
+  constexpr int kMaxDepth = 32;
+  if (json.size() > kMaxBytes)
+    return failed(source, std::to_string(json.size()) + " bytes, more than a rig may have");
+  if (jsonDepth(json, kMaxDepth) > kMaxDepth)
+    return failed(source, "nested more than " + std::to_string(kMaxDepth) + " deep");
   Json doc = Json::parse(json, nullptr, false);
   if (doc.is_discarded()) {
     // Parse again for the position of the fault; exceptions stay inside this function.

@@ -18,9 +18,16 @@ enum class StoreKind { Int, Float, Text };
 /// Not thread-safe: used from the game thread only.
 class SettingsStore {
  public:
-  /// Opens or creates the store at `path` (parent folders are made). A file that is not a
-  /// valid store is renamed aside (never deleted), logged, and a fresh store is made in its
-  /// place. Returns null only when no store can be made at all (e.g. an unwritable folder).
+  /// The longest text value read or written; a longer stored one reads as absent (logged) and
+  /// is left as stored. Far above anything the game writes, far below what could hurt.
+  static constexpr size_t kMaxTextBytes = size_t{1} << 20;
+
+  /// Opens or creates the store at `path` (parent folders are made). A regular file that is not
+  /// a valid store is renamed aside (never deleted), logged, and a fresh store is made in its
+  /// place. Anything else that keeps the file from being used (not a regular file, no
+  /// permission, read-only, busy) is said in one line and the file is left alone: the store
+  /// returned then lives in memory (`persistent()` false), holding a copy of the file's values
+  /// when they can be read. Null only when not even a store in memory can be made.
   static std::unique_ptr<SettingsStore> open(const std::filesystem::path& path);
   /// A store that lives in memory only (tests, or a last resort when the disk fails).
   static std::unique_ptr<SettingsStore> openInMemory();
@@ -46,17 +53,42 @@ class SettingsStore {
   /// Writes are already durable; this checkpoints the journal into the main file.
   bool save();
 
+  /// False for a store in memory: nothing written to it outlives the run.
+  bool persistent() const;
   /// Empty for an in-memory store.
   const std::filesystem::path& path() const { return path_; }
   /// Where a damaged file found at open() was moved, if one was.
   const std::optional<std::filesystem::path>& setAside() const { return setAside_; }
 
  private:
+  friend class StoreTransaction;
   struct Impl;
   explicit SettingsStore(std::unique_ptr<Impl> impl);
+  static std::unique_ptr<SettingsStore> openReadOnlyCopy(const std::filesystem::path& path,
+                                                         const std::string& why);
+  bool writable() const;
+  bool beginTransaction();
+  bool endTransaction(bool commit);
+
   std::unique_ptr<Impl> impl_;
   std::filesystem::path path_;
   std::optional<std::filesystem::path> setAside_;
+};
+
+/// Groups writes so that a crash keeps all of them or none. A scope inside another joins it;
+/// a scope left without commit() undoes the whole group.
+class StoreTransaction {
+ public:
+  explicit StoreTransaction(SettingsStore& store);
+  ~StoreTransaction();
+  StoreTransaction(const StoreTransaction&) = delete;
+  StoreTransaction& operator=(const StoreTransaction&) = delete;
+  /// False (and nothing of the group kept) when a write in it or the commit failed.
+  bool commit();
+
+ private:
+  SettingsStore& store_;
+  bool open_;
 };
 
 /// $XDG_DATA_HOME/<game>/save.db, or ~/.local/share/<game>/save.db.

@@ -60,6 +60,10 @@ INSTANTIATE_TEST_SUITE_P(
             "SeedMax", {"--seed", "18446744073709551615"}, make(false, {}, UINT64_MAX, {}, {})},
         GoodCase{"SecondsWhole", {"--seconds", "2"}, make(false, {}, {}, 2.0, {})},
         GoodCase{"SecondsFraction", {"--seconds", "0.25"}, make(false, {}, {}, 0.25, {})},
+        GoodCase{"SecondsAYear", {"--seconds", "31536000"}, make(false, {}, {}, 31536000.0, {})},
+        GoodCase{"ScreenshotInAFolder",
+                 {"--screenshot", "/tmp/x.png"},
+                 make(false, {}, {}, {}, "/tmp/x.png")},
         GoodCase{"Screenshot", {"--screenshot", "out.png"}, make(false, {}, {}, {}, "out.png")},
         GoodCase{"Help", {"--help"}, make(false, {}, {}, {}, {}, true)},
         GoodCase{"ShortHelp", {"-h"}, make(false, {}, {}, {}, {}, true)},
@@ -116,7 +120,16 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCase{"SecondsInf", {"--seconds", "inf"}, "--seconds"},
                     BadCase{"SecondsOutOfRange", {"--seconds", "1e400"}, "--seconds"},
                     BadCase{"SecondsUnit", {"--seconds", "2s"}, "--seconds"},
-                    BadCase{"SecondsWithoutValue", {"--seconds"}, "--seconds"}),
+                    BadCase{"SecondsWithoutValue", {"--seconds"}, "--seconds"},
+                    BadCase{"SecondsPastAYear", {"--seconds", "31536001"}, "--seconds"},
+                    BadCase{"SecondsHuge", {"--seconds", "1e300"}, "--seconds"},
+                    // Paths are checked before the run: nothing is made or moved for them.
+                    BadCase{"ScreenshotInMissingFolder",
+                            {"--screenshot", "/nonexistent/dir/x.png"},
+                            "does not exist"},
+                    BadCase{"ScreenshotIsAFolder", {"--screenshot", "/tmp"}, "is a folder"},
+                    BadCase{"SaveIsAFolder", {"--save", "/tmp"}, "is a folder"},
+                    BadCase{"SaveIsADevice", {"--save", "/dev/null"}, "is a device"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(OptionsUsage, NamesEveryFlagOnOneLine) {

@@ -6,9 +6,12 @@
 #include <sqlite3.h>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
@@ -300,6 +303,20 @@ const DamagedCase kDamagedCases[] = {
            "CREATE TABLE store(key TEXT PRIMARY KEY, value); INSERT INTO store VALUES ('Coin', 5)");
      },
      true},
+    {"StoreWithoutKindCheck",
+     [](const fs::path& p) {
+       // Its unknown kind would read as an absent key, and the game would write 0 over it.
+       rawExec(p,
+               "CREATE TABLE store(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value);"
+               "INSERT INTO store VALUES ('Coin', 'INT', 5000)");
+     },
+     true},
+    {"StoreWithTrigger",
+     [](const fs::path& p) {
+       makeStoreFile(p, 1);
+       rawExec(p, "CREATE TRIGGER wipe AFTER INSERT ON store BEGIN DELETE FROM store; END");
+     },
+     true},
     {"StoreIsAView",
      [](const fs::path& p) {
        rawExec(p, "CREATE TABLE t(x); CREATE VIEW store AS SELECT x FROM t");
@@ -386,25 +403,232 @@ TEST_F(SettingsStoreTest, SecondDamagedFileGetsItsOwnName) {
   EXPECT_EQ(readBytes(*second->setAside()), "second broken save");
 }
 
-TEST_F(SettingsStoreTest, UnreadableFileIsSetAside) {
-  if (geteuid() == 0) GTEST_SKIP() << "root reads any file";
-  makeStoreFile(file(), 1);
-  fs::permissions(file(), fs::perms::none);
-  auto store = SettingsStore::open(file());
-  ASSERT_TRUE(store);
-  ASSERT_TRUE(store->setAside());
-  fs::permissions(*store->setAside(), fs::perms::owner_read | fs::perms::owner_write);
-  EXPECT_EQ(rawQuery(*store->setAside(), "SELECT count(*) FROM store"),
-            std::vector<std::vector<std::string>>{{"1"}});
+// Runs `body` in a child process as an unprivileged user (root reads and writes any file, so a
+// permission test run as root drops to nobody first). The child's failures fail the test.
+void asUnprivileged(const std::function<void()>& body) {
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setresgid(65534, 65534, 65534) != 0 ||
+                           setresuid(65534, 65534, 65534) != 0))
+      _exit(90);
+    body();
+    _exit(testing::Test::HasFailure() ? 1 : 0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
+  ASSERT_NE(WEXITSTATUS(status), 90) << "cannot drop to an unprivileged user";
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the unprivileged run failed (its messages are above)";
 }
 
-TEST_F(SettingsStoreTest, CreatesMissingFoldersAndFailsWhereNoneCanBeMade) {
+// Every name in `dir`, so a test can see nothing was made or moved there.
+std::vector<std::string> listing(const fs::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+class SettingsStoreAccess : public SettingsStoreTest {
+ protected:
+  void SetUp() override {
+    SettingsStoreTest::SetUp();
+    // The unprivileged child must reach the folder.
+    fs::permissions(dir_, fs::perms::all);
+    makeStoreFile(file(), 0);
+    rawExec(file(), "INSERT INTO store VALUES ('Coin', 'int', 400), ('Name', 'text', 'Robin')");
+    bytes_ = readBytes(file());
+  }
+  void TearDown() override {
+    std::error_code ec;
+    for (const auto& e : fs::recursive_directory_iterator(dir_, ec))
+      fs::permissions(e.path(), fs::perms::all, ec);
+    fs::permissions(dir_, fs::perms::all, ec);
+    SettingsStoreTest::TearDown();
+  }
+  std::string bytes_;
+};
+
+TEST_F(SettingsStoreAccess, UnreadableFileIsLeftAloneAndPlayGoesOnInMemory) {
+  fs::permissions(file(), fs::perms::none);
+  const auto before = listing(dir_);
+  asUnprivileged([&] {
+    auto store = SettingsStore::open(file());
+    ASSERT_TRUE(store);
+    EXPECT_FALSE(store->persistent());
+    EXPECT_FALSE(store->setAside());
+    EXPECT_TRUE(store->setInt("Coin", 1));
+    EXPECT_EQ(store->getInt("Coin"), 1);
+  });
+  EXPECT_EQ(listing(dir_), before);
+  fs::permissions(file(), fs::perms::owner_read);
+  EXPECT_EQ(readBytes(file()), bytes_);
+}
+
+TEST_F(SettingsStoreAccess, ReadOnlySaveIsPlayedFromACopyAndLeavesNothingBehind) {
+  struct Case {
+    const char* name;
+    fs::perms file, folder;
+  };
+  const fs::perms readable = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  const fs::perms enterable =
+      readable | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+  const Case cases[] = {
+      {"read-only file", readable, fs::perms::all},
+      {"read-only folder", fs::perms::all, enterable},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::permissions(file(), c.file);
+    fs::permissions(dir_, c.folder);
+    const auto before = listing(dir_);
+    asUnprivileged([&] {
+      auto store = SettingsStore::open(file());
+      ASSERT_TRUE(store);
+      EXPECT_FALSE(store->persistent());
+      EXPECT_EQ(store->getInt("Coin"), 400);
+      EXPECT_EQ(store->getText("Name"), "Robin");
+      EXPECT_TRUE(store->setInt("Coin", 900));
+      EXPECT_EQ(store->getInt("Coin"), 900);
+    });
+    EXPECT_EQ(listing(dir_), before);
+    EXPECT_EQ(readBytes(file()), bytes_);
+    fs::permissions(dir_, fs::perms::all);
+    fs::permissions(file(), fs::perms::all);
+  }
+}
+
+TEST_F(SettingsStoreAccess, ReadOnlySaveWithCommitsInItsJournalReadsThem) {
+  const fs::path copyDir = dir_ / "copy";
+  fs::create_directory(copyDir);
+  {
+    // A crash of a writable run leaves commits in the -wal; a read-only copy must see them.
+    auto writer = SettingsStore::open(file());
+    ASSERT_TRUE(writer);
+    ASSERT_TRUE(writer->setInt("Coin", 750));
+    fs::copy_file(file(), copyDir / "save.db");
+    fs::copy_file(fs::path(file()) += "-wal", copyDir / "save.db-wal");
+  }
+  fs::permissions(copyDir / "save.db", fs::perms::owner_read | fs::perms::others_read);
+  fs::permissions(copyDir / "save.db-wal", fs::perms::owner_read | fs::perms::others_read);
+  // The folder takes new files, so reading the journal may make a -shm: it must go again.
+  fs::permissions(copyDir, fs::perms::all);
+  const auto before = listing(copyDir);
+  asUnprivileged([&] {
+    auto store = SettingsStore::open(copyDir / "save.db");
+    ASSERT_TRUE(store);
+    EXPECT_FALSE(store->persistent());
+    EXPECT_EQ(store->getInt("Coin"), 750);
+  });
+  EXPECT_EQ(listing(copyDir), before);
+}
+
+TEST_F(SettingsStoreTest, WhatIsNotARegularFileIsNeverOpenedNorMoved) {
+  fs::create_directory(dir_ / "folder");
+  writeBytes(dir_ / "folder" / "keep.txt", "mine");
+  fs::create_symlink("/dev/null", dir_ / "null-link");
+  fs::create_symlink(dir_ / "nowhere", dir_ / "dangling");
+  ASSERT_EQ(mkfifo((dir_ / "pipe").c_str(), 0600), 0);
+  const bool devJournal = fs::exists("/dev/null-journal") || fs::exists("/dev/null-wal");
+  const auto before = listing(dir_);
+  for (const char* name : {"folder", "null-link", "dangling", "pipe"}) {
+    SCOPED_TRACE(name);
+    auto store = SettingsStore::open(dir_ / name);
+    ASSERT_TRUE(store);
+    EXPECT_FALSE(store->persistent());
+    EXPECT_FALSE(store->setAside());
+    EXPECT_TRUE(store->setInt("Coin", 5));
+  }
+  EXPECT_EQ(listing(dir_), before);
+  EXPECT_EQ(readBytes(dir_ / "folder" / "keep.txt"), "mine");
+  EXPECT_EQ(fs::exists("/dev/null-journal") || fs::exists("/dev/null-wal"), devJournal);
+}
+
+TEST_F(SettingsStoreTest, LinkToAGoodSaveIsUsed) {
+  makeStoreFile(dir_ / "real.db", 0);
+  fs::create_symlink(dir_ / "real.db", file());
+  {
+    auto store = SettingsStore::open(file());
+    ASSERT_TRUE(store);
+    EXPECT_TRUE(store->persistent());
+    ASSERT_TRUE(store->setInt("Coin", 8));
+  }
+  EXPECT_EQ(rawQuery(dir_ / "real.db", "SELECT value FROM store WHERE key = 'Coin'"),
+            std::vector<std::vector<std::string>>{{"8"}});
+}
+
+TEST_F(SettingsStoreTest, TextPastTheCapReadsAsAbsentAndStaysAsStored) {
+  const size_t cap = SettingsStore::kMaxTextBytes;
+  makeStoreFile(file(), 0);
+  rawExec(file(), "INSERT INTO store VALUES ('Long', 'text', printf('%." + std::to_string(cap + 1) +
+                      "c', ',')), ('Full', 'text', printf('%." + std::to_string(cap) +
+                      "c', 'x')), ('Int', 'int', printf('%." + std::to_string(cap * 4) +
+                      "c', '1'))");
+  {
+    auto store = SettingsStore::open(file());
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->getText("Long"), std::nullopt);
+    EXPECT_EQ(store->kindOf("Long"), StoreKind::Text);
+    EXPECT_EQ(store->getText("Full").value_or("").size(), cap);
+    // An int row holding a huge text is not an int either.
+    EXPECT_EQ(store->getInt("Int"), std::nullopt);
+    EXPECT_FALSE(store->setText("Other", std::string(cap + 1, 'y')));
+    EXPECT_FALSE(store->has("Other"));
+  }
+  EXPECT_EQ(rawQuery(file(), "SELECT length(value) FROM store WHERE key = 'Long'"),
+            std::vector<std::vector<std::string>>{{std::to_string(cap + 1)}});
+}
+
+TEST_F(SettingsStoreTest, TransactionKeepsAllOrNothing) {
+  auto store = SettingsStore::open(file());
+  ASSERT_TRUE(store);
+  ASSERT_TRUE(store->setInt("Coin", 1));
+  {
+    engine::StoreTransaction group(*store);
+    store->setInt("Coin", 2);
+    store->setText("Name", "a");
+    // Left without commit: as if the game had been killed here.
+  }
+  EXPECT_EQ(store->getInt("Coin"), 1);
+  EXPECT_FALSE(store->has("Name"));
+  {
+    engine::StoreTransaction outer(*store);
+    store->setInt("Coin", 3);
+    {
+      engine::StoreTransaction inner(*store);
+      store->setText("Name", "b");
+      // An inner group that gives up takes the outer one with it.
+    }
+    EXPECT_FALSE(outer.commit());
+  }
+  EXPECT_EQ(store->getInt("Coin"), 1);
+  {
+    engine::StoreTransaction outer(*store);
+    store->setInt("Coin", 4);
+    {
+      engine::StoreTransaction inner(*store);
+      store->setText("Name", "c");
+      EXPECT_TRUE(inner.commit());
+    }
+    EXPECT_TRUE(outer.commit());
+  }
+  store.reset();
+  auto again = SettingsStore::open(file());
+  EXPECT_EQ(again->getInt("Coin"), 4);
+  EXPECT_EQ(again->getText("Name"), "c");
+}
+
+TEST_F(SettingsStoreTest, CreatesMissingFoldersAndPlaysInMemoryWhereNoneCanBeMade) {
   auto nested = SettingsStore::open(dir_ / "a" / "b" / "save.db");
   ASSERT_TRUE(nested);
+  EXPECT_TRUE(nested->persistent());
   EXPECT_TRUE(nested->setInt("x", 1));
 
   writeBytes(dir_ / "plain-file", "x");
-  EXPECT_FALSE(SettingsStore::open(dir_ / "plain-file" / "save.db"));
+  auto inMemory = SettingsStore::open(dir_ / "plain-file" / "save.db");
+  ASSERT_TRUE(inMemory);
+  EXPECT_FALSE(inMemory->persistent());
   EXPECT_EQ(readBytes(dir_ / "plain-file"), "x");
 }
 
