@@ -185,7 +185,10 @@ TEST_F(RenderSdlText, LineSpacingSpreadsTheLines) {
 TEST_F(RenderSdl, ScreenshotHoldsTheFrame) {
   renderer->begin(engine::Color::rgb(kBlue));
   renderer->fillRect({0, 0, 200, 300}, engine::Color::rgb(kRed));
-  auto png = assets.dir() / "shots" / "frame.png";
+  // No folder is made for a screenshot: the command line checks the folder exists.
+  EXPECT_FALSE(renderer->screenshot(assets.dir() / "shots" / "frame.png"));
+  EXPECT_FALSE(std::filesystem::exists(assets.dir() / "shots"));
+  auto png = assets.dir() / "frame.png";
   ASSERT_TRUE(renderer->screenshot(png));
   SDL_Surface* s = IMG_Load(png.c_str());
   ASSERT_NE(s, nullptr);
