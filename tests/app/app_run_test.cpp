@@ -1,9 +1,12 @@
 // End-to-end tests: the built bowrider executable run headless against a save file of its own.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -99,11 +102,14 @@ class AppRun : public testing::Test {
   }
   void TearDown() override { fs::remove_all(dir); }
 
-  RunResult run(const std::vector<std::string>& args) {
+  RunResult run(const std::vector<std::string>& args, bool unprivileged = false) {
     const fs::path errFile = dir / "stderr.txt";
     std::string cmd = quote(BOWRIDER_EXE);
+    // Root reads and writes any file: permission cases run as nobody.
+    if (unprivileged && geteuid() == 0)
+      cmd = "setpriv --reuid=65534 --regid=65534 --clear-groups " + cmd;
     for (const std::string& a : args) cmd += " " + quote(a);
-    cmd += " 2>" + quote(errFile.string());
+    cmd += " 2>" + quote(errFile.string()) + " </dev/null";
     RunResult r;
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) {
@@ -238,6 +244,146 @@ TEST_F(AppRun, HeadlessScreenshotIsAPng) {
   const std::string bytes = readBytes(png);
   ASSERT_GE(bytes.size(), 8u);
   EXPECT_EQ(bytes.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+}
+
+TEST_F(AppRun, PathsThatCannotBeUsedAreUsageErrorsAndNothingIsMadeOrMoved) {
+  fs::create_directory(dir / "saves");
+  std::ofstream(dir / "saves" / "keep.txt") << "mine";
+  fs::create_symlink("/dev/null", dir / "null-link");
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+  };
+  const Case cases[] = {
+      {"save is a folder", {"--save", (dir / "saves").string()}},
+      {"save links to a device", {"--save", (dir / "null-link").string()}},
+      {"screenshot folder missing",
+       {"--save", save.string(), "--screenshot", (dir / "no" / "such" / "x.png").string()}},
+      {"screenshot is a folder", {"--save", save.string(), "--screenshot", dir.string()}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> args = {"--headless", "--seconds", "1"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const RunResult r = run(args);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(lines(r.err).size(), 1u) << r.err;
+    EXPECT_NE(r.err.find("usage:"), std::string::npos) << r.err;
+  }
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"null-link", "saves"}));
+  EXPECT_EQ(readBytes(dir / "saves" / "keep.txt"), "mine");
+}
+
+TEST_F(AppRun, SaveThatCannotBeWrittenIsSaidOnceAndLeftAlone) {
+  expectReachedMenu(play());
+  execSql(save, "UPDATE store SET value = 400 WHERE key = 'Coin'");
+  // Finished, so no wipe of the tutorial is tried either.
+  std::string done;
+  for (int i = 0; i < 59; ++i) done += i ? ",1" : "1";
+  execSql(save, "UPDATE store SET value = '" + done + "' WHERE key = 'Turtorial'");
+  fs::permissions(dir, fs::perms::all);
+  struct Case {
+    const char* name;
+    fs::perms file;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"read-only", fs::perms::owner_read | fs::perms::others_read, "cannot be written"},
+      {"no permission", fs::perms::none, "cannot be read"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::permissions(save, c.file);
+    const std::string before =
+        (fs::permissions(save, fs::perms::owner_read, fs::perm_options::add), readBytes(save));
+    fs::permissions(save, c.file);
+    const RunResult r =
+        run({"--headless", "--save", save.string(), "--seconds", "2"}, /*unprivileged=*/true);
+    expectReachedMenu(r);
+    size_t said = 0;
+    for (const std::string& l : lines(r.err)) said += l.find(c.says) != std::string::npos;
+    EXPECT_EQ(said, 1u) << r.err;
+    EXPECT_NE(r.err.find("will not be kept"), std::string::npos) << r.err;
+
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"save.db"}) << "no journal, nothing set aside";
+    fs::permissions(save, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(readBytes(save), before);
+  }
+  EXPECT_EQ(storedValue(save, "Coin"), Stored("int", "400"));
+}
+
+TEST_F(AppRun, OverlongTutorialValueIsLeftAsStoredAndWipesNothing) {
+  expectReachedMenu(play());
+  // Four megabytes with an open step: unreadable, so it neither costs memory nor wipes.
+  execSql(save,
+          "UPDATE store SET value = '1,0' || printf('%.4000000c', ',') WHERE key = 'Turtorial';"
+          "UPDATE store SET value = 400 WHERE key = 'Coin'");
+  const RunResult r = play(1);
+  expectReachedMenu(r);
+  EXPECT_NE(r.err.find("Turtorial"), std::string::npos) << r.err;
+  EXPECT_EQ(storedValue(save, "Coin"), Stored("int", "400"));
+  const auto flags = storedValue(save, "Turtorial");
+  ASSERT_TRUE(flags);
+  EXPECT_EQ(flags->second.size(), 4000003u);
+}
+
+// The first-run keys that a fresh start writes all at once.
+const char* const kFirstRunKeys[] = {
+    "Name",          "Coin",      "Diamond",   "LevelCampaign",    "HighScore", "CharacterChoose",
+    "CharacterOwn",  "Turtorial", "LevelSave", "Notication",       "ItemOwn",   "GemBag",
+    "CharacterSave", "DailySave", "StarEarn",  "TurtorialUpgrades"};
+
+TEST_F(AppRun, KilledDuringTheFreshStartLeavesTheOldStoreOrTheWholeNewOne) {
+  expectReachedMenu(play());
+  // An unfinished tutorial: the next start wipes the store and writes the first-run values.
+  execSql(save,
+          "UPDATE store SET value = 400 WHERE key = 'Coin';"
+          "INSERT INTO store(key, kind, value) VALUES ('TutorialFinishEarn', 'int', 1);");
+  const fs::path prepared = dir / "prepared.db";
+  fs::copy_file(save, prepared);
+
+  std::random_device rd;
+  const unsigned seed = rd();
+  SCOPED_TRACE("seed " + std::to_string(seed));
+  std::mt19937 rng(seed);
+  std::uniform_int_distribution<int> delayUs(0, 40000);
+  int oldSeen = 0, newSeen = 0;
+  for (int round = 0; round < 40; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(fs::path(save) += suffix);
+    fs::copy_file(prepared, save);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      const int devNull = open("/dev/null", O_RDWR);
+      dup2(devNull, 1);
+      dup2(devNull, 2);
+      execl(BOWRIDER_EXE, BOWRIDER_EXE, "--headless", "--save", save.c_str(), "--seconds", "5",
+            static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    usleep(static_cast<useconds_t>(delayUs(rng)));
+    kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+
+    const auto coin = storedValue(save, "Coin");
+    if (storedValue(save, "TutorialFinishEarn")) {
+      ++oldSeen;
+      EXPECT_EQ(coin, Stored("int", "400"));
+    } else {
+      ++newSeen;
+      EXPECT_EQ(coin, Stored("int", "1000"));
+      for (const char* key : kFirstRunKeys) EXPECT_TRUE(storedValue(save, key)) << key;
+    }
+  }
+  RecordProperty("old", oldSeen);
+  RecordProperty("new", newSeen);
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ Snapshot snapshot(const SettingsStore& store) {
         s[k] = "float:" + std::to_string(*store.getFloat(k));
         break;
       case StoreKind::Text:
-        s[k] = "text:" + *store.getText(k);
+        s[k] = "text:" + store.getText(k).value_or("<unreadable>");
         break;
     }
   }
@@ -402,7 +402,9 @@ INSTANTIATE_TEST_SUITE_P(
                     TutorialCase{"Exactly29Done", flags(29, 29), true, false},
                     TutorialCase{"PaddedDone", " 1 , 1", true, false},
                     TutorialCase{"EmptyText", "", true, false},
-                    TutorialCase{"EmptyEntries", "1,,1", true, false}),
+                    TutorialCase{"EmptyEntries", "1,,1", true, false},
+                    // Only the steps that matter are read, however long the list.
+                    TutorialCase{"LongListStep1Open", withOpenStep(1, 400000), false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SaveGameLaunch, UnfinishedTutorialFromLastSessionStartsOverFresh) {

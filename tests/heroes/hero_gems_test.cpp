@@ -188,8 +188,10 @@ TEST_F(GemBag, InitReadsTheBag) {
 
 TEST_F(GemBag, DamagedBagIsNeitherUsedNorOverwritten) {
   auto& c = startHeroes();
-  for (const std::string damaged : {R"([{"type":"Gem_Fire_Level1","amount":)", "{}", "x"}) {
-    SCOPED_TRACE(damaged);
+  for (const std::string& damaged : {std::string(R"([{"type":"Gem_Fire_Level1","amount":)"),
+                                    std::string("{}"), std::string("x"),
+                                    std::string(100000, '[') + std::string(100000, ']')}) {
+    SCOPED_TRACE(damaged.substr(0, 40));
     save().setKey(damaged, "GemBag");
     const std::string roster = text("CharacterSave");
     c.loadBagData();
@@ -231,9 +233,13 @@ TEST_F(GemBag, ItemsAreWrittenBackAsRead) {
   EXPECT_TRUE(c.addItemDown(1, 5));
   EXPECT_EQ(stored("ItemOwn"), before);
 
-  save().setKey("[", "ItemOwn");
-  EXPECT_FALSE(c.addItem(0, 1));
-  EXPECT_EQ(text("ItemOwn"), "[");
+  for (const std::string& damaged :
+       {std::string("["), std::string(100000, '[') + std::string(100000, ']')}) {
+    save().setKey(damaged, "ItemOwn");
+    EXPECT_FALSE(c.addItem(0, 1));
+    c.loadBagData();
+    EXPECT_EQ(text("ItemOwn"), damaged);
+  }
 }
 
 }  // namespace

@@ -358,6 +358,8 @@ TEST_F(HeroDamagedRoster, IsReadAsFarAsItGoesAndNeverOverwritten) {
        R"([{"ID":"Archer_1","Level":"three","Damage":3,"HP":10,"RareLevel":1,"SlotGem":9},
            {"ID":"Archer_2","Level":2,"Damage":10,"HP":20,"RareLevel":1,"SlotGem":9}])",
        2},
+      // Writing such a value back would recurse once per level and overflow the stack.
+      {"nested far too deep", std::string(100000, '[') + std::string(100000, ']'), 0},
       {"an entry that is not an object",
        R"([{"ID":"Archer_1","Level":3,"Damage":3,"HP":10,"RareLevel":1,"SlotGem":9}, 17])", 1},
   };
@@ -394,12 +396,18 @@ TEST_F(HeroDamagedRoster, PartlyReadableRosterStillGivesTheChosenHero) {
 }
 
 TEST_F(HeroDamagedRoster, DamagedRosterIsNotRefreshedOnANewVersion) {
-  save().setKey("[{", "CharacterSave");
-  save().setKey("01012017", "Version");
-  auto& c = startHeroes();
-  EXPECT_EQ(text("CharacterSave"), "[{");
-  EXPECT_EQ(text("Version"), "01012017") << "so that the refresh runs once the roster reads";
-  EXPECT_EQ(c.chosenHero().id, "Archer_0");
+  for (const std::string& damaged :
+       {std::string("[{"), std::string(100000, '[') + std::string(100000, ']')}) {
+    SCOPED_TRACE(damaged.substr(0, 8));
+    save().setKey(damaged, "CharacterSave");
+    save().setKey("01012017", "Version");
+    auto& c = startHeroes();
+    EXPECT_EQ(text("CharacterSave"), damaged);
+    EXPECT_EQ(text("Version"), "01012017") << "so that the refresh runs once the roster reads";
+    EXPECT_EQ(c.chosenHero().id, "Archer_0");
+    c.gameObject().destroy();
+    advance(0.1f);
+  }
 }
 
 }  // namespace
