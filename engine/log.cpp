@@ -7,6 +7,7 @@ namespace engine {
 
 namespace {
 bool verbose = true;
+bool errorsShown = true;
 
 void write(FILE* f, std::string_view tag, std::string_view message, const char* level) {
   std::fprintf(f, "%.*s: %s%.*s\n", static_cast<int>(tag.size()), tag.data(), level,
@@ -22,8 +23,12 @@ void logInfo(std::string_view tag, std::string_view message) {
   if (verbose) write(stderr, tag, message, "");
 }
 
+void setErrorsShown(bool shown) {
+  errorsShown = shown;
+}
+
 void logError(std::string_view tag, std::string_view message) {
-  write(stderr, tag, message, "error: ");
+  if (errorsShown) write(stderr, tag, message, "error: ");
 }
 
 void emitEvent(std::string_view line) {

@@ -12,5 +12,7 @@ void emitEvent(std::string_view line);
 
 /// Silences logInfo (errors still print); tests use it to keep their output readable.
 void setVerbose(bool verbose);
+/// Silences logError too; only for fuzzing, where every input is meant to be bad.
+void setErrorsShown(bool shown);
 
 }  // namespace engine

@@ -22,7 +22,9 @@ int hookSlot(uint32_t hook) {
 }
 }  // namespace
 
-World::World() : scheduler_(clock_), screens_(*this), tweens_(*this) {}
+World::World() : scheduler_(clock_), screens_(*this), tweens_(*this) {
+  scheduler_.setLiveness([this](ObjectHandle h) { return get(h) != nullptr; });
+}
 
 World::~World() {
   clear();

@@ -31,8 +31,7 @@ float axisLength(float x, float y) {
 }  // namespace
 
 Ragdoll::Ragdoll(PhysicsWorld& physics, const RigData& rig, const std::vector<Affine>& boneWorld,
-                 int layer, bool mirrored)
-    : physics_(&physics) {
+                 int layer, bool mirrored) {
   partOfBone_.assign(rig.bones.size(), -1);
   for (size_t p = 0; p < rig.ragdoll.size(); ++p) partOfBone_[rig.ragdoll[p].bone] = int(p);
 

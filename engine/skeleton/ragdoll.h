@@ -34,7 +34,6 @@ class Ragdoll {
   std::vector<Affine> offsets_;      // per part: the bone's world matrix in its body's frame
   std::vector<JointId> joints_;      // per part: to its parent part; null for the top ones
   std::vector<int> partOfBone_;      // -1 for bones without a body
-  PhysicsWorld* physics_;
 };
 
 }  // namespace engine

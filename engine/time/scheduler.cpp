@@ -12,19 +12,36 @@ void Scheduler::invoke(Component* owner, ObjectHandle ownerObject, std::string n
                        std::function<void()> fn) {
   invokes_.push_back(
       {owner, ownerObject, std::move(name), clock_.time() + seconds, nextOrder_++, std::move(fn)});
+  std::push_heap(invokes_.begin(), invokes_.end(), later);
+  ++pendingInvokes_;
+}
+
+void Scheduler::cancelWhere(const std::function<bool(const Invoke&)>& match) {
+  for (Invoke& i : invokes_)
+    if (i.owner && match(i)) {
+      i.owner = nullptr;
+      i.fn = nullptr;
+      --pendingInvokes_;
+    }
+  // Cancelled calls wait in the heap until their time; drop them once they are the most.
+  if (invokes_.size() > 64 && pendingInvokes_ < invokes_.size() / 2) {
+    std::erase_if(invokes_, [](const Invoke& i) { return !i.owner; });
+    std::make_heap(invokes_.begin(), invokes_.end(), later);
+  }
 }
 
 void Scheduler::cancelInvoke(const Component* owner, std::string_view name) {
-  std::erase_if(invokes_, [&](const Invoke& i) { return i.owner == owner && i.name == name; });
+  cancelWhere([&](const Invoke& i) { return i.owner == owner && i.name == name; });
 }
 
 void Scheduler::cancelInvokes(const Component* owner) {
-  std::erase_if(invokes_, [&](const Invoke& i) { return i.owner == owner; });
+  cancelWhere([&](const Invoke& i) { return i.owner == owner; });
 }
 
 bool Scheduler::isInvoking(const Component* owner, std::string_view name) const {
-  return std::any_of(invokes_.begin(), invokes_.end(),
-                     [&](const Invoke& i) { return i.owner == owner && i.name == name; });
+  return std::any_of(invokes_.begin(), invokes_.end(), [&](const Invoke& i) {
+    return i.owner && i.owner == owner && i.name == name;
+  });
 }
 
 void Scheduler::arm(Running& r) {
@@ -84,6 +101,7 @@ void Scheduler::resumeWhere(bool endOfFrame) {
   // Index loop: resuming may start new routines (appended, run from the next pass).
   size_t n = routines_.size();
   for (size_t i = 0; i < n; ++i) {
+    if (routines_[i].owner && !alive(routines_[i].object)) routines_[i].owner = nullptr;
     if (!routines_[i].owner || !due(routines_[i], endOfFrame)) continue;
     // Move out while running: the vector may grow and reallocate during resume().
     Routine routine = std::move(routines_[i].routine);
@@ -101,17 +119,23 @@ void Scheduler::runUpdatePhase() {
   // Due calls by time, then in the order they were made; a call may schedule or cancel
   // others, and calls made during this pass wait for the next frame.
   const uint64_t madeBefore = nextOrder_;
-  for (;;) {
-    auto it = invokes_.end();
-    for (auto i = invokes_.begin(); i != invokes_.end(); ++i) {
-      if (i->order >= madeBefore || i->due > clock_.time() + 1e-9) continue;
-      if (it == invokes_.end() || i->due < it->due || (i->due == it->due && i->order < it->order))
-        it = i;
+  std::vector<Invoke> madeNow;
+  while (!invokes_.empty() && invokes_.front().due <= clock_.time() + 1e-9) {
+    std::pop_heap(invokes_.begin(), invokes_.end(), later);
+    Invoke call = std::move(invokes_.back());
+    invokes_.pop_back();
+    if (!call.owner) continue;  // cancelled
+    if (call.order >= madeBefore) {
+      madeNow.push_back(std::move(call));
+      continue;
     }
-    if (it == invokes_.end()) break;
-    auto fn = std::move(it->fn);
-    invokes_.erase(it);
-    fn();
+    --pendingInvokes_;
+    if (!alive(call.object)) continue;
+    call.fn();
+  }
+  for (Invoke& call : madeNow) {
+    invokes_.push_back(std::move(call));
+    std::push_heap(invokes_.begin(), invokes_.end(), later);
   }
   resumeWhere(false);
 }

@@ -19,6 +19,10 @@ class Scheduler {
  public:
   explicit Scheduler(const Clock& clock) : clock_(clock) {}
 
+  /// How the scheduler tells that an owner's object still lives; checked before every call and
+  /// every resumption, so nothing runs for an object that is gone or on its way out.
+  void setLiveness(std::function<bool(ObjectHandle)> alive) { alive_ = std::move(alive); }
+
   /// Runs `fn` when game time has advanced by `seconds`; identified by (owner, name).
   void invoke(Component* owner, ObjectHandle ownerObject, std::string name, float seconds,
               std::function<void()> fn);
@@ -38,18 +42,24 @@ class Scheduler {
   /// After drawing: routines waiting for the end of the frame.
   void runEndOfFramePhase();
 
-  size_t pendingInvokes() const { return invokes_.size(); }
+  size_t pendingInvokes() const { return pendingInvokes_; }
   size_t runningRoutines() const { return routines_.size(); }
 
  private:
   struct Invoke {
-    Component* owner;
+    Component* owner;  // null once cancelled; dropped when it reaches the top of the heap
     ObjectHandle object;
     std::string name;
     double due;
     uint64_t order;
     std::function<void()> fn;
   };
+  // Min-heap on (due, order): the next call is found without scanning the others.
+  static bool later(const Invoke& a, const Invoke& b) {
+    return a.due > b.due || (a.due == b.due && a.order > b.order);
+  }
+  void cancelWhere(const std::function<bool(const Invoke&)>& match);
+  bool alive(ObjectHandle h) const { return !alive_ || alive_(h); }
   struct Running {
     uint64_t id;
     Component* owner;
@@ -64,8 +74,10 @@ class Scheduler {
   const Clock& clock_;
   std::vector<Invoke> invokes_;
   std::vector<Running> routines_;
+  size_t pendingInvokes_ = 0;
   uint64_t nextId_ = 1;
   uint64_t nextOrder_ = 0;
+  std::function<bool(ObjectHandle)> alive_;
 };
 
 }  // namespace engine

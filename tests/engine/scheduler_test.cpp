@@ -129,6 +129,36 @@ TEST_F(SchedulerTest, InvokesGoWithTheirComponent) {
   stepFrames(world, 30);  // a call on the freed component would trip the sanitizer
 }
 
+TEST_F(SchedulerTest, NothingRunsForAnObjectOnItsWayOut) {
+  // Another component removes our object in the very frame our call and routine fall due.
+  GameObject& killer = world.create("killer");
+  Probe& other = killer.addComponent<Probe>();
+  other.invoke("kill", 0.1f, [&] { obj.destroy(); });
+  int ran = 0;
+  probe.invoke("late", 0.1f, [&] { ++ran; });
+  probe.startRoutine([](int& count) -> Routine {
+    co_await engine::WaitSeconds{0.1f};
+    ++count;
+  }(ran));
+  world.step(0.2f);
+  EXPECT_EQ(ran, 0);
+}
+
+TEST_F(SchedulerTest, ManyCallsCancelledAndDueKeepTheirOrder) {
+  Log ran;
+  for (int i = 0; i < 300; ++i)
+    probe.invoke("n" + std::to_string(i), 0.01f * static_cast<float>(300 - i),
+                 [&ran, i] { ran.push_back(std::to_string(i)); });
+  for (int i = 0; i < 300; i += 3) probe.cancelInvoke("n" + std::to_string(i));
+  EXPECT_EQ(world.scheduler().pendingInvokes(), 200u);
+  stepFrames(world, 200);  // 3.3 s: past the last call
+  Log expected;
+  for (int i = 299; i >= 0; --i)
+    if (i % 3) expected.push_back(std::to_string(i));
+  EXPECT_EQ(ran, expected);
+  EXPECT_EQ(world.scheduler().pendingInvokes(), 0u);
+}
+
 // Records its frame hooks next to what the scheduler runs for it.
 class PhaseWatch : public engine::Component {
  public:

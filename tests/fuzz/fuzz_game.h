@@ -1,0 +1,75 @@
+// Fuzz set-up: a first-run game on a fresh in-memory store, and the input as a stored text.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/save_game.h"
+#include "engine/log.h"
+#include "engine/object/world.h"
+#include "engine/store/settings_store.h"
+#include "heroes/hero_controller.h"
+#include "heroes/hero_views.h"
+
+namespace fuzz {
+
+/// The input as it would come out of a damaged or edited save: any bytes, NULs included.
+inline std::string_view asText(const uint8_t* data, size_t size) {
+  return {reinterpret_cast<const char*>(data), size};
+}
+
+/// A broken promise of the game code: reported, then abort() so that libFuzzer keeps the input.
+inline void expect(bool ok, const char* what) {
+  if (ok) return;
+  std::fprintf(stderr, "FUZZ: expectation failed: %s\n", what);
+  std::abort();
+}
+
+/// The store, world and SaveGame as a first start leaves them (first-run values written).
+struct FuzzGame {
+  FuzzGame() {
+    engine::setVerbose(false);
+    engine::setErrorsShown(false);
+    world.setSettings(store.get());
+    world.create("Save").addComponent<core::SaveGame>(*store);
+  }
+
+  core::SaveGame& save() { return *core::SaveGame::instance; }
+  std::string text(std::string_view key) { return save().getKey(key).value_or(""); }
+  void put(std::string_view key, std::string_view value) {
+    expect(save().setKey(value, key), "an in-memory store takes every write");
+  }
+
+  // Declared in this order so that the objects go before the store they use.
+  std::unique_ptr<engine::SettingsStore> store = engine::SettingsStore::openInMemory();
+  engine::World world;
+};
+
+/// Screens that show nothing; the panel is there, so the info path runs to its end.
+struct SilentViews : heroes::HeroViews {
+  void refreshHeroPanel() override {}
+  bool showHeroInfo(const std::string&) override { return true; }
+  void playUpgradeEffect() override {}
+  void playSound(int) override {}
+  void advanceUpgradesTutorial(int) override {}
+  void refreshBag() override {}
+};
+
+/// A FuzzGame with a HeroController. Its start() (and the delayed roster load) never runs: the
+/// world is not stepped, so each target calls exactly what it means to.
+struct HeroGame : FuzzGame {
+  HeroGame() : heroes(world.create("HeroController").addComponent<heroes::HeroController>()) {
+    heroes.setViews(&views);
+  }
+  // The controller goes before the views it points at.
+  ~HeroGame() { world.clear(); }
+
+  SilentViews views;
+  heroes::HeroController& heroes;
+};
+
+}  // namespace fuzz

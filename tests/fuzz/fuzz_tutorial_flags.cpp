@@ -1,0 +1,54 @@
+// Fuzz target: the stored tutorial flags ("Turtorial", then "TurtorialUpgrades") at start-up.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "core/static_var.h"
+#include "tests/fuzz/fuzz_game.h"
+
+namespace {
+
+/// The first-play flags with every step done, as long as the first-run ones.
+std::string finishedFlags() {
+  const auto& fresh = core::StaticVar::turtorialKey;
+  const auto steps = std::count(fresh.begin(), fresh.end(), ',') + 1;
+  std::string flags = "1";
+  for (long i = 1; i < steps; ++i) flags += ",1";
+  return flags;
+}
+
+/// Every key that defaultKey() gives a first-run value.
+void expectFirstRunKeys(fuzz::FuzzGame& game) {
+  const auto& k = core::StaticVar::keySaveGame;
+  for (size_t pos = 0; pos < k.size(); ++pos) {
+    if (pos >= 7 && pos <= 9) continue;  // music, sound and vibration have no first-run value
+    fuzz::expect(game.save().checkKey(k[pos]), "start-up leaves every first-run key in place");
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const auto input = fuzz::asText(data, size);
+  {
+    // The first-play flags as start-up reads them: an unfinished tutorial wipes the save.
+    fuzz::FuzzGame game;
+    game.put("Turtorial", input);
+    if (game.save().checkTutorial())
+      fuzz::expect(game.text("Turtorial") == input, "a finished tutorial keeps its flags");
+    game.save().defaultKey();
+    expectFirstRunKeys(game);
+  }
+  {
+    // The upgrades flags are only kept: no start-up step may change them.
+    fuzz::FuzzGame game;
+    game.put("Turtorial", finishedFlags());
+    game.put("TurtorialUpgrades", input);
+    fuzz::expect(game.save().checkTutorial(), "finished first-play flags read as finished");
+    game.save().defaultKey();
+    fuzz::expect(game.text("TurtorialUpgrades") == input, "start-up keeps the upgrades flags");
+    expectFirstRunKeys(game);
+  }
+  return 0;
+}
