@@ -304,11 +304,9 @@ void ArcherCharacter::skill_ten() {
   const std::string& style = archerData.arrow;
   const std::string count = style.substr(0, style.find('_'));
   if (count != "1") return;  // multi-arrow styles are carried by no hero
-  auto* bow = rotateObject();
-  const float z = bow ? bow->transform().localRotation : 0;
-  const float power = length * core::StaticVar::maxForce;
-  const Vec2 direction = flight::rotate({posStart_x >= posEnd_x ? power : -power, 0}, z);
-  addArrow(direction);
+  // The shot the dots showed: for a drag straight up or down, picking the side by comparing
+  // x alone would send it the other way.
+  addArrow(GetForceAngel());
 }
 
 void ArcherCharacter::addArrow(Vec2 direction) {
@@ -322,7 +320,7 @@ void ArcherCharacter::addArrow(Vec2 direction) {
   if (auto* c = a->getComponent<Arrow>()) {
     c->dame = archerData.dameMax;
     c->crit = archerData.crit;
-    c->check_right_left = !(posStart_x >= posEnd_x);
+    c->check_right_left = angle_ADD == 180;
   }
   if (auto* rb = a->getComponent<engine::Rigidbody>()) rb->launch(direction);
   battle_ui::setTutorial(6);

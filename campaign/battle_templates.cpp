@@ -109,6 +109,8 @@ GameObject& buildHero(World& world, GameObject* parent, int n) {
   const std::string id = "Archer_" + std::to_string(n);
   GameObject& root = world.create(campaignModelName(id), parent);
   root.setLayer(kLayerPlayer);
+  // Built inactive: the archer's awake reads its parts, so they must be there first.
+  root.setActive(false);
   auto& archer = root.addComponent<ArcherCharacter>();
 
   GameObject& model = child(root, "Character");
@@ -140,6 +142,7 @@ GameObject& buildHero(World& world, GameObject* parent, int n) {
   archer.shieldMark = bubble.handle();
 
   hitBoxes(root, s, kLayerPlayer);
+  root.setActive(true);
   return root;
 }
 
