@@ -62,7 +62,7 @@ LevelShape levelShape(int level) {
   const double ramp = s.bossLevel ? 1.0 : double(s.pos) / double(kPageSize - 2);
 
   const double baseWaves = 3 + 6 * std::pow(p, 0.85);
-  s.waves = int(std::lround(baseWaves + (s.bossLevel ? 2 + 1.5 * p : 1.5 * ramp)));
+  s.waves = int(std::lround(baseWaves + (s.bossLevel ? 3 + p : 1.5 * ramp)));
   // Across a page the waves come closer together against how fast the hero clears them.
   s.pressure = s.bossLevel ? 0.85 : 0.55 + 0.25 * ramp;
 

@@ -4,10 +4,11 @@
 // Design of the curve
 // -------------------
 // * Pages of 15 levels climb like a saw. Across a page waves, hits to kill, enemy aim and the
-//   pace of the waves rise; its last level is a boss level: two to three more waves, a boss in
-//   enough waves that only 8 % of plays meet none (about two a play), bosses of 10 body hits
-//   early and 27 late, and harm worth 40-45 % of the hero's health in a well-played run
-//   (2 stars). The next page starts low again: every boss is followed by a breather.
+//   pace of the waves rise; its last level is a boss level: three or four waves more than the
+//   page's first level, a boss in enough waves that only 8 % of plays meet none (about two a
+//   play), bosses of 10 body hits early and 27 late, and harm worth 40-45 % of the hero's
+//   health in a well-played run (2 stars). The next page starts low again: every boss is followed
+//   by a breather.
 // * Levels 0 and 1 are the scripted tutorial (an archer, a witch, a shield bearer): two body
 //   hits each, one point of damage a blow, aim 10.
 // * Archers and shield bearers come first. Witches join at level 5 and bombers at level 8, in
