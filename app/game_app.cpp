@@ -4,7 +4,10 @@
 #include <chrono>
 #include <cstdio>
 
+#include "app/autoplay.h"
+#include "core/dont_destroy_onload.h"
 #include "engine/log.h"
+#include "engine/object/component_ref.h"
 #include "engine/object/world.h"
 #include "engine/platform/host.h"
 #include "engine/random.h"
@@ -51,8 +54,20 @@ int runGame(const Options& options) {
     engine::World world;
     world.setSettings(store.get());
     world.screens().onLoaded([](const std::string& name) { engine::emitEvent("screen: " + name); });
-    screens::registerScreens(world, options.screen.value_or("Menu"));
+    const std::string first = options.level ? "Campaign" : options.screen.value_or("Menu");
+    screens::registerScreens(world, first);
     world.screens().loadNow("Loading");
+    // The loading screen made the launch state; the level is set before the battle reads it.
+    if (options.level && core::DontDestroyOnload::instance)
+      core::DontDestroyOnload::instance->level = *options.level;
+    if (options.autoplay) {
+      engine::GameObject& player = world.create("Autoplay");
+      player.keepAcrossScreens();
+      const engine::ComponentRef<Autoplay> bot(player.addComponent<Autoplay>());
+      host.setInputHook([bot](engine::World&) {
+        if (Autoplay* a = bot.get()) a->feed(a->world().input());
+      });
+    }
     exitCode = host.run(world);
     world.clear();
   }

@@ -127,6 +127,10 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       return r;
     }
   }
+  if (o.level && o.screen && *o.screen != "Campaign") {
+    r.error = "--level goes to the Campaign screen; it cannot be used with --screen " + *o.screen;
+    return r;
+  }
   if (o.screenshot) r.error = checkScreenshotPath(*o.screenshot);
   if (r.error.empty() && o.save) r.error = checkSavePath(*o.save);
   return r;

@@ -2,6 +2,11 @@
 // canvas, fly-to canvas and cover canvas, then the controllers with their references.
 #include "screens/campaign_screen.h"
 
+#include <memory>
+#include <tuple>
+
+#include "campaign/battle_templates.h"
+#include "campaign/campaign_controller.h"
 #include "core/mode.h"
 #include "core/prefaps_list.h"
 #include "engine/object/world.h"
@@ -23,8 +28,8 @@ engine::GameObject& canvasLayer(engine::GameObject& root, const char* name, int 
   return c;
 }
 
-void wireUi(ui::UIController& ui, const campaign::HudParts& hud, const campaign::PanelParts& panels,
-            const campaign::EffectParts& fx) {
+void wireUi(ui::UIController& ui, const battle::HudParts& hud, const battle::PanelParts& panels,
+            const battle::EffectParts& fx) {
   ui.deadPanel = panels.deadPanel;
   ui.winPanel = panels.winPanel;
   ui.noticationTextPanel = panels.noticationTextPanel;
@@ -47,6 +52,20 @@ void wireUi(ui::UIController& ui, const campaign::HudParts& hud, const campaign:
   ui.healingCountText = hud.healingCountText;
   ui.shieldCountText = hud.shieldCountText;
 }
+
+void wireBattle(campaign::CampaignController& battle, const battle::FieldParts& field,
+                const battle::HudParts& hud, const battle::PanelParts& panels) {
+  battle.box = field.box;
+  battle.enemyList = field.enemyList;
+  battle.enemyPoolObject = field.enemyPool;
+  battle.bloodCharacter = hud.bloodCharacter;
+  battle.topLeft = hud.topLeft;
+  battle.skillItemIcon = hud.skillItemIcon;
+  battle.processPanel = hud.processPanel;
+  battle.pos = hud.pos;
+  battle.finishTutorialPanel = panels.finishTutorialPanel;
+  battle.noticationShieldPanel = panels.noticationShieldPanel;
+}
 }  // namespace
 
 void buildCampaignScreen(engine::ScreenBuild& build) {
@@ -56,29 +75,35 @@ void buildCampaignScreen(engine::ScreenBuild& build) {
   auto& prefabs = world.create("PrefapsList", &root).addComponent<core::PrefapsList>();
   world.create("HeroController", &root).addComponent<heroes::HeroController>();
   auto& ui = world.create("UIController", &root).addComponent<ui::UIController>();
+  auto& battle =
+      world.create("CampaignController", &root).addComponent<campaign::CampaignController>();
+  campaign::registerBattleTemplates(prefabs);
 
   // Shared between the steps; they all run before the screen goes live.
-  auto state = std::make_shared<std::tuple<campaign::FieldParts, campaign::HudParts,
-                                           campaign::PanelParts, campaign::EffectParts>>();
+  auto state = std::make_shared<
+      std::tuple<battle::FieldParts, battle::HudParts, battle::PanelParts, battle::EffectParts>>();
   build.step([&root, &prefabs, state] {
-    std::get<0>(*state) = campaign::buildField(root);
+    std::get<0>(*state) = battle::buildField(root);
     prefabs.coinEnemyPool = std::get<0>(*state).coinEnemyPool;
   });
   build.step([&root, &ui, state] {
-    campaign::EffectParts& fx = std::get<3>(*state);
-    campaign::buildFigures(canvasLayer(root, "FigureCanvas", 0), fx);
-    std::get<1>(*state) = campaign::buildHud(canvasLayer(root, "HudCanvas", 1), ui);
+    battle::EffectParts& fx = std::get<3>(*state);
+    battle::buildFigures(canvasLayer(root, "FigureCanvas", 0), fx);
+    std::get<1>(*state) = battle::buildHud(canvasLayer(root, "HudCanvas", 1), ui);
   });
-  build.step([&root, &ui, state] {
-    campaign::PanelActions actions;
-    std::get<2>(*state) = campaign::buildPanels(canvasLayer(root, "PanelCanvas", 2), ui, actions);
+  build.step([&root, &ui, &battle, state] {
+    battle::PanelActions actions;
+    actions.doubleGold = [&battle](engine::ObjectHandle panel) { battle.watchVideoX2(panel); };
+    actions.ready = [&battle] { battle.ready(); };
+    std::get<2>(*state) = battle::buildPanels(canvasLayer(root, "PanelCanvas", 2), ui, actions);
   });
-  build.step([&root, &ui, &prefabs, state] {
-    campaign::EffectParts& fx = std::get<3>(*state);
-    campaign::buildFlyTo(canvasLayer(root, "FlyToCanvas", 3), fx);
-    campaign::buildCovers(canvasLayer(root, "CoverCanvas", 4), fx);
-    campaign::registerRewardEffects(prefabs, fx);
+  build.step([&root, &ui, &battle, &prefabs, state] {
+    battle::EffectParts& fx = std::get<3>(*state);
+    battle::buildFlyTo(canvasLayer(root, "FlyToCanvas", 3), fx);
+    battle::buildCovers(canvasLayer(root, "CoverCanvas", 4), fx);
+    battle::registerRewardEffects(prefabs, fx);
     wireUi(ui, std::get<1>(*state), std::get<2>(*state), fx);
+    wireBattle(battle, std::get<0>(*state), std::get<1>(*state), std::get<2>(*state));
   });
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "campaign/archer_character.h"
+#include "campaign/campaign_controller.h"
 #include "core/dont_destroy_onload.h"
 #include "core/prefaps_list.h"
 #include "core/save_game.h"
@@ -14,6 +16,8 @@
 #include "engine/object/component_ref.h"
 #include "engine/object/world.h"
 #include "engine/random.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_bar.h"
 #include "engine/ui/text.h"
@@ -379,7 +383,10 @@ void UIController::runContinuation(bool next) {
     return;
   }
   if (next) {
-    if (core::DontDestroyOnload* state = core::DontDestroyOnload::instance) state->level += 1;
+    if (campaign::CampaignController* battle = campaign::CampaignController::instance) {
+      battle->nextMap();
+      return;
+    }
   }
   reset(1);
 }
@@ -440,11 +447,43 @@ void UIController::resumeGame() {
 
 // Battle HUD.
 
-void UIController::shield() {}
+void UIController::shield() {
+  if (!campaign::CampaignController::instance) return;
+  campaign::ArcherCharacter* archer = campaign::ArcherCharacter::instance;
+  if (!archer || archer->isShield || archer->shield <= 0) return;
+  archer->isShield = true;
+  archer->shield -= 1;
+  refreshBattleButtons();
+}
 
-void UIController::healing() {}
+void UIController::healing() {
+  if (!campaign::CampaignController::instance) return;
+  campaign::ArcherCharacter* archer = campaign::ArcherCharacter::instance;
+  if (!archer || archer->blood >= archer->archerData.bloodMax || archer->healing <= 0) return;
+  archer->changeBlood(archer->archerData.bloodMax, "", {0, 0});
+  archer->healing -= 1;
+  refreshBattleButtons();
+}
 
-void UIController::refreshBattleButtons() {}
+void UIController::refreshBattleButtons() {
+  const campaign::ArcherCharacter* archer = campaign::ArcherCharacter::instance;
+  const int heals = archer ? archer->healing : 0;
+  const int shields = archer ? archer->shield : 0;
+  if (heals == shownHealing_ && shields == shownShield_) return;
+  shownHealing_ = heals;
+  shownShield_ = shields;
+  engine::World& w = world();
+  // A spent button dims and no longer takes presses.
+  const auto show = [&w](engine::ObjectHandle button, engine::ObjectHandle count, int left) {
+    if (engine::Text* t = textOf(w, count)) t->text = std::to_string(left);
+    if (engine::GameObject* b = w.get(button)) {
+      if (auto* control = b->getComponent<engine::Button>()) control->interactable = left > 0;
+      if (auto* img = b->getComponent<engine::Image>()) img->color.a = left > 0 ? 1.f : 0.5f;
+    }
+  };
+  show(healingButton, healingCountText, heals);
+  show(shieldButton, shieldCountText, shields);
+}
 
 // Sound and settings.
 

@@ -10,6 +10,7 @@
 #include "engine/input/sdl_input.h"
 #include "engine/log.h"
 #include "engine/object/world.h"
+#include "engine/render/camera.h"
 #include "engine/render/sdl_renderer.h"
 #include "engine/render/world_pass.h"
 #include "engine/ui/ui_draw.h"
@@ -112,10 +113,13 @@ int Host::run(World& world) {
   // A paused game clock must not keep a timed run alive forever.
   const double realLimit = config_.seconds ? *config_.seconds * 10 + 10 : 0;
   std::vector<float> workMs;
+  // Headless without a screenshot draws into the null renderer: the walks would be wasted.
+  const bool drawsNothing = config_.headless && !config_.screenshot;
   for (;;) {
     const Uint64 frameStart = SDL_GetPerformanceCounter();
     // A closed window still draws one last frame, so --screenshot gets its picture.
     bool closing = !pollEvents(world.input());
+    if (inputHook_) inputHook_(world);
     dispatchUiInput(world);
     float dt = frameTime;
     if (!config_.headless) {
@@ -130,9 +134,14 @@ int Host::run(World& world) {
         (world.clock().time() + 1e-9 >= *config_.seconds || world.clock().realTime() >= realLimit))
       lastFrame = true;
     renderer_->begin(kClear);
-    drawWorld(world, *renderer_);
-    drawUi(world, *renderer_);
-    if (drawHook_) drawHook_(*renderer_);
+    if (drawsNothing) {
+      // Nothing would reach a picture: only what drawing tells the camera is kept.
+      if (Camera* camera = Camera::active(world)) camera->setOutputSize(renderer_->outputSize());
+    } else {
+      drawWorld(world, *renderer_);
+      drawUi(world, *renderer_);
+      if (drawHook_) drawHook_(*renderer_);
+    }
     world.endFrame();
     if (lastFrame && config_.screenshot && !renderer_->screenshot(*config_.screenshot))
       exitCode_ = exitCode_ ? exitCode_ : 1;

@@ -43,6 +43,10 @@ class Host {
   bool open(const HostConfig& config);
   Renderer& renderer() { return *renderer_; }
 
+  /// Extra input each frame after the window's events, before the UI takes its share (a
+  /// built-in player feeding the pointer as a person would).
+  void setInputHook(std::function<void(World&)> hook) { inputHook_ = std::move(hook); }
+
   /// Extra drawing each frame after the world's UI (world sprites come before it).
   void setDrawHook(std::function<void(Renderer&)> hook) { drawHook_ = std::move(hook); }
 
@@ -67,6 +71,7 @@ class Host {
   SDL_Surface* surface_ = nullptr;
   std::unique_ptr<Renderer> renderer_;
   std::function<void(Renderer&)> drawHook_;
+  std::function<void(World&)> inputHook_;
   bool sdlStarted_ = false;
   bool quit_ = false;
   int exitCode_ = 0;

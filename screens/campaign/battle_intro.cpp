@@ -5,7 +5,7 @@
 #include "engine/ui/text.h"
 #include "screens/palette.h"
 
-namespace screens::campaign {
+namespace screens::battle {
 
 void BattleIntro::start() {
   startRoutine(play());
@@ -36,4 +36,4 @@ engine::Routine BattleIntro::play() {
   gameObject().setActive(false);
 }
 
-}  // namespace screens::campaign
+}  // namespace screens::battle

@@ -5,7 +5,7 @@
 
 #include "engine/object/component.h"
 
-namespace screens::campaign {
+namespace screens::battle {
 
 /// On the intro node; its child "Word" is the label. Waits for the hero's entry jump.
 class BattleIntro : public engine::Component {
@@ -22,4 +22,4 @@ class BattleIntro : public engine::Component {
   bool done_ = false;
 };
 
-}  // namespace screens::campaign
+}  // namespace screens::battle

@@ -15,7 +15,7 @@
 #include "ui/floating_figure.h"
 #include "ui/object_pool_move_to_pos.h"
 
-namespace screens::campaign {
+namespace screens::battle {
 
 namespace {
 constexpr int kDamageFigures = 16;
@@ -129,4 +129,4 @@ void registerRewardEffects(core::PrefapsList& prefabs, const EffectParts& parts)
                         });
 }
 
-}  // namespace screens::campaign
+}  // namespace screens::battle

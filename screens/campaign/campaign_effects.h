@@ -8,7 +8,7 @@ namespace core {
 class PrefapsList;
 }
 
-namespace screens::campaign {
+namespace screens::battle {
 
 /// Labels that follow field points, on the canvas under the HUD.
 void buildFigures(engine::GameObject& canvas, EffectParts& parts);
@@ -19,4 +19,4 @@ void buildCovers(engine::GameObject& canvas, EffectParts& parts);
 /// The coin and diamond burst templates ("CoinEffect", "DiamondEffect") and the pools.
 void registerRewardEffects(core::PrefapsList& prefabs, const EffectParts& parts);
 
-}  // namespace screens::campaign
+}  // namespace screens::battle

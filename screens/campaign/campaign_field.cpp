@@ -10,7 +10,7 @@
 #include "engine/tween/tweens.h"
 #include "ui/dropped_coin.h"
 
-namespace screens::campaign {
+namespace screens::battle {
 
 namespace {
 constexpr engine::Vec2 kViewCentre{5, 2};
@@ -125,4 +125,4 @@ FieldParts buildField(engine::GameObject& root) {
   return parts;
 }
 
-}  // namespace screens::campaign
+}  // namespace screens::battle

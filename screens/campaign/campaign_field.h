@@ -4,8 +4,8 @@
 
 #include "screens/campaign/campaign_layout.h"
 
-namespace screens::campaign {
+namespace screens::battle {
 
 FieldParts buildField(engine::GameObject& root);
 
-}  // namespace screens::campaign
+}  // namespace screens::battle

@@ -13,7 +13,7 @@
 #include "ui/spend_label.h"
 #include "ui/ui_controller.h"
 
-namespace screens::campaign {
+namespace screens::battle {
 
 namespace {
 constexpr int kHeroes = 10;
@@ -160,4 +160,4 @@ HudParts buildHud(engine::GameObject& canvas, ui::UIController& ui) {
   return parts;
 }
 
-}  // namespace screens::campaign
+}  // namespace screens::battle

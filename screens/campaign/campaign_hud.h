@@ -8,8 +8,8 @@ namespace ui {
 class UIController;
 }
 
-namespace screens::campaign {
+namespace screens::battle {
 
 HudParts buildHud(engine::GameObject& canvas, ui::UIController& ui);
 
-}  // namespace screens::campaign
+}  // namespace screens::battle

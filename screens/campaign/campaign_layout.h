@@ -7,7 +7,7 @@ namespace engine {
 class GameObject;
 }
 
-namespace screens::campaign {
+namespace screens::battle {
 
 /// World positions the field is laid out around.
 inline constexpr float kHeroX = -46;
@@ -49,4 +49,4 @@ struct EffectParts {
   engine::ObjectHandle blackBG, dontTouchPanel;
 };
 
-}  // namespace screens::campaign
+}  // namespace screens::battle

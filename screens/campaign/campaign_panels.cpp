@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "campaign/star_fx_controller.h"
 #include "engine/object/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -14,11 +15,11 @@
 #include "screens/campaign/hud_widgets.h"
 #include "screens/palette.h"
 #include "screens/ui_build.h"
+#include "ui/pop_in_on_show.h"
 #include "ui/popup_panel.h"
-#include "ui/star_fx_controller.h"
 #include "ui/ui_controller.h"
 
-namespace screens::campaign {
+namespace screens::battle {
 
 namespace {
 constexpr engine::Color kInk = engine::Color::rgb(0x5a3a1e);
@@ -72,7 +73,7 @@ engine::GameObject& resultPanel(engine::GameObject& canvas, ui::UIController& ui
   // 3: stars (victory) or a skull (defeat).
   engine::GameObject& top = uiNode(card, "Crest", {0, -140}, {600, 170});
   if (victory) {
-    auto& fx = panel.addComponent<ui::StarFxController>();
+    auto& fx = panel.addComponent<campaign::StarFxController>();
     for (int i = 0; i < 3; ++i) {
       const float x = -190.f + 190.f * static_cast<float>(i);
       const float y = i == 1 ? -22.f : 8.f;
@@ -81,8 +82,11 @@ engine::GameObject& resultPanel(engine::GameObject& canvas, ui::UIController& ui
                                          {1, 1, 1, 1}, "Sprites\\UI\\StarEmpty");
       engine::GameObject& star =
           uiImage(slot, "Filled", {0, 0}, {size, size}, {1, 1, 1, 1}, "Sprites\\UI\\StarFilled");
+      auto& stamp = star.addComponent<ui::PopInOnShow>();
+      stamp.from = {1.8f, 1.8f};
+      stamp.sound = i == 0 ? 13 : 1;  // "Win", then "Coin"
       star.setActive(false);
-      fx.stars[static_cast<size_t>(i)] = star.handle();
+      fx.stars.push_back(star.handle());
     }
   } else {
     uiImage(top, "Skull", {0, 0}, {150, 150}, {1, 1, 1, 1}, "Sprites\\UI\\IconSkull")
@@ -214,4 +218,4 @@ PanelParts buildPanels(engine::GameObject& canvas, ui::UIController& ui, PanelAc
   return parts;
 }
 
-}  // namespace screens::campaign
+}  // namespace screens::battle

@@ -11,7 +11,7 @@ namespace ui {
 class UIController;
 }
 
-namespace screens::campaign {
+namespace screens::battle {
 
 struct PanelActions {
   /// The result panels' double-gold button, with the panel it is on.
@@ -22,4 +22,4 @@ struct PanelActions {
 
 PanelParts buildPanels(engine::GameObject& canvas, ui::UIController& ui, PanelActions actions);
 
-}  // namespace screens::campaign
+}  // namespace screens::battle

@@ -9,7 +9,7 @@
 #include "screens/palette.h"
 #include "screens/ui_build.h"
 
-namespace screens::campaign {
+namespace screens::battle {
 
 engine::GameObject& anchored(engine::GameObject& parent, std::string name, engine::Vec2 anchor,
                              engine::Vec2 offset, engine::Vec2 size) {
@@ -53,4 +53,4 @@ engine::GameObject& label(engine::GameObject& parent, std::string name, engine::
   return l;
 }
 
-}  // namespace screens::campaign
+}  // namespace screens::battle

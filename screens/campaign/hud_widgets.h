@@ -10,7 +10,7 @@ namespace engine {
 class GameObject;
 }
 
-namespace screens::campaign {
+namespace screens::battle {
 
 /// A node anchored at `anchor` of its parent (0..1 each way) with the same pivot, offset by
 /// `offset` reference pixels.
@@ -28,4 +28,4 @@ engine::GameObject& label(engine::GameObject& parent, std::string name, engine::
                           engine::Vec2 size, const std::string& text, float fontSize,
                           engine::Color color, float outline = 4);
 
-}  // namespace screens::campaign
+}  // namespace screens::battle

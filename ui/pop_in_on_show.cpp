@@ -1,0 +1,16 @@
+// Pop-in through the shared UI controller's grow popup.
+#include "ui/pop_in_on_show.h"
+
+#include "engine/object/game_object.h"
+#include "ui/ui_controller.h"
+
+namespace ui {
+
+void PopInOnShow::onEnable() {
+  UIController* ui = UIController::instance;
+  if (!ui) return;
+  ui->popupScale(gameObject().handle(), from, seconds);
+  if (sound >= 0) ui->onMusic(sound);
+}
+
+}  // namespace ui
