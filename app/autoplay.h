@@ -33,7 +33,7 @@ struct AutoplayKnobs {
   /// A walker this close to the hero (world units) is shot before anything else.
   float dangerDistance = 30;
   /// Seconds to look at a result panel before pressing on.
-  float panelSeconds = 4.5f;
+  float panelSeconds = 7;
 };
 
 class Autoplay : public engine::Component {

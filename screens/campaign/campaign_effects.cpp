@@ -56,7 +56,7 @@ engine::GameObject& burst(engine::GameObject* parent, engine::World& world, cons
   rt.sizeDelta = {10, 10};
   b.addComponent<ui::CoinBurst>().radius = radius;
   for (int i = 0; i < particles; ++i)
-    uiImage(b, "Particle", {0, 0}, {66, 66}, {1, 1, 1, 1}, sprite)
+    uiImage(b, "Particle", {0, 0}, {58, 58}, {1, 1, 1, 1}, sprite)
         .getComponent<engine::Image>()
         ->preserveAspect = true;
   return b;
@@ -120,7 +120,7 @@ void registerRewardEffects(core::PrefapsList& prefabs, const EffectParts& parts)
   prefabs.diamondEffectPool = parts.diamondEffectPool;
   prefabs.templates.add(
       "CoinEffect", [](engine::World& w, engine::GameObject* parent) -> engine::GameObject& {
-        return burst(parent, w, "CoinEffect", "Sprites\\UI\\IconGold", kCoinParticles, 200);
+        return burst(parent, w, "CoinEffect", "Sprites\\UI\\IconGold", kCoinParticles, 170);
       });
   prefabs.templates.add("DiamondEffect",
                         [](engine::World& w, engine::GameObject* parent) -> engine::GameObject& {

@@ -154,7 +154,7 @@ HudParts buildHud(engine::GameObject& canvas, ui::UIController& ui) {
   rt->anchoredPosition = {-24, 22};
   parts.pauseButton = pause.handle();
   // Where the end-of-battle coins burst out: over the result panel's stars.
-  engine::GameObject& pos = uiNode(canvas, "Pos", {0, -150}, {10, 10});
+  engine::GameObject& pos = uiNode(canvas, "Pos", {0, -180}, {10, 10});
   uiNode(pos, "From", {0, 0}, {10, 10});
   parts.pos = pos.handle();
   return parts;

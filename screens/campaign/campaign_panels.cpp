@@ -45,7 +45,7 @@ engine::GameObject& resultPanel(engine::GameObject& canvas, ui::UIController& ui
                                 const PanelActions& actions, bool victory) {
   engine::GameObject& panel = modal(canvas, victory ? "WinPanel" : "DeadPanel", 0.6f);
   engine::GameObject& card =
-      uiImage(panel, "Card", {0, 40}, {860, 640}, {1, 1, 1, 1},
+      uiImage(panel, "Card", {0, 0}, {860, 640}, {1, 1, 1, 1},
               victory ? "Sprites\\UI\\PanelCream" : "Sprites\\UI\\PanelGray");
   // 0: the gold row with the "+ N" label the coins count up.
   engine::GameObject& goldRow = uiNode(card, "GoldRow", {0, 40}, {520, 110});
@@ -94,7 +94,7 @@ engine::GameObject& resultPanel(engine::GameObject& canvas, ui::UIController& ui
         ->preserveAspect = true;
   }
   // 4: the way on.
-  engine::GameObject& row = uiNode(card, "Buttons", {0, 335}, {760, 150});
+  engine::GameObject& row = uiNode(card, "Buttons", {0, 385}, {760, 150});
   iconButton(row, "Menu", "Sprites\\UI\\ButtonHome", {victory ? -200.f : -110.f, 0}, {132, 132},
              [&ui] {
                ui.buttonMusic();
@@ -146,11 +146,12 @@ engine::GameObject& pausePanel(engine::GameObject& canvas, ui::UIController& ui)
   return panel;
 }
 
-// A card with an icon and a line of text that hides itself after `seconds` or on a tap.
+// A card with an icon and a line or two of text that hides itself after `seconds` or on a tap.
 engine::GameObject& notice(engine::GameObject& parent, const char* name, engine::Vec2 pos,
-                           const char* icon, const std::string& text, float seconds) {
+                           const char* icon, const std::string& text, float seconds,
+                           float height = 170) {
   engine::GameObject& n =
-      uiImage(parent, name, pos, {1000, 170}, {1, 1, 1, 0.95f}, "Sprites\\UI\\NoticeBox");
+      uiImage(parent, name, pos, {1000, height}, {1, 1, 1, 0.95f}, "Sprites\\UI\\NoticeBox");
   n.getComponent<engine::Image>()->raycastTarget = true;
   auto& b = n.addComponent<engine::Button>();
   const engine::ObjectHandle h = n.handle();
@@ -160,7 +161,7 @@ engine::GameObject& notice(engine::GameObject& parent, const char* name, engine:
   };
   n.addComponent<ui::PopupPanel>().hideAfter = seconds;
   if (icon)
-    uiImage(n, "Icon", {-410, 0}, {130, 130}, {1, 1, 1, 1}, icon)
+    uiImage(n, "Icon", {-410, 0}, {height - 40, height - 40}, {1, 1, 1, 1}, icon)
         .getComponent<engine::Image>()
         ->preserveAspect = true;
   label(n, "Text", {icon ? 70.f : 0.f, 0}, {icon ? 820.f : 940.f, 150}, text, 38, palette::kCream,
@@ -180,14 +181,14 @@ PanelParts buildPanels(engine::GameObject& canvas, ui::UIController& ui, PanelAc
   ready.onGo = std::move(actions.ready);
   parts.intro = intro.handle();
 
-  engine::GameObject& shields = uiNode(canvas, "NoticationShieldPanel", {0, 330}, {1000, 170});
-  notice(shields, "ShieldEnemy", {0, 0}, "Sprites\\Enemies\\ShieldEnemy_1",
-         "Shield bearers block arrows: knock the shield away, then hit them!", 4.5f);
-  notice(shields, "ShieldWitch", {0, 0}, "Sprites\\Enemies\\Enemy_Witch\\Staff",
-         "Witches put shields on their friends: break them first!", 4.5f);
+  engine::GameObject& shields = uiNode(canvas, "NoticationShieldPanel", {0, -290}, {1000, 170});
+  notice(shields, "ShieldEnemy", {0, 0}, "Sprites\\Enemies\\Enemy_Shield\\Shield",
+         "Shield bearers block arrows.\nKnock the shield away, then hit them!", 4.5f);
+  notice(shields, "ShieldWitch", {0, 0}, "Sprites\\Enemies\\Enemy_Witch\\Head",
+         "Witches put shields on their friends.\nBreak the shields first!", 4.5f);
   parts.noticationShieldPanel = shields.handle();
 
-  engine::GameObject& text = notice(canvas, "NoticationTextPanel", {0, 330}, nullptr, "", 0);
+  engine::GameObject& text = notice(canvas, "NoticationTextPanel", {0, -290}, nullptr, "", 0);
   parts.noticationTextPanel = text.handle();
   parts.noticationText = text.find("Text")->handle();
 
@@ -195,8 +196,8 @@ PanelParts buildPanels(engine::GameObject& canvas, ui::UIController& ui, PanelAc
   parts.winPanel = resultPanel(canvas, ui, actions, true).handle();
 
   engine::GameObject& gems =
-      notice(canvas, "NoticationGemEarn", {0, -430}, "Sprites\\Gem\\Gem_Ice_Level1",
-             "A gift! 6 Ice gems are in your bag.", 4);
+      notice(canvas, "NoticationGemEarn", {0, -472}, "Sprites\\Gem\\Gem_Ice_Level1",
+             "A gift! 6 Ice gems are in your bag.", 4, 120);
   parts.noticationGemEarn = gems.handle();
 
   engine::GameObject& finish = modal(canvas, "FinishTutorialPanel", 0.6f);
