@@ -72,8 +72,8 @@ void buildProgress(engine::GameObject& canvas, HudParts& parts) {
   for (const Badge& b : {Badge{"Level", "Sprites\\UI\\LevelButtonCurrent", -520},
                          Badge{"NextLevel", "Sprites\\UI\\LevelButton", 520}}) {
     engine::GameObject& badge = uiImage(panel, b.name, {b.x, 0}, {96, 96}, {1, 1, 1, 1}, b.sprite);
+    // The battle writes this level's and the next level's numbers.
     auto& t = badge.addComponent<engine::Text>();
-    t.text = "1";
     t.fontSize = 44;
     t.color = palette::kCream;
     t.outlineWidth = 4;

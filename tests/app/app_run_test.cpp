@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <random>
@@ -215,6 +216,9 @@ TEST_F(AppRun, BadCommandLineExitsTwoWithOneUsageLine) {
       {"--save", save.string(), "--seed", "x"},
       {"--save", save.string(), "--headless", "--screenshot"},
       {"--save", save.string(), "--headless", "--screen", "NoSuchScreen"},
+      {"--save", save.string(), "--headless", "--level", "-1"},
+      {"--save", save.string(), "--headless", "--level", "300"},
+      {"--save", save.string(), "--headless", "--level", "two"},
   };
   for (const auto& args : cases) {
     SCOPED_TRACE(args.back());
@@ -384,6 +388,77 @@ TEST_F(AppRun, KilledDuringTheFreshStartLeavesTheOldStoreOrTheWholeNewOne) {
   }
   RecordProperty("old", oldSeen);
   RecordProperty("new", newSeen);
+}
+
+TEST_F(AppRun, LevelGoesStraightToTheCampaign) {
+  const RunResult r =
+      run({"--headless", "--save", save.string(), "--level", "4", "--seconds", "3"});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  std::vector<std::string> screens;
+  for (const std::string& l : lines(r.out))
+    if (l.rfind("screen: ", 0) == 0) screens.push_back(l);
+  EXPECT_EQ(screens, (std::vector<std::string>{"screen: Loading", "screen: Campaign"})) << r.out;
+  EXPECT_EQ(r.out.find("battle: "), std::string::npos) << "nobody played";
+}
+
+// One battle's result line: "battle: win level=0 stars=3 gold=40" or "battle: lost level=4
+// gold=20".
+struct BattleLine {
+  bool won = false;
+  int level = -1, stars = 0, gold = -1;
+};
+std::optional<BattleLine> readBattle(const std::string& line) {
+  BattleLine b;
+  if (std::sscanf(line.c_str(), "battle: win level=%d stars=%d gold=%d", &b.level, &b.stars,
+                  &b.gold) == 3) {
+    b.won = true;
+    return b;
+  }
+  if (std::sscanf(line.c_str(), "battle: lost level=%d gold=%d", &b.level, &b.gold) == 2) return b;
+  return std::nullopt;
+}
+
+TEST_F(AppRun, AutoplayWinsTheFirstLevelAndTheSaveKeepsEveryResult) {
+  const RunResult r = run({"--headless", "--save", save.string(), "--seed", "1", "--level", "0",
+                           "--autoplay", "--seconds", "120"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  std::vector<BattleLine> battles;
+  for (const std::string& l : lines(r.out))
+    if (l.rfind("battle: ", 0) == 0) {
+      const auto b = readBattle(l);
+      ASSERT_TRUE(b) << "unreadable result line: " << l;
+      battles.push_back(*b);
+    }
+  ASSERT_FALSE(battles.empty()) << r.out;
+  EXPECT_TRUE(battles[0].won) << r.out;
+  EXPECT_EQ(battles[0].level, 0);
+  EXPECT_EQ(battles[0].stars, 3);
+  EXPECT_GT(battles[0].gold, 0);
+
+  // The store holds what the lines say: each furthest level won unlocks the next, stars are
+  // the best per level, and every battle's gold is paid on top of the starter 1000.
+  int furthest = 0, coins = 1000;
+  std::map<int, int> best;
+  for (const BattleLine& b : battles) {
+    coins += b.gold;
+    if (!b.won) continue;
+    if (b.level == furthest) ++furthest;
+    best[b.level] = std::max(best[b.level], b.stars);
+  }
+  int stars = 0;
+  for (const auto& [level, s] : best) stars += s;
+  EXPECT_EQ(storedValue(save, "LevelCampaign"), Stored("int", std::to_string(furthest)));
+  EXPECT_EQ(storedValue(save, "StarEarn"), Stored("int", std::to_string(stars)));
+  EXPECT_EQ(storedValue(save, "Coin"), Stored("int", std::to_string(coins)));
+
+  const auto bag = storedValue(save, "GemBag");
+  ASSERT_TRUE(bag);
+  const nlohmann::json gems = nlohmann::json::parse(bag->second, nullptr, false);
+  ASSERT_TRUE(gems.is_array()) << bag->second.substr(0, 200);
+  int ice = -1;
+  for (const auto& g : gems)
+    if (g.value("type", "") == "Gem_Ice_Level1") ice = g.value("amount", -1);
+  EXPECT_EQ(ice, 6) << "the first level's gift, once";
 }
 
 }  // namespace

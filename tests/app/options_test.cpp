@@ -95,48 +95,76 @@ TEST_P(OptionsBad, RefusedWithAMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Options, OptionsBad,
-    testing::Values(BadCase{"UnknownFlag", {"--fullscreen"}, "--fullscreen"},
-                    BadCase{"BareWord", {"save.db"}, "save.db"},
-                    BadCase{"UnknownAfterGood", {"--headless", "--bogus"}, "--bogus"},
-                    BadCase{"SaveWithoutValue", {"--save"}, "--save"},
-                    BadCase{"SaveEmptyValue", {"--save", ""}, "--save"},
-                    BadCase{"SaveSwallowsNextFlag", {"--save", "--headless"}, "--save"},
-                    BadCase{"SecondsSwallowsNextFlag", {"--seconds", "--headless"}, "--seconds"},
-                    BadCase{
-                        "ScreenshotWithoutValue", {"--headless", "--screenshot"}, "--screenshot"},
-                    BadCase{"SeedWithoutValue", {"--seed"}, "--seed"},
-                    BadCase{"ScreenWithoutValue", {"--screen"}, "--screen"},
-                    BadCase{"WindowNoX", {"--window", "1920"}, "--window"},
-                    BadCase{"WindowTiny", {"--window", "10x10"}, "--window"},
-                    BadCase{"WindowWords", {"--window", "bigxwide"}, "--window"},
-                    BadCase{"SeedWord", {"--seed", "x"}, "--seed"},
-                    BadCase{"SeedNegative", {"--seed", "-1"}, "--seed"},
-                    BadCase{"SeedFraction", {"--seed", "1.5"}, "--seed"},
-                    BadCase{"SeedTrailing", {"--seed", "12abc"}, "--seed"},
-                    BadCase{"SeedTooBig", {"--seed", "18446744073709551616"}, "--seed"},
-                    BadCase{"SecondsNegative", {"--seconds", "-1"}, "--seconds"},
-                    BadCase{"SecondsZero", {"--seconds", "0"}, "--seconds"},
-                    BadCase{"SecondsNan", {"--seconds", "nan"}, "--seconds"},
-                    BadCase{"SecondsInf", {"--seconds", "inf"}, "--seconds"},
-                    BadCase{"SecondsOutOfRange", {"--seconds", "1e400"}, "--seconds"},
-                    BadCase{"SecondsUnit", {"--seconds", "2s"}, "--seconds"},
-                    BadCase{"SecondsWithoutValue", {"--seconds"}, "--seconds"},
-                    BadCase{"SecondsPastAYear", {"--seconds", "31536001"}, "--seconds"},
-                    BadCase{"SecondsHuge", {"--seconds", "1e300"}, "--seconds"},
-                    // Paths are checked before the run: nothing is made or moved for them.
-                    BadCase{"ScreenshotInMissingFolder",
-                            {"--screenshot", "/nonexistent/dir/x.png"},
-                            "does not exist"},
-                    BadCase{"ScreenshotIsAFolder", {"--screenshot", "/tmp"}, "is a folder"},
-                    BadCase{"SaveIsAFolder", {"--save", "/tmp"}, "is a folder"},
-                    BadCase{"SaveIsADevice", {"--save", "/dev/null"}, "is a device"}),
+    testing::Values(
+        BadCase{"UnknownFlag", {"--fullscreen"}, "--fullscreen"},
+        BadCase{"BareWord", {"save.db"}, "save.db"},
+        BadCase{"UnknownAfterGood", {"--headless", "--bogus"}, "--bogus"},
+        BadCase{"SaveWithoutValue", {"--save"}, "--save"},
+        BadCase{"SaveEmptyValue", {"--save", ""}, "--save"},
+        BadCase{"SaveSwallowsNextFlag", {"--save", "--headless"}, "--save"},
+        BadCase{"SecondsSwallowsNextFlag", {"--seconds", "--headless"}, "--seconds"},
+        BadCase{"ScreenshotWithoutValue", {"--headless", "--screenshot"}, "--screenshot"},
+        BadCase{"SeedWithoutValue", {"--seed"}, "--seed"},
+        BadCase{"ScreenWithoutValue", {"--screen"}, "--screen"},
+        BadCase{"WindowNoX", {"--window", "1920"}, "--window"},
+        BadCase{"WindowTiny", {"--window", "10x10"}, "--window"},
+        BadCase{"WindowWords", {"--window", "bigxwide"}, "--window"},
+        BadCase{"SeedWord", {"--seed", "x"}, "--seed"},
+        BadCase{"SeedNegative", {"--seed", "-1"}, "--seed"},
+        BadCase{"SeedFraction", {"--seed", "1.5"}, "--seed"},
+        BadCase{"SeedTrailing", {"--seed", "12abc"}, "--seed"},
+        BadCase{"SeedTooBig", {"--seed", "18446744073709551616"}, "--seed"},
+        BadCase{"SecondsNegative", {"--seconds", "-1"}, "--seconds"},
+        BadCase{"SecondsZero", {"--seconds", "0"}, "--seconds"},
+        BadCase{"SecondsNan", {"--seconds", "nan"}, "--seconds"},
+        BadCase{"SecondsInf", {"--seconds", "inf"}, "--seconds"},
+        BadCase{"SecondsOutOfRange", {"--seconds", "1e400"}, "--seconds"},
+        BadCase{"SecondsUnit", {"--seconds", "2s"}, "--seconds"},
+        BadCase{"SecondsWithoutValue", {"--seconds"}, "--seconds"},
+        BadCase{"SecondsPastAYear", {"--seconds", "31536001"}, "--seconds"},
+        BadCase{"SecondsHuge", {"--seconds", "1e300"}, "--seconds"},
+        // Paths are checked before the run: nothing is made or moved for them.
+        BadCase{"ScreenshotInMissingFolder",
+                {"--screenshot", "/nonexistent/dir/x.png"},
+                "does not exist"},
+        BadCase{"ScreenshotIsAFolder", {"--screenshot", "/tmp"}, "is a folder"},
+        BadCase{"SaveIsAFolder", {"--save", "/tmp"}, "is a folder"},
+        BadCase{"SaveIsADevice", {"--save", "/dev/null"}, "is a device"},
+        BadCase{"LevelNegative", {"--level", "-1"}, "--level"},
+        BadCase{"LevelPastTheMap", {"--level", "300"}, "--level"},
+        BadCase{"LevelWord", {"--level", "first"}, "--level"},
+        BadCase{"LevelFraction", {"--level", "2.5"}, "--level"},
+        BadCase{"LevelWithoutValue", {"--level"}, "--level"},
+        BadCase{"LevelSwallowsNextFlag", {"--level", "--autoplay"}, "--level"},
+        BadCase{
+            "LevelWithAnotherScreen", {"--level", "3", "--screen", "Gallery"}, "--screen Gallery"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(OptionsLevel, TakesEveryLevelOfTheMapAndTheAutoplayFlag) {
+  struct Case {
+    std::vector<std::string> args;
+    std::optional<int> level;
+    bool autoplay;
+  };
+  const Case cases[] = {
+      {{"--level", "0"}, 0, false},
+      {{"--level", "299", "--autoplay"}, 299, true},
+      {{"--autoplay", "--level", "7", "--screen", "Campaign"}, 7, true},
+      {{"--autoplay"}, std::nullopt, true},
+  };
+  for (const Case& c : cases) {
+    const app::ParseResult r = parseOptions(c.args);
+    ASSERT_EQ(r.error, "") << c.args.front();
+    EXPECT_EQ(r.options.level, c.level);
+    EXPECT_EQ(r.options.autoplay, c.autoplay);
+  }
+}
 
 TEST(OptionsUsage, NamesEveryFlagOnOneLine) {
   const std::string u = app::usage();
   EXPECT_EQ(u.find('\n'), std::string::npos);
-  for (const char* flag :
-       {"--headless", "--save", "--seed", "--seconds", "--screenshot", "--screen"})
+  for (const char* flag : {"--headless", "--save", "--seed", "--seconds", "--screenshot",
+                           "--screen", "--level", "--autoplay", "--frame-stats"})
     EXPECT_NE(u.find(flag), std::string::npos) << flag;
 }
 

@@ -1,0 +1,210 @@
+// The Campaign screen: its named objects and references, the intro that starts the battle,
+// and the pause panel played through the pointer.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "campaign/archer_character.h"
+#include "campaign/campaign_controller.h"
+#include "core/dont_destroy_onload.h"
+#include "core/prefaps_list.h"
+#include "core/save_game.h"
+#include "engine/log.h"
+#include "engine/object/world.h"
+#include "engine/random.h"
+#include "engine/store/settings_store.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_input.h"
+#include "screens/screen_registry.h"
+#include "ui/ui_controller.h"
+#include "ui/ui_point.h"
+
+namespace {
+
+using engine::GameObject;
+
+class CampaignScreen : public testing::Test {
+ protected:
+  void SetUp() override {
+    engine::setVerbose(false);
+    engine::random().seed(9);
+    world.setSettings(store.get());
+    world.input().setScreenSize({1920, 1080});
+    screens::registerScreens(world, "Campaign");
+    ASSERT_TRUE(world.screens().loadNow("Loading"));
+    for (int i = 0; i < 120 && world.screens().current() != "Campaign"; ++i) frame();
+    ASSERT_EQ(world.screens().current(), "Campaign");
+    ui = ui::UIController::instance;
+    battle = campaign::CampaignController::instance;
+    ASSERT_NE(ui, nullptr);
+    ASSERT_NE(battle, nullptr);
+  }
+  void TearDown() override { world.clear(); }
+
+  void frame(std::function<void(engine::Input&)> feed = {}) {
+    world.input().beginFrame();
+    if (feed) feed(world.input());
+    engine::dispatchUiInput(world);
+    world.step(1 / 60.f);
+    world.endFrame();
+  }
+  void seconds(float s) {
+    for (float t = 0; t < s - 1e-4f; t += 1 / 60.f) frame();
+  }
+  /// A tap on a UI object, as a finger would give it.
+  void tap(engine::ObjectHandle h) {
+    GameObject* o = world.get(h);
+    ASSERT_NE(o, nullptr);
+    ASSERT_TRUE(o->activeInHierarchy()) << o->name();
+    const engine::Vec2 at =
+        engine::CanvasScale::fit(world.input().screenSize()).toPixels(ui::canvasCentre(*o));
+    frame([at](engine::Input& in) { in.mouseDown(at); });
+    frame([at](engine::Input& in) { in.mouseUp(at); });
+  }
+  GameObject* obj(engine::ObjectHandle h) { return world.get(h); }
+
+  std::unique_ptr<engine::SettingsStore> store = engine::SettingsStore::openInMemory();
+  engine::World world;
+  ui::UIController* ui = nullptr;
+  campaign::CampaignController* battle = nullptr;
+};
+
+TEST_F(CampaignScreen, HasEveryPartTheControllersAreHanded) {
+  frame();  // the controllers start
+  EXPECT_NE(world.find("Box"), nullptr);
+  GameObject* pos = world.find("Pos");
+  ASSERT_NE(pos, nullptr);
+  EXPECT_NE(pos->child(0), nullptr) << "the end coins burst from Pos's child 0";
+  EXPECT_NE(core::PrefapsList::instance, nullptr);
+  EXPECT_FALSE(core::PrefapsList::instance->CharacterCampaign.empty());
+  EXPECT_TRUE(core::PrefapsList::instance->templates.has(core::PrefapsList::instance->coinEffect));
+  EXPECT_GE(obj(core::PrefapsList::instance->coinEffectPool)->childCount(), 100u);
+  EXPECT_GT(obj(core::PrefapsList::instance->coinEnemyPool)->childCount(), 0u);
+
+  for (engine::ObjectHandle h :
+       {ui->deadPanel, ui->winPanel, ui->noticationTextPanel, ui->noticationText, ui->dameListText,
+        ui->headShotListText, ui->goldText, ui->diamondText, ui->blackBG, ui->pauseButton,
+        ui->textEnemyPool, ui->pausePanel, ui->noticationGemEarn, ui->poolGold, ui->poolDiamond,
+        ui->dontTouchPanel, ui->healingButton, ui->shieldButton})
+    EXPECT_NE(obj(h), nullptr);
+  for (engine::ObjectHandle h :
+       {battle->bloodCharacter, battle->enemyList, battle->box, battle->pos, battle->topLeft,
+        battle->skillItemIcon, battle->enemyPoolObject, battle->finishTutorialPanel,
+        battle->processPanel, battle->noticationShieldPanel})
+    EXPECT_NE(obj(h), nullptr);
+
+  // The shapes the battle and the UI controller walk by child position.
+  for (engine::ObjectHandle panel : {ui->winPanel, ui->deadPanel}) {
+    GameObject* label = obj(panel)->childAt({0, 0, 0});
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getComponent<engine::Text>()->text, "+ 0");
+    EXPECT_NE(obj(panel)->childAt({0, 1})->getComponent<engine::Button>(), nullptr);
+  }
+  EXPECT_NE(obj(battle->processPanel)->childAt({0, 0}), nullptr);
+  EXPECT_EQ(obj(battle->processPanel)->child(1)->getComponent<engine::Text>()->text, "1");
+  EXPECT_EQ(obj(battle->processPanel)->child(2)->getComponent<engine::Text>()->text, "2");
+  EXPECT_EQ(obj(battle->noticationShieldPanel)->childCount(), 2u);
+  EXPECT_EQ(obj(battle->topLeft)->child(0)->find("Archer_10") != nullptr, true);
+  for (GameObject* f : obj(ui->dameListText)->children())
+    EXPECT_FALSE(f->child(0)->activeSelf()) << "every figure starts free";
+}
+
+TEST_F(CampaignScreen, TheIntroStartsTheBattleAndTheHeroStandsInTheBox) {
+  EXPECT_FALSE(battle->isBattle);
+  seconds(3);
+  EXPECT_TRUE(battle->isBattle);
+  ASSERT_NE(campaign::ArcherCharacter::instance, nullptr);
+  EXPECT_EQ(campaign::ArcherCharacter::instance->gameObject().parent(), world.find("Box"));
+  const std::string portrait = "Archer_1";
+  EXPECT_TRUE(obj(battle->topLeft)->child(0)->find(portrait)->activeSelf());
+}
+
+TEST_F(CampaignScreen, PausePanelStopsTheGameTogglesMusicAndResumes) {
+  seconds(3);
+  // The first level hides the pause button; a later visit shows it.
+  obj(ui->pauseButton)->setActive(true);
+  tap(ui->pauseButton);
+  EXPECT_TRUE(obj(ui->pausePanel)->activeSelf());
+  seconds(0.6f);
+  EXPECT_EQ(world.clock().timeScale(), 0) << "stopped once the panel has grown in";
+
+  GameObject* music = obj(ui->pausePanel)->childAt({1, 0});
+  ASSERT_NE(music, nullptr);
+  EXPECT_FALSE(music->child(0)->activeSelf());
+  tap(music->handle());
+  EXPECT_EQ(core::SaveGame::instance->getKey("Music", 0), 1);
+  EXPECT_TRUE(music->child(0)->activeSelf()) << "the off mark shows";
+  tap(music->handle());
+  EXPECT_EQ(core::SaveGame::instance->getKey("Music", 0), 0);
+
+  tap(obj(ui->pausePanel)->findDeep("Resume")->handle());
+  EXPECT_EQ(world.clock().timeScale(), 1);
+  seconds(0.5f);
+  EXPECT_FALSE(obj(ui->pausePanel)->activeSelf());
+}
+
+TEST_F(CampaignScreen, PressesOnTheHudNeverAimTheBow) {
+  seconds(3);
+  campaign::ArcherCharacter* archer = campaign::ArcherCharacter::instance;
+  ASSERT_NE(archer, nullptr);
+  tap(ui->shieldButton);
+  EXPECT_TRUE(archer->isShield);
+  EXPECT_FALSE(archer->isClicked);
+  EXPECT_EQ(archer->shield, 0);
+}
+
+TEST_F(CampaignScreen, ResultPanelButtonsLeadOnReplayOrHome) {
+  struct Case {
+    const char* name;
+    bool victory;
+    const char* button;
+    std::string screen;
+    int level;
+  };
+  const Case cases[] = {
+      {"Next", true, "Next", "Campaign", 4},
+      {"Replay", false, "Replay", "Campaign", 3},
+      {"Home", true, "Menu", "Menu", 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    core::DontDestroyOnload::instance->level = 3;
+    ui = ui::UIController::instance;  // the last case's button made a new screen
+    ui->reset(1);
+    seconds(1);
+    ASSERT_EQ(world.screens().current(), "Campaign");
+    ui = ui::UIController::instance;
+    battle = campaign::CampaignController::instance;
+    seconds(3);
+    if (c.victory)
+      battle->endGame();
+    else
+      battle->lost();
+    const engine::ObjectHandle panel = c.victory ? ui->winPanel : ui->deadPanel;
+    ASSERT_TRUE(obj(panel)->activeSelf());
+    tap(obj(panel)->findDeep(c.button)->handle());
+    seconds(1);
+    EXPECT_EQ(world.screens().current(), c.screen);
+    EXPECT_EQ(core::DontDestroyOnload::instance->level, c.level);
+    if (c.screen == "Menu") break;
+  }
+}
+
+TEST_F(CampaignScreen, MenuPlayOpensTheFurthestUnlockedLevel) {
+  core::SaveGame::instance->setKey(12, "LevelCampaign");
+  ui->reset(0);
+  seconds(1);
+  ASSERT_EQ(world.screens().current(), "Menu");
+  GameObject* play = world.find("Play");
+  ASSERT_NE(play, nullptr);
+  tap(play->handle());
+  seconds(1);
+  EXPECT_EQ(world.screens().current(), "Campaign");
+  EXPECT_EQ(core::DontDestroyOnload::instance->level, 12);
+}
+
+}  // namespace

@@ -1,0 +1,74 @@
+// The battle's heal and shield buttons: what they do to the archer, and their counts.
+#include <gtest/gtest.h>
+
+#include "tests/campaign/battle_fixture.h"
+
+namespace campaign::testing {
+namespace {
+
+class BattleButtons : public BattleFixture {
+ protected:
+  BattleButtons() {
+    auto label = [&](const char* name) {
+      GameObject& o = world.create(name);
+      o.addComponent<engine::Text>();
+      return o.handle();
+    };
+    ui->healingCountText = label("HealCount");
+    ui->shieldCountText = label("ShieldCount");
+    startBattle(2);
+    frame();
+  }
+  std::string count(engine::ObjectHandle h) {
+    return world.get(h)->getComponent<engine::Text>()->text;
+  }
+};
+
+TEST_F(BattleButtons, HealingRestoresFullHealthOnceAndOnlyWhenHurt) {
+  ArcherCharacter& archer = hero();
+  const int full = archer.archerData.bloodMax;
+  ASSERT_GT(full, 4);
+  EXPECT_EQ(count(ui->healingCountText), "1");
+
+  ui->healing();  // at full health: nothing, the use is kept
+  EXPECT_EQ(archer.healing, 1);
+  EXPECT_EQ(archer.blood, full);
+
+  archer.changeBlood(-(full / 2), "Body", {});
+  ui->healing();
+  EXPECT_EQ(archer.blood, full);
+  EXPECT_EQ(archer.healing, 0);
+  frame();
+  EXPECT_EQ(count(ui->healingCountText), "0");
+
+  archer.changeBlood(-3, "Body", {});
+  ui->healing();  // none left
+  EXPECT_EQ(archer.blood, full - 3);
+}
+
+TEST_F(BattleButtons, ShieldGoesUpOnceAndNotTwice) {
+  ArcherCharacter& archer = hero();
+  ui->shield();
+  EXPECT_TRUE(archer.isShield);
+  EXPECT_EQ(archer.shield, 0);
+  frame();
+  EXPECT_EQ(count(ui->shieldCountText), "0");
+  archer.isShield = false;
+  ui->shield();  // none left
+  EXPECT_FALSE(archer.isShield);
+}
+
+TEST_F(BattleButtons, OutsideABattleTheButtonsDoNothing) {
+  ArcherCharacter& archer = hero();
+  archer.changeBlood(-4, "Body", {});
+  controller->gameObject().destroy();
+  world.flushDestroyed();
+  ui->healing();
+  ui->shield();
+  EXPECT_EQ(archer.healing, 1);
+  EXPECT_EQ(archer.shield, 1);
+  EXPECT_FALSE(archer.isShield);
+}
+
+}  // namespace
+}  // namespace campaign::testing
