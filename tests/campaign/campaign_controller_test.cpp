@@ -76,6 +76,7 @@ TEST_F(LevelController, VictoryMovesTheFurthestLevelAndCountsOnlyNewStars) {
 }
 
 TEST_F(LevelController, LevelZeroSendsItsThreeEnemiesInOrderAndEndsAfterThreeKills) {
+  setHero("Archer_1", 100, 10);  // a stray arrow or two must not cost a star here
   startBattle(0);
   std::vector<std::pair<float, std::string>> spawned;
   for (float t = 0; t < 11; t += kFrame) {
