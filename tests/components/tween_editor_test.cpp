@@ -34,11 +34,11 @@ TEST_F(ActionsTest, CompletionShowsHidesAndDestroysObjectsByName) {
   TweenAlphaTo& f = fade("Fade");
   engine::GameObject& next = hidden("Next");
   engine::GameObject& old = world.create("Old");
-  engine::GameObject& doomed = world.create("Doomed");
+  engine::ObjectHandle doomed = world.create("Doomed").handle();
   engine::ObjectHandle self = f.gameObject().handle();
   f.onComplete.addCall(self, "ShowObject", next.handle());
   f.onComplete.addCall(self, "HideObject", old.handle());
-  f.onComplete.addCall(self, "DestroyObject", doomed.handle());
+  f.onComplete.addCall(self, "DestroyObject", doomed);
   f.gameObject().setActive(true);
   frames(15);
   EXPECT_FALSE(next.activeSelf());
@@ -46,7 +46,7 @@ TEST_F(ActionsTest, CompletionShowsHidesAndDestroysObjectsByName) {
   EXPECT_TRUE(next.activeSelf());
   EXPECT_FALSE(old.activeSelf());
   frames(1);
-  EXPECT_EQ(world.get(doomed.handle()), nullptr);
+  EXPECT_EQ(world.get(doomed), nullptr);
 }
 
 TEST_F(ActionsTest, ATweenPlaysTheNextOne) {
@@ -74,13 +74,13 @@ TEST_F(ActionsTest, CompletionLoadsAScreenBesideOrInPlaceOfTheCurrentOne) {
   };
   for (bool additive : {true, false}) {
     SCOPED_TRACE(additive);
-    engine::GameObject& stays = world.create("Stays");
+    engine::ObjectHandle stays = world.create("Stays").handle();
     TweenAlphaTo& f = fade("Fade");
     f.onComplete.addCall(f.gameObject().handle(), additive ? "LoadLevelAdditive" : "LoadLevel",
                          std::string("Next"));
     f.gameObject().setActive(true);
     run(0.5);
-    EXPECT_EQ(world.get(stays.handle()) != nullptr, additive);
+    EXPECT_EQ(world.get(stays) != nullptr, additive);
     // Added: the screen joins, the current one keeps its name. Loaded: it alone is left.
     EXPECT_EQ(markers(), 1);
     EXPECT_EQ(world.screens().current(), additive ? "" : "Next");

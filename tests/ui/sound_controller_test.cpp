@@ -99,9 +99,10 @@ TEST_F(SoundTest, OneSourcePerSoundInTableOrderAndOneController) {
   // Asking again hands back the live one; a second copy made by hand removes its object.
   EXPECT_EQ(&ui::createSoundController(*world), sound);
   engine::GameObject& copy = world->create("AnotherSound");
+  const engine::ObjectHandle copyHandle = copy.handle();
   copy.addComponent<SoundController>();
   frames(1);
-  EXPECT_EQ(world->get(copy.handle()), nullptr);
+  EXPECT_EQ(world->get(copyHandle), nullptr);
   EXPECT_EQ(SoundController::instance, sound);
 }
 
