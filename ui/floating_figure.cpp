@@ -24,10 +24,15 @@ void FloatingFigure::lateUpdate() {
     age_ = -1;
     return;
   }
-  auto* text = l->getComponent<engine::Text>();
+  auto* text = l->getComponentInChildren<engine::Text>();
   if (age_ < 0) {
     age_ = 0;
-    if (text) alpha_ = text->color.a > 0 ? text->color.a : 1;
+    if (text) {
+      alpha_ = text->color.a > 0 ? text->color.a : 1;
+      // Damage reads red, healing green, whoever wrote the figure.
+      if (signColours && !text->text.empty())
+        text->color = text->text[0] == '+' ? healColour : damageColour;
+    }
   } else {
     age_ += world().clock().deltaTime();
   }
@@ -35,9 +40,10 @@ void FloatingFigure::lateUpdate() {
   const engine::Vec2 at = worldToCanvas(gameObject(), gameObject().position().xy());
   placeOnCanvas(gameObject(),
                 {at.x, at.y - rise * engine::evaluateEase(engine::Ease::OutCubic, t)});
-  if (text) text->color.a = alpha_ * (t < 0.6f ? 1.f : 1.f - (t - 0.6f) / 0.4f);
+  const float fade = t < 0.6f ? 1.f : 1.f - (t - 0.6f) / 0.4f;
+  if (text) text->color.a = text->outlineColor.a = alpha_ * fade;
   if (t >= 1) {
-    if (text) text->color.a = alpha_;
+    if (text) text->color.a = text->outlineColor.a = alpha_;
     l->setActive(false);
     age_ = -1;
   }

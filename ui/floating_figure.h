@@ -15,6 +15,10 @@ class FloatingFigure : public engine::Component {
   bool labelIsChild = true;
   float seconds = 0.9f;
   float rise = 90;  // reference pixels
+  /// Colour the label by the sign of its figure.
+  bool signColours = false;
+  engine::Color damageColour = engine::Color::rgb(0xff4a3d);
+  engine::Color healColour = engine::Color::rgb(0x6be35a);
 
   FloatingFigure();
   void onEnable() override { age_ = -1; }

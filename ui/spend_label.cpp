@@ -24,7 +24,7 @@ void SpendLabel::onEnable() {
     if (text) alpha_ = text->color.a;
   }
   if (rt) rt->anchoredPosition = rest_;
-  if (text) text->color.a = alpha_;
+  if (text) text->color.a = text->outlineColor.a = alpha_;
 }
 
 void SpendLabel::update() {
@@ -33,7 +33,7 @@ void SpendLabel::update() {
   if (auto* rt = gameObject().getComponent<engine::RectTransform>())
     rt->anchoredPosition = {rest_.x, rest_.y - rise * t};
   if (auto* text = gameObject().getComponentInChildren<engine::Text>())
-    text->color.a = alpha_ * (t < 0.5f ? 1.f : 1.f - (t - 0.5f) * 2.f);
+    text->color.a = text->outlineColor.a = alpha_ * (t < 0.5f ? 1.f : 1.f - (t - 0.5f) * 2.f);
   if (t >= 1) gameObject().setActive(false);
 }
 

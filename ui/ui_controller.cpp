@@ -423,6 +423,21 @@ void UIController::onFreeRubyRewarded() {
                                 prefabs->diamondEffectPool));
 }
 
+void UIController::openPause() {
+  engine::GameObject* panel = world().get(pausePanel);
+  if (!panel || panel->activeSelf()) return;
+  buttonMusic();
+  panel->setActive(true);
+  refreshToggles();
+  popupScalePause(pausePanel);
+}
+
+void UIController::resumeGame() {
+  pause(false);
+  buttonMusic();
+  popupScaleOff(pausePanel);
+}
+
 // Battle HUD.
 
 void UIController::shield() {}
@@ -474,7 +489,26 @@ void UIController::setNotication(engine::ObjectHandle) {
   refreshToggles();
 }
 
-void UIController::refreshToggles() {}
+void UIController::refreshToggles() {
+  engine::World& w = world();
+  const auto off = [](const char* key) { return storedInt(key) != 0; };
+  // Pause panel: child 1 holds the music and effects rows; a row's child 0 is its "off" mark.
+  if (engine::GameObject* panel = w.get(pausePanel))
+    if (engine::GameObject* rows = panel->child(1)) {
+      const char* keys[] = {"Music", "Sound"};
+      for (size_t r = 0; r < 2; ++r)
+        if (engine::GameObject* mark = rows->child(r) ? rows->child(r)->child(0) : nullptr)
+          mark->setActive(off(keys[r]));
+    }
+  // Settings panel: rows 2 to 4 of child 0; a row's child 1 is its "off" mark.
+  if (engine::GameObject* panel = w.get(settingPanel))
+    if (engine::GameObject* rows = panel->child(0)) {
+      const char* keys[] = {"Music", "Sound", "Vibration"};
+      for (size_t r = 0; r < 3; ++r)
+        if (engine::GameObject* mark = rows->child(r + 2) ? rows->child(r + 2)->child(1) : nullptr)
+          mark->setActive(off(keys[r]));
+    }
+}
 
 // Popups, shakes and lists.
 

@@ -149,6 +149,11 @@ class UIController : public engine::Component,
   /// What earning the free diamonds does: the panel and a 5-diamond fly-to.
   void onFreeRubyRewarded();
 
+  /// The pause button: the panel grows in, then the game stops.
+  void openPause();
+  /// The pause panel's resume button: the game runs on and the panel shrinks away.
+  void resumeGame();
+
   // Battle HUD buttons (campaign only).
 
   void shield();
