@@ -30,8 +30,6 @@ using engine::GameObject;
 using engine::Vec2;
 using engine::World;
 
-// Rig sprites are painted at 20 pixels per unit.
-constexpr float kPixelsPerUnit = 20;
 constexpr int kHeroCount = 10;
 constexpr int kCharacterOrder = 20;
 constexpr int kArrowOrder = 25;

@@ -142,7 +142,9 @@ TEST_F(LevelController, WithEverySpotTakenTheFiftiethCandidateIsUsed) {
 
 TEST_F(LevelController, ALevelBeyondTheDataSaysWhichAndGoesBackToTheMenu) {
   ::testing::internal::CaptureStderr();
-  startBattle(40, false);
+  state().level = 40;
+  controller = &world.create("CampaignController").addComponent<CampaignController>();
+  frame();
   const std::string err = ::testing::internal::GetCapturedStderr();
   EXPECT_NE(err.find("MapData\\Mapdata has no level 40"), std::string::npos) << err;
   EXPECT_NE(err.find("level 40 cannot be played"), std::string::npos) << err;
@@ -150,7 +152,7 @@ TEST_F(LevelController, ALevelBeyondTheDataSaysWhichAndGoesBackToTheMenu) {
   EXPECT_EQ(ArcherCharacter::instance, nullptr) << "no battle is set up";
   controller->ready();
   EXPECT_FALSE(controller->isBattle);
-  seconds(1);
+  seconds(1);  // the menu replaces this screen's objects, the controller with them
   EXPECT_EQ(world.screens().current(), "Menu");
 }
 
