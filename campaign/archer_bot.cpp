@@ -25,16 +25,6 @@ namespace {
 using engine::Vec2;
 using engine::Vec3;
 
-int readInt(const nlohmann::json& record, const std::string& key, int fallback) {
-  const auto it = record.find(key);
-  if (it == record.end() || !it->is_number()) {
-    engine::logError("CAMPAIGN",
-                     "enemy data has no number \"" + key + "\"; using " + std::to_string(fallback));
-    return fallback;
-  }
-  return it->get<int>();
-}
-
 int kindOf(const std::string& id) {
   const auto& ids = core::StaticVar::enemyID;
   for (size_t i = 0; i < ids.size(); ++i)
@@ -83,13 +73,12 @@ void ArcherBot::loadStats() {
     engine::logError("CAMPAIGN", "unknown enemy archer kind \"" + ID + "\"");
     return;
   }
-  const std::string word = ID.substr(ID.find('_') + 1);
-  static const nlohmann::json kEmpty = nlohmann::json::object();
-  const auto* cc = CampaignController::instance;
-  const nlohmann::json& record = cc ? cc->enemyInfoLevel : kEmpty;
-  enemyData.bloodMax = readInt(record, "HP" + word, enemyData.bloodMax);
-  enemyData.dameMax = readInt(record, "DMG" + word, enemyData.dameMax);
-  enemyData.intelligence = readInt(record, "Intelligence" + word, enemyData.intelligence);
+  if (const auto* cc = CampaignController::instance) {
+    const EnemyLevelStats& stats = cc->enemyInfoLevel.kinds[static_cast<size_t>(k)];
+    enemyData.bloodMax = stats.hp;
+    enemyData.dameMax = stats.dmg;
+    enemyData.intelligence = stats.intelligence;
+  }
   enemyData.speed = core::StaticVar::speedEnemy[k];
   enemyData.gold = core::StaticVar::goldEnemy[k];
 }

@@ -30,8 +30,6 @@ using engine::GameObject;
 using engine::Vec2;
 using engine::World;
 
-// Rig sprites are painted at 20 pixels per unit.
-constexpr float kPixelsPerUnit = 20;
 constexpr int kHeroCount = 10;
 constexpr int kCharacterOrder = 20;
 constexpr int kArrowOrder = 25;
@@ -141,7 +139,15 @@ GameObject& buildHero(World& world, GameObject* parent, int n) {
   bubble.setActive(false);
   archer.shieldMark = bubble.handle();
 
-  hitBoxes(root, s, kLayerPlayer);
+  GameObject& group = hitBoxes(root, s, kLayerPlayer);
+  // Enemy archers aim at the band from the feet to 5 below the chest, 5 units in front of
+  // the hero (the aim points): the hero's body area reaches down and forward to take it.
+  if (GameObject* body = group.find("Body")) {
+    const Vec2 feet = boneAt(s, "point3");
+    const float top = boneAt(s, "point2").y;
+    body->transform().localPosition = {feet.x + 1.25f, (feet.y + top) / 2, 0};
+    body->getComponent<engine::BoxCollider>()->setSize({6.5f, top - feet.y});
+  }
   root.setActive(true);
   return root;
 }

@@ -1,8 +1,8 @@
 // The campaign battle: setting up, the waves, kills and gold, and the end of the battle.
 #include "campaign/campaign_controller.h"
 
+#include <algorithm>
 #include <cstdint>
-#include <sstream>
 
 #include "campaign/archer_bot.h"
 #include "campaign/archer_character.h"
@@ -29,12 +29,9 @@ namespace {
 
 using engine::GameObject;
 using engine::Vec2;
-using Json = nlohmann::json;
 
 constexpr float kBarWidth = 930;
 constexpr float kBarHeight = 32;
-constexpr const char* kMapData = "MapData\\Mapdata";
-constexpr const char* kEnemyData = "MapData\\EnemyDataLevel";
 constexpr const char* kFallbackHero = "Archer_1";
 
 core::SaveGame* save() {
@@ -43,34 +40,6 @@ core::SaveGame* save() {
 
 bool has(std::string_view key) {
   return save() && save()->checkKey(key);
-}
-
-// Entry `level` of the JSON array in resource `path`; nullopt (logged) when the file is
-// missing, not an array, or too short.
-std::optional<Json> levelRecord(std::string_view path, int level) {
-  const std::string text = CampaignController::loadText(path);
-  if (text.empty()) {
-    engine::logError("CAMPAIGN", std::string(path) + " is missing; no level " +
-                                     std::to_string(level) + " to play");
-    return std::nullopt;
-  }
-  Json all = Json::parse(text, nullptr, false);
-  if (!all.is_array()) {
-    engine::logError("CAMPAIGN", std::string(path) + " is not a JSON array of levels");
-    return std::nullopt;
-  }
-  if (level < 0 || static_cast<size_t>(level) >= all.size() || !all[level].is_object()) {
-    engine::logError("CAMPAIGN", std::string(path) + " has no level " + std::to_string(level) +
-                                     " (it holds levels 0 to " +
-                                     std::to_string(static_cast<int>(all.size()) - 1) + ")");
-    return std::nullopt;
-  }
-  return all[level];
-}
-
-float numberOr(const Json& record, const char* key, float fallback) {
-  const auto it = record.find(key);
-  return it != record.end() && it->is_number() ? it->get<float>() : fallback;
 }
 
 void setText(GameObject* o, const std::string& text) {
@@ -145,13 +114,17 @@ std::string CampaignController::loadText(std::string_view path) {
 
 bool CampaignController::loadLevel() {
   const int level = currentLevel();
-  std::optional<Json> map = levelRecord(kMapData, level);
-  std::optional<Json> enemies = levelRecord(kEnemyData, level);
-  if (!map || !enemies) return false;
-  levelInfo = std::move(*map);
-  enemyInfoLevel = std::move(*enemies);
-  const auto wave = levelInfo.find("Wave");
-  enemyWave = wave != levelInfo.end() && wave->is_number_integer() ? wave->get<int>() : 0;
+  LevelData& data = gameLevelData();
+  std::optional<LevelInfo> map = data.levelInfo(level);
+  std::optional<EnemyInfoLevel> enemies = data.enemyInfoLevel(level);
+  if (!map || !enemies) {
+    engine::logError("CAMPAIGN", "level " + std::to_string(level) +
+                                     " cannot be played (see the LEVEL line); back to the menu");
+    return false;
+  }
+  levelInfo = *map;
+  enemyInfoLevel = *enemies;
+  enemyWave = levelInfo.wave;
   return true;
 }
 
@@ -174,8 +147,8 @@ engine::Routine CampaignController::addEnemy() {
     enemyWave = 0;
     co_return;
   }
-  const float minTime = numberOr(levelInfo, "MinTime", 5);
-  const float maxTime = numberOr(levelInfo, "MaxTime", 10);
+  const float minTime = levelInfo.minTime;
+  const float maxTime = levelInfo.maxTime;
   co_await engine::WaitSeconds{1};
   std::vector<Wave> waves;
   enemyCount = 0;
@@ -197,23 +170,11 @@ engine::Routine CampaignController::addEnemy() {
 }
 
 CampaignController::Wave CampaignController::randomWave() {
-  const Json compositions = Json::parse(core::StaticVar::keySpawnEnemy, nullptr, false);
-  std::vector<std::string> keys;
-  std::vector<int> weights;
-  for (const auto& entry : compositions) {
-    const std::string key = entry.is_array() && !entry.empty() && entry[0].is_string()
-                                ? entry[0].get<std::string>()
-                                : "";
-    keys.push_back(key);
-    const auto it = levelInfo.find(key);
-    weights.push_back(it != levelInfo.end() && it->is_number_integer() ? it->get<int>() : 0);
-  }
+  const std::vector<int> weights(levelInfo.weights.begin(), levelInfo.weights.end());
+  const int pick = core::StaticVar::randomNumber(weights, kWeightTotal);
   Wave wave{};
-  if (keys.empty()) return wave;
-  const int pick = core::StaticVar::randomNumber(weights, 10000);
-  std::istringstream counts(keys[pick]);
-  for (int& c : wave)
-    if (!(counts >> c)) c = 0;
+  const auto& counts = compositionCounts(pick);
+  std::copy(counts.begin(), counts.end(), wave.begin());
   return wave;
 }
 

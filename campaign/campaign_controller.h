@@ -7,8 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "campaign/level_data.h"
 #include "engine/math.h"
 #include "engine/object/component.h"
 #include "engine/object/handle.h"
@@ -32,9 +31,9 @@ class CampaignController : public engine::Component,
   int enemyCount = 0;
   int enemyWave = 0;
   int enemyCountMax = 0;
-  /// The level's map record and enemy record; empty objects when the level has none.
-  nlohmann::json levelInfo = nlohmann::json::object();
-  nlohmann::json enemyInfoLevel = nlohmann::json::object();
+  /// The level's map record and enemy record.
+  LevelInfo levelInfo;
+  EnemyInfoLevel enemyInfoLevel;
   int gold = 0;
 
   // Set up with the screen.

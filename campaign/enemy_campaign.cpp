@@ -25,22 +25,6 @@ namespace {
 
 using engine::Vec2;
 
-// "Enemy_Shield" -> "Shield"
-std::string kindWord(const std::string& id) {
-  const size_t u = id.find('_');
-  return u == std::string::npos ? id : id.substr(u + 1);
-}
-
-int readInt(const nlohmann::json& record, const std::string& key, int fallback) {
-  const auto it = record.find(key);
-  if (it == record.end() || !it->is_number()) {
-    engine::logError("CAMPAIGN",
-                     "enemy data has no number \"" + key + "\"; using " + std::to_string(fallback));
-    return fallback;
-  }
-  return it->get<int>();
-}
-
 void setIceSlots(engine::Skeleton* s, float alpha) {
   if (!s) return;
   for (int slot : s->slotsContaining("ice")) {
@@ -99,12 +83,11 @@ void EnemyCampaign::loadEnemy() {
     engine::logError("CAMPAIGN", "unknown enemy kind \"" + ID + "\"; keeping default numbers");
     return;
   }
-  const std::string word = kindWord(ID);
-  static const nlohmann::json kEmpty = nlohmann::json::object();
-  const auto* cc = CampaignController::instance;
-  const nlohmann::json& record = cc ? cc->enemyInfoLevel : kEmpty;
-  enemyData.bloodMax = readInt(record, "HP" + word, enemyData.bloodMax);
-  enemyData.dameMax = readInt(record, "DMG" + word, enemyData.dameMax);
+  if (const auto* cc = CampaignController::instance) {
+    const EnemyLevelStats& stats = cc->enemyInfoLevel.kinds[static_cast<size_t>(k)];
+    enemyData.bloodMax = stats.hp;
+    enemyData.dameMax = stats.dmg;
+  }
   enemyData.speed = core::StaticVar::speedEnemy[k];
   enemyData.gold = core::StaticVar::goldEnemy[k];
 }

@@ -47,8 +47,12 @@ const Compositions& compositions() {
   return c;
 }
 
+// A value as it stands in the file, cut short so that one bad value makes one short line.
 std::string describe(const Json& value) {
-  return value.dump();
+  constexpr size_t kLongest = 40;
+  std::string text = value.dump();
+  if (text.size() > kLongest) text = text.substr(0, kLongest - 3) + "...";
+  return text;
 }
 
 // An integer value in [lo, hi], or the reason it is not one.

@@ -13,6 +13,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/tween/tweens.h"
+#include "ui/sound_controller.h"
 
 namespace screens {
 
@@ -20,6 +21,10 @@ namespace {
 constexpr int kMaxCrates = 24;
 constexpr float kArrowMass = 2;
 constexpr float kArrowGravityScale = 10;
+// Positions in StaticVar::keyMusic and keySound.
+constexpr int kEnemyDeadSound = 6;
+constexpr int kBowThrowSound = 16;
+constexpr int kBattleTrack = 1;
 const char* const kCrateSprites[] = {"Sprites\\World\\Box", "Sprites\\World\\Barrel",
                                      "Sprites\\World\\Rock"};
 
@@ -39,6 +44,10 @@ void SandboxController::start() {
     if (auto* s = w->getComponent<engine::Skeleton>()) s->animation().setAnimation(0, "move", true);
   startRoutine(rain());
   startRoutine(shootLoop());
+  if (auto* sound = ui::SoundController::instance) {
+    sound->setPanels(settingPanel, {});
+    sound->switchTrack(kBattleTrack);
+  }
 }
 
 engine::Routine SandboxController::rain() {
@@ -139,6 +148,7 @@ void SandboxController::shootArrow() {
   body.setBullet(true);
   arrow.addComponent<engine::BoxCollider>(engine::Vec2{7, 0.6f});
   body.launch(aimImpulse_);
+  if (auto* sound = ui::SoundController::instance) sound->turnOnMusic(kBowThrowSound);
   // Arrows are cleared after a while; the crates they knock over stay.
   world().tweens().value(arrow.handle(), 0.f, 1.f, 4.f, [](float) {},
                          {.onComplete = [this, h = arrow.handle()] {
@@ -157,6 +167,7 @@ void SandboxController::knockDown(engine::Vec2 from) {
   if (skeleton->ragdoll(push * 60.f + engine::Vec2{0, 30}, "head")) {
     walkerDown_ = true;
     walkerDownTime_ = 0;
+    if (auto* sound = ui::SoundController::instance) sound->turnOnMusic(kEnemyDeadSound);
   }
 }
 

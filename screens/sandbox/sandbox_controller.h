@@ -19,6 +19,8 @@ class SandboxController : public engine::Component {
   engine::ObjectHandle walker;
   engine::ObjectHandle bodies;  // parent of falling crates and flying arrows
   std::vector<engine::ObjectHandle> aimDots;
+  /// The sound settings panel, in the settings panel's child order.
+  engine::ObjectHandle settingPanel;
   float groundY = -28;
 
   void start() override;

@@ -53,13 +53,12 @@ TEST_F(LevelController, VictoryMovesTheFurthestLevelAndCountsOnlyNewStars) {
       {"an equal result changes nothing", 2, 5, 3, 80, 5, 3, 0},
       {"level 17 is chapter 1 entry 2", 17, 17, 0, 40, 18, 2, 2},
   };
+  Json map = defaultMapData();
+  while (map.size() < 20) map.push_back(map[2]);
+  data.write("Mapdata", map);
+  data.write("EnemyDataLevel", defaultEnemyData(20));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    data.write("Mapdata", Json::array());  // refilled below for the level asked
-    Json map = defaultMapData(), enemies = defaultEnemyData(20);
-    while (map.size() <= static_cast<size_t>(c.level)) map.push_back(map[2]);
-    data.write("Mapdata", map);
-    data.write("EnemyDataLevel", enemies);
     setHero("Archer_1", 100, 10);
     save().setKey(c.furthest, "LevelCampaign");
     save().setKey(7, "StarEarn");
@@ -77,6 +76,7 @@ TEST_F(LevelController, VictoryMovesTheFurthestLevelAndCountsOnlyNewStars) {
 }
 
 TEST_F(LevelController, LevelZeroSendsItsThreeEnemiesInOrderAndEndsAfterThreeKills) {
+  setHero("Archer_1", 100, 10);  // a stray arrow or two must not cost a star here
   startBattle(0);
   std::vector<std::pair<float, std::string>> spawned;
   for (float t = 0; t < 11; t += kFrame) {
@@ -142,16 +142,17 @@ TEST_F(LevelController, WithEverySpotTakenTheFiftiethCandidateIsUsed) {
 
 TEST_F(LevelController, ALevelBeyondTheDataSaysWhichAndGoesBackToTheMenu) {
   ::testing::internal::CaptureStderr();
-  startBattle(40, false);
+  state().level = 40;
+  controller = &world.create("CampaignController").addComponent<CampaignController>();
+  frame();
   const std::string err = ::testing::internal::GetCapturedStderr();
-  EXPECT_NE(err.find("MapData\\Mapdata has no level 40 (it holds levels 0 to 5)"),
-            std::string::npos)
-      << err;
+  EXPECT_NE(err.find("MapData\\Mapdata has no level 40"), std::string::npos) << err;
+  EXPECT_NE(err.find("level 40 cannot be played"), std::string::npos) << err;
   EXPECT_TRUE(controller->isGameOver);
   EXPECT_EQ(ArcherCharacter::instance, nullptr) << "no battle is set up";
   controller->ready();
   EXPECT_FALSE(controller->isBattle);
-  seconds(1);
+  seconds(1);  // the menu replaces this screen's objects, the controller with them
   EXPECT_EQ(world.screens().current(), "Menu");
 }
 

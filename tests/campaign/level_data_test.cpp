@@ -270,6 +270,8 @@ TEST(LevelData, BadTablesGiveNoRecordAndOneLineNamingTableAndLevel) {
       {"record not an object", false, "[" + goodMap + ",[1]]", 1,
        "MapData\\Mapdata level 1: not an object"},
       {"no waves", false, mapWith(R"({"Wave":null})"), 0, "MapData\\Mapdata level 0: no \"Wave\""},
+      {"long text for waves", false, mapWith("{\"Wave\":\"" + std::string(5000, 'x') + "\"}"), 0,
+       "\"Wave\" is \"" + std::string(36, 'x') + "..., not an integer"},
       {"waves as text", false, mapWith(R"({"Wave":"3"})"), 0,
        "level 0: \"Wave\" is \"3\", not an integer"},
       {"waves as fraction", false, mapWith(R"({"Wave":3.5})"), 0,

@@ -124,6 +124,7 @@ std::vector<LevelNumbers> buildCampaign() {
     for (int k = 0; k < kKinds; ++k)
       n.goldDropped += n.shape.waves * n.mix.count[k] * core::StaticVar::goldEnemy[size_t(k)];
     n.hero = player.hero();
+    n.goldEarned = player.goldEarned();
     player.finishLevel(level, n.goldDropped);
   }
   smooth(levels);
@@ -165,9 +166,10 @@ std::string reportText(const std::vector<LevelNumbers>& levels, bool everyLevel)
   std::string out;
   char line[512];
   std::snprintf(line, sizeof line,
-                "%5s %-10s %3s %2s %9s %5s %6s %-27s %-19s %5s %-7s %6s %6s %6s %6s %7s\n", "level",
-                "hero", "lvl", "tr", "dmg/hp", "waves", "enemy", "HP arrow/shld/boom/witch/boss",
-                "DMG a/s/b/w/boss", "arr%", "aim a/w", "boss%", "good", "care", "secs", "gold");
+                "%5s %-10s %3s %2s %9s %7s %5s %6s %-27s %-19s %5s %-7s %6s %6s %6s %6s %5s\n",
+                "level", "hero", "lvl", "tr", "dmg/hp", "earned", "waves", "enemy",
+                "HP arrow/shld/boom/witch/boss", "DMG a/s/b/w/boss", "arr%", "aim a/w", "boss%",
+                "good", "care", "secs", "gold");
   out += line;
   for (const LevelNumbers& n : levels) {
     const int pos = n.shape.level % kPageSize;
@@ -178,19 +180,20 @@ std::string reportText(const std::vector<LevelNumbers>& levels, bool everyLevel)
                   n.dmg[4]);
     std::snprintf(aim, sizeof aim, "%d/%d", n.shape.intelligenceArrow, n.shape.intelligenceWitch);
     std::snprintf(hero, sizeof hero, "%.0f/%.0f", n.heroDmg, n.heroHp);
-    std::snprintf(
-        line, sizeof line,
-        "%5d %-10s %3d %2d %9s %5d %6.1f %-27s %-19s %4.1f%% %-7s %5.0f%% %5.0f%% %5.0f%% "
-        "%6.0f %7.0f\n",
-        n.shape.level, n.hero.id.c_str(), n.hero.level, n.hero.tier, hero, n.shape.waves,
-        n.shape.waves * n.mix.enemies, hp, dmg, 100 * n.dmg[kArrow] / n.heroHp, aim,
-        100 * n.mix.present[kBoss], 100 * n.wellPlayed.damageTaken / n.heroHp,
-        100 * n.careless.damageTaken / n.heroHp, n.wellPlayed.seconds, n.goldDropped);
+    std::snprintf(line, sizeof line,
+                  "%5d %-10s %3d %2d %9s %6lldK %5d %6.1f %-27s %-19s %4.1f%% %-7s %5.0f%% %5.0f%% "
+                  "%5.0f%% %6.0f %5.0f\n",
+                  n.shape.level, n.hero.id.c_str(), n.hero.level, n.hero.tier, hero,
+                  n.goldEarned / 1000, n.shape.waves, n.shape.waves * n.mix.enemies, hp, dmg,
+                  100 * n.dmg[kArrow] / n.heroHp, aim, 100 * n.mix.present[kBoss],
+                  100 * n.wellPlayed.damageTaken / n.heroHp,
+                  100 * n.careless.damageTaken / n.heroHp, n.wellPlayed.seconds, n.goldDropped);
     out += line;
   }
   out +=
       "hero: the typical player's hero as the level starts; dmg/hp: the estimate enemies are "
-      "sized for.\nenemy: enemies in an average play; boss%: chance a wave brings a boss.\n"
+      "sized for;\nearned: the gold that player has had by then.\nenemy: enemies in an average "
+      "play; boss%: chance a wave brings a boss.\n"
       "good, care: share of the hero's health an average play costs a well-played and a careless "
       "run\n(3 stars below 30 %, 2 below 60 %, lost at 100 %); secs: length of the well-played "
       "run;\ngold: drops of an average play with every enemy killed.\n";

@@ -16,9 +16,10 @@ struct LevelNumbers {
   LevelShape shape;
   Weights weights{};
   WaveMix mix;
-  double goldDropped = 0;  // every enemy of an average play killed
-  HeroEstimate hero;       // the typical player's hero as the level starts
-  double heroDmg = 0;      // the estimate the enemies are sized for: a smoothed trail of `hero`
+  double goldDropped = 0;    // every enemy of an average play killed
+  HeroEstimate hero;         // the typical player's hero as the level starts
+  long long goldEarned = 0;  // by the typical player before the level
+  double heroDmg = 0;        // the estimate the enemies are sized for: a smoothed trail of `hero`
   double heroHp = 0;
   std::array<int, kKinds> hp{};
   std::array<int, kKinds> dmg{};

@@ -23,7 +23,7 @@ class TypicalPlayer {
   TypicalPlayer();
 
   const HeroEstimate& hero() const { return hero_; }
-  long long gold() const { return gold_; }
+  /// All the gold the player has had so far, spent or not.
   long long goldEarned() const { return earned_; }
 
   /// Gold the player takes home for campaign level `level` whose enemies drop `dropped` gold
