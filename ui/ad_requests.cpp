@@ -1,15 +1,30 @@
-// No advertising network is wired into the game yet: no interstitial interrupts the flow
-// and no rewarded video is ever ready.
+// The UI's advertising requests, through the services' advertising.
 #include "ui/ad_requests.h"
+
+#include <memory>
+
+#include "services/ads.h"
 
 namespace ui {
 
-void showInterstitial(bool, std::function<void()> onClosed) {
-  if (onClosed) onClosed();
+void showInterstitial(bool isNext, std::function<void()> onClosed) {
+  Veldra::ads().showInterstitial(isNext, std::move(onClosed));
 }
 
-bool showRewarded(std::function<void()>) {
-  return false;
+bool showRewarded(std::function<void()> onRewarded, std::function<void()> onNoVideo) {
+  // A request that finds no video answers inside the call; that is what the result says.
+  auto answered = std::make_shared<bool>(false);
+  auto noVideo = std::make_shared<bool>(false);
+  Veldra::ads().showRewardedVideo([answered, noVideo, onRewarded = std::move(onRewarded),
+                                   onNoVideo = std::move(onNoVideo)](Veldra::RewardResult r) {
+    *answered = true;
+    if (r == Veldra::RewardResult::Rewarded && onRewarded) onRewarded();
+    if (r == Veldra::RewardResult::NoVideo) {
+      *noVideo = true;
+      if (onNoVideo) onNoVideo();
+    }
+  });
+  return !(*answered && *noVideo);
 }
 
 }  // namespace ui

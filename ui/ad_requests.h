@@ -8,8 +8,8 @@ namespace ui {
 
 /// Asks for an interstitial; `onClosed` runs exactly once, also when none is shown.
 void showInterstitial(bool isNext, std::function<void()> onClosed);
-/// Asks for a rewarded video; `onRewarded` runs only when the reward is earned. False when no
-/// video could be shown.
-bool showRewarded(std::function<void()> onRewarded);
+/// Asks for a rewarded video; `onRewarded` runs only when the reward is earned, `onNoVideo`
+/// when none was ready. False when that was known at once.
+bool showRewarded(std::function<void()> onRewarded, std::function<void()> onNoVideo = {});
 
 }  // namespace ui

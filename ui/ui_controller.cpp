@@ -25,6 +25,7 @@
 #include "ui/ad_requests.h"
 #include "ui/coin_burst.h"
 #include "ui/object_pool_move_to_pos.h"
+#include "ui/sound_controller.h"
 #include "ui/tutorial_steps.h"
 #include "ui/ui_point.h"
 #include "ui/ui_sound.h"
@@ -410,10 +411,13 @@ void UIController::showAds(bool b) {
 
 void UIController::earnFreeRuby() {
   const engine::ComponentRef<UIController> self(*this);
-  if (!showRewarded([self] {
+  showRewarded(
+      [self] {
         if (UIController* ui = self.get()) ui->onFreeRubyRewarded();
-      }))
-    setNoticationText("No video available", 2);
+      },
+      [self] {
+        if (UIController* ui = self.get()) ui->setNoticationText("No video available", 2);
+      });
 }
 
 void UIController::onFreeRubyRewarded() {
@@ -500,53 +504,24 @@ void UIController::onVibrate(int i) {
   vibrate(i);
 }
 
-void UIController::setSound(engine::ObjectHandle) {
-  toggleMusic();
-  vibrate(40);
-  if (storedInt("Music") == 0)
-    startTrack(world().screens().current() == "Menu" ? 0 : 1);
-  else
-    stopTracks();
-  refreshToggles();
+void UIController::setSound(engine::ObjectHandle g) {
+  if (SoundController* s = SoundController::instance) s->setSound(g);
 }
 
-void UIController::setMusic(engine::ObjectHandle) {
-  vibrate(40);
-  toggleEffects();
-  refreshToggles();
+void UIController::setMusic(engine::ObjectHandle g) {
+  if (SoundController* s = SoundController::instance) s->setMusic(g);
 }
 
-void UIController::setVibration(engine::ObjectHandle) {
-  toggleVibration();
-  vibrate(40);
-  refreshToggles();
+void UIController::setVibration(engine::ObjectHandle g) {
+  if (SoundController* s = SoundController::instance) s->setVibration(g);
 }
 
-void UIController::setNotication(engine::ObjectHandle) {
-  toggleVibration();
-  vibrate(40);
-  refreshToggles();
+void UIController::setNotication(engine::ObjectHandle g) {
+  if (SoundController* s = SoundController::instance) s->setNotication(g);
 }
 
 void UIController::refreshToggles() {
-  engine::World& w = world();
-  const auto off = [](const char* key) { return storedInt(key) != 0; };
-  // Pause panel: child 1 holds the music and effects rows; a row's child 0 is its "off" mark.
-  if (engine::GameObject* panel = w.get(pausePanel))
-    if (engine::GameObject* rows = panel->child(1)) {
-      const char* keys[] = {"Music", "Sound"};
-      for (size_t r = 0; r < 2; ++r)
-        if (engine::GameObject* mark = rows->child(r) ? rows->child(r)->child(0) : nullptr)
-          mark->setActive(off(keys[r]));
-    }
-  // Settings panel: rows 2 to 4 of child 0; a row's child 1 is its "off" mark.
-  if (engine::GameObject* panel = w.get(settingPanel))
-    if (engine::GameObject* rows = panel->child(0)) {
-      const char* keys[] = {"Music", "Sound", "Vibration"};
-      for (size_t r = 0; r < 3; ++r)
-        if (engine::GameObject* mark = rows->child(r + 2) ? rows->child(r + 2)->child(1) : nullptr)
-          mark->setActive(off(keys[r]));
-    }
+  if (SoundController* s = SoundController::instance) s->setPanels(settingPanel, pausePanel);
 }
 
 // Popups, shakes and lists.
@@ -610,32 +585,11 @@ void UIController::popupScaleVerticalOff(engine::ObjectHandle g) {
 void UIController::shake(engine::ObjectHandle g, engine::Vec2 amount, float time) {
   engine::GameObject* o = world().get(g);
   if (!o) return;
-  auto* rt = o->getComponent<engine::RectTransform>();
-  if (!rt) {
-    // A field object: the tweens' own shake of its local position.
-    world().tweens().shakePosition(g, std::max(amount.x, amount.y), time,
-                                   {.ease = engine::Ease::InOutBounce});
-    return;
-  }
-  // A UI object shakes its layout offset, in reference pixels per unit of the amount.
-  constexpr float kPixelsPerUnit = 60;
-  const engine::Vec2 rest = rt->anchoredPosition;
-  const engine::Vec2 reach = amount * kPixelsPerUnit;
-  engine::World& w = world();
-  w.tweens().value(g, 1.f, 0.f, time,
-                   [&w, g, rest, reach](float left) {
-                     engine::GameObject* obj = w.get(g);
-                     auto* r = obj ? obj->getComponent<engine::RectTransform>() : nullptr;
-                     if (!r) return;
-                     engine::Random& rng = engine::random();
-                     r->anchoredPosition = {rest.x + reach.x * left * rng.range(-1.f, 1.f),
-                                            rest.y + reach.y * left * rng.range(-1.f, 1.f)};
-                   },
-                   {.ease = engine::Ease::InOutBounce, .onComplete = [&w, g, rest] {
-                      if (engine::GameObject* obj = w.get(g))
-                        if (auto* r = obj->getComponent<engine::RectTransform>())
-                          r->anchoredPosition = rest;
-                    }});
+  // A UI element shakes its layout offset, in reference pixels: a unit of the amount is 60.
+  constexpr float kUiPixelsPerUnit = 60;
+  const bool onCanvas = o->getComponent<engine::RectTransform>() != nullptr;
+  world().tweens().shakePosition(g, onCanvas ? amount * kUiPixelsPerUnit : amount, time,
+                                 {.ease = engine::Ease::InOutBounce});
 }
 
 void UIController::ShakePosition(engine::ObjectHandle g) {

@@ -219,7 +219,8 @@ class UIController : public engine::Component,
   void shake(engine::ObjectHandle g, engine::Vec2 amount, float time);
   void setScroll(engine::ObjectHandle scrollBar, float v);
   void refreshBattleButtons();
-  /// The "off" marks of the pause and settings panels' toggles, from the stored settings.
+  /// Hands this screen's settings and pause panels to the sound controller, which shows
+  /// their toggles' "off" marks.
   void refreshToggles();
   void runContinuation(bool next);
 

@@ -24,6 +24,7 @@
 #include "ui/coin_burst.h"
 #include "ui/object_pool_move_to_pos.h"
 #include "ui/popup_panel.h"
+#include "ui/sound_controller.h"
 #include "ui/spend_label.h"
 #include "ui/ui_controller.h"
 
@@ -41,6 +42,7 @@ class UiScreen : public testing::Test {
     engine::audio().useSilent();
     world.setSettings(store.get());
     world.create("Save").addComponent<core::SaveGame>(*store);
+    ui::createSoundController(world);
     world.create("Camera").addComponent<engine::Camera>();
     prefabs = &world.create("Prefabs").addComponent<core::PrefapsList>();
     canvas = &world.create("Canvas");
@@ -87,7 +89,8 @@ class UiScreen : public testing::Test {
     rewardPanel = &panel;
 
     // Bursts of `particles` and a pool of 100 pieces for each currency.
-    for (auto [name, particles] : {std::pair{"CoinBurst", 30}, std::pair{"DiamondBurst", 12}}) {
+    for (auto [name, count] : {std::pair{"CoinBurst", 30}, std::pair{"DiamondBurst", 12}}) {
+      const int particles = count;
       prefabs->templates.add(name,
                              [particles](engine::World& w, GameObject* parent) -> GameObject& {
                                GameObject& b = w.create("Burst", parent);
