@@ -83,6 +83,14 @@ void UIController::start() {
 
 void UIController::init() {
   world().clock().setTimeScale(1);
+  // A screen that starts under its cover lifts it.
+  if (engine::GameObject* cover = world().get(blackBG); cover && cover->activeSelf()) {
+    engine::World& w = world();
+    const engine::ObjectHandle h = blackBG;
+    w.tweens().fadeTo(h, 0, 0.35f, {.time = engine::TweenTime::Real, .onComplete = [&w, h] {
+                                      if (engine::GameObject* o = w.get(h)) o->setActive(false);
+                                    }});
+  }
   setCoin();
   setDiamond();
   easeTypeOff = engine::Ease::OutQuint;
@@ -366,7 +374,14 @@ void UIController::reset(int i) {
 
 engine::Routine UIController::loadScene(std::string sceneName) {
   world().clock().setTimeScale(1);
-  setVisible(world(), blackBG, true);
+  if (engine::GameObject* cover = world().get(blackBG)) {
+    // The cover fades in over most of the wait; it takes presses from the start.
+    cover->setActive(true);
+    if (auto* img = cover->getComponent<engine::Image>()) {
+      img->color.a = 0;
+      world().tweens().fadeTo(blackBG, 1, 0.4f, {.time = engine::TweenTime::Real});
+    }
+  }
   stopTracks();
   co_await engine::WaitSeconds{0.5f};
   engine::Screens& screens = world().screens();

@@ -109,7 +109,7 @@ void buildCovers(engine::GameObject& canvas, EffectParts& parts) {
   auto& black = cover.addComponent<engine::Image>();
   black.color = engine::Color::rgb(0x0b1426);
   black.raycastTarget = true;
-  cover.setActive(false);
+  // The battle opens from under the cover that closed the screen before.
   parts.blackBG = cover.handle();
 }
 
