@@ -74,7 +74,7 @@ void buildProgress(engine::GameObject& canvas, HudParts& parts) {
     engine::GameObject& badge = uiImage(panel, b.name, {b.x, 0}, {96, 96}, {1, 1, 1, 1}, b.sprite);
     // The battle writes this level's and the next level's numbers.
     auto& t = badge.addComponent<engine::Text>();
-    t.fontSize = 44;
+    t.fontSize = 38;  // three digits fit from level 100 on
     t.color = palette::kCream;
     t.outlineWidth = 4;
     t.outlineColor = engine::Color::rgb(0x2a1a0e);
@@ -115,7 +115,7 @@ void buildPurse(engine::GameObject& canvas, HudParts& parts) {
 
 // The heal and shield buttons bottom left, each with a badge for the uses left.
 void buildBattleButtons(engine::GameObject& canvas, ui::UIController& ui, HudParts& parts) {
-  struct Spec {
+  struct Slot {
     const char* name;
     const char* sprite;
     float x;
@@ -123,9 +123,9 @@ void buildBattleButtons(engine::GameObject& canvas, ui::UIController& ui, HudPar
     engine::ObjectHandle* count;
     void (ui::UIController::*op)();
   };
-  for (const Spec& s : {Spec{"Healing", "Sprites\\UI\\ButtonHeal", 30, &parts.healingButton,
+  for (const Slot& s : {Slot{"Healing", "Sprites\\UI\\ButtonHeal", 30, &parts.healingButton,
                              &parts.healingCountText, &ui::UIController::healing},
-                        Spec{"Shield", "Sprites\\UI\\ButtonShield", 200, &parts.shieldButton,
+                        Slot{"Shield", "Sprites\\UI\\ButtonShield", 200, &parts.shieldButton,
                              &parts.shieldCountText, &ui::UIController::shield}}) {
     engine::GameObject& slot = anchored(canvas, s.name, {0, 1}, {s.x, -28}, {150, 150});
     auto op = s.op;
