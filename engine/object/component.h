@@ -55,6 +55,10 @@ class Component {
   void setEnabled(bool enabled);
   bool isActiveAndEnabled() const;
   uint32_t hooks() const { return hooks_; }
+  /// Order of attachment within its world: a component attached earlier has a smaller one.
+  uint64_t serial() const { return serial_; }
+  /// The kind of world list this component joins while active and enabled (0: none).
+  uint32_t kind() const { return kind_; }
 
   /// Calls operation `op` registered with addOperation; false when there is none.
   bool call(std::string_view op, const Value& arg = {});
@@ -78,6 +82,9 @@ class Component {
  protected:
   /// Opt into per-frame hooks; call from the constructor.
   void useHooks(uint32_t hooks) { hooks_ = hooks; }
+  /// Joins the world's list of `kind` (from newComponentKind) while active and enabled; call
+  /// from the constructor.
+  void useKind(uint32_t kind) { kind_ = kind; }
   void addOperation(std::string name, std::function<void(const Value&)> fn);
 
  private:
@@ -85,11 +92,16 @@ class Component {
   friend class World;
   GameObject* object_ = nullptr;
   uint32_t hooks_ = kHookNone;
+  uint32_t kind_ = 0;
+  uint64_t serial_ = 0;
+  // Positions in the world's lists, -1 when out: one per frame hook, the kind list, starts.
+  int32_t hookSlots_[3] = {-1, -1, -1};
+  int32_t kindSlot_ = -1;
+  int32_t startSlot_ = -1;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
   bool enableNotified_ = false;  // onEnable ran and onDisable has not
-  bool startQueued_ = false;
   StringMap<std::function<void(const Value&)>> operations_;
 };
 

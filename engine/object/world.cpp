@@ -87,7 +87,11 @@ void World::destroyNow(GameObject& obj) {
   }
   for (auto& c : obj.components_) componentRemoved(*c);
   auto& list = obj.parent_ ? obj.parent_->children_ : rootList_;
-  list.erase(std::remove(list.begin(), list.end(), &obj), list.end());
+  // Children go from the back, so most removals are the last one.
+  if (!list.empty() && list.back() == &obj)
+    list.pop_back();
+  else
+    list.erase(std::remove(list.begin(), list.end(), &obj), list.end());
   Slot& slot = slots_[obj.handle_.index];
   ++slot.generation;
   freeSlots_.push_back(obj.handle_.index);
@@ -120,6 +124,25 @@ GameObject* World::find(std::string_view name) const {
   return nullptr;
 }
 
+ComponentList& World::activeOfKind(uint32_t kind) {
+  if (kind >= kinds_.size()) kinds_.resize(kind + 1);
+  return kinds_[kind];
+}
+
+const ComponentList& World::activeOfKind(uint32_t kind) const {
+  static const ComponentList kNone;
+  return kind < kinds_.size() ? kinds_[kind] : kNone;
+}
+
+void World::beginTransformReads() {
+  // A number never used before, so no object's stamp from an earlier pass can match.
+  transformReads_ = ++transformVersion_;
+}
+
+void World::endTransformReads() {
+  transformReads_ = 0;
+}
+
 void World::componentActivated(Component& c) {
   if (!c.awoken_) {
     c.awoken_ = true;
@@ -130,15 +153,22 @@ void World::componentActivated(Component& c) {
   if (!c.enabled_ || c.enableNotified_) return;
   c.enableNotified_ = true;
   c.onEnable();
+  // onEnable may have turned its own object or component off again.
+  if (!c.enableNotified_) return;
   for (uint32_t hook : {kHookUpdate, kHookLateUpdate, kHookFixedUpdate}) {
-    if (!(c.hooks_ & hook)) continue;
-    auto& list = updaters_[hookSlot(hook)];
-    if (std::find(list.begin(), list.end(), &c) == list.end()) list.push_back(&c);
+    const int i = hookSlot(hook);
+    if ((c.hooks_ & hook) && c.hookSlots_[i] < 0) updaters_[i].add(c, c.hookSlots_[i]);
   }
-  if (!c.started_ && !c.startQueued_) {
-    c.startQueued_ = true;
+  if (c.kind_ && c.kindSlot_ < 0) activeOfKind(c.kind_).add(c, c.kindSlot_);
+  if (!c.started_ && c.startSlot_ < 0) {
+    c.startSlot_ = static_cast<int32_t>(startQueue_.size());
     startQueue_.push_back(&c);
   }
+}
+
+void World::leaveLists(Component& c) {
+  for (int i = 0; i < 3; ++i) updaters_[i].remove(c.hookSlots_[i]);
+  if (c.kind_) activeOfKind(c.kind_).remove(c.kindSlot_);
 }
 
 void World::componentDeactivated(Component& c) {
@@ -147,14 +177,17 @@ void World::componentDeactivated(Component& c) {
   if (!c.object_->activeInHierarchy()) scheduler_.stopAll(&c);
   if (!c.enableNotified_) return;
   c.enableNotified_ = false;
-  for (auto& list : updaters_) std::replace(list.begin(), list.end(), &c, (Component*)nullptr);
+  leaveLists(c);
   c.onDisable();
 }
 
 void World::componentRemoved(Component& c) {
   scheduler_.forget(&c);
-  for (auto& list : updaters_) std::replace(list.begin(), list.end(), &c, (Component*)nullptr);
-  std::replace(startQueue_.begin(), startQueue_.end(), &c, (Component*)nullptr);
+  leaveLists(c);
+  if (c.startSlot_ >= 0) {
+    startQueue_[static_cast<size_t>(c.startSlot_)] = nullptr;
+    c.startSlot_ = -1;
+  }
 }
 
 void World::runStarts() {
@@ -162,36 +195,32 @@ void World::runStarts() {
   for (size_t i = 0; i < startQueue_.size(); ++i) {
     Component* c = startQueue_[i];
     if (!c) continue;
-    c->startQueued_ = false;
+    c->startSlot_ = -1;
     // Like the frame hooks, start skips an object already queued for removal.
     if (c->started_ || !c->isActiveAndEnabled() || c->object_->destroyQueued_) continue;
     c->started_ = true;
     c->start();
   }
-  startQueue_.erase(std::remove_if(startQueue_.begin(), startQueue_.end(),
-                                   [](Component* c) { return !c || !c->startQueued_; }),
-                    startQueue_.end());
+  // Every entry was taken out above; one left out waits to be queued again by activation.
+  startQueue_.clear();
 }
 
 void World::runHook(uint32_t hook) {
-  auto& list = updaters_[hookSlot(hook)];
-  size_t n = list.size();  // components added this phase wait for the next frame
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = list[i];
-    if (!c || !c->started_ || c->object_->destroyQueued_) continue;
+  // Components added this phase wait for the next frame; removals leave holes until the end.
+  updaters_[hookSlot(hook)].forEach([hook](Component& c) {
+    if (!c.started_ || c.object_->destroyQueued_) return;
     switch (hook) {
       case kHookUpdate:
-        c->update();
+        c.update();
         break;
       case kHookLateUpdate:
-        c->lateUpdate();
+        c.lateUpdate();
         break;
       default:
-        c->fixedUpdate();
+        c.fixedUpdate();
         break;
     }
-  }
-  list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
+  });
 }
 
 void World::step(float realSeconds) {

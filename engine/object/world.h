@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/input/input.h"
+#include "engine/object/component_list.h"
 #include "engine/object/game_object.h"
 #include "engine/object/handle.h"
 #include "engine/screen/screens.h"
@@ -57,7 +58,9 @@ class World {
   void setSettings(SettingsStore* store) { settings_ = store; }
 
   /// One frame lasting `realSeconds`: starts, fixed steps, update, scheduler, late update,
-  /// removals, one screen-building step. Drawing and endFrame() follow.
+  /// removals, one screen-building step. Drawing and endFrame() follow. Within one hook the
+  /// order of components is not fixed (one leaving takes the last one's place); one enabled
+  /// during a hook waits for the next frame, one disabled during it is skipped.
   void step(float realSeconds);
   void endFrame();
 
@@ -67,6 +70,16 @@ class World {
   /// Hooks for systems that run inside the fixed step (physics).
   void setFixedStepHook(std::function<void(float)> hook) { fixedHook_ = std::move(hook); }
 
+  /// The active, enabled components of `kind` (see Component::useKind), in no fixed order:
+  /// sort by serial() where the order shows. Walk it with forEach.
+  ComponentList& activeOfKind(uint32_t kind);
+  const ComponentList& activeOfKind(uint32_t kind) const;
+
+  /// Between these, each object's world transform is checked against its local values once
+  /// rather than on every read: for passes that only read transforms, such as drawing.
+  void beginTransformReads();
+  void endTransformReads();
+
   // Used by GameObject and Component.
   void componentActivated(Component& c);
   void componentDeactivated(Component& c);
@@ -75,6 +88,7 @@ class World {
  private:
   void runStarts();
   void runHook(uint32_t hook);
+  void leaveLists(Component& c);
   void destroyNow(GameObject& obj);
 
   struct Slot {
@@ -86,8 +100,12 @@ class World {
   std::vector<GameObject*> rootList_;
   std::vector<ObjectHandle> destroyQueue_;
   std::vector<Component*> startQueue_;
-  std::vector<Component*> updaters_[3];
+  ComponentList updaters_[3];  // by hook: update, late update, fixed update
+  std::vector<ComponentList> kinds_;
   size_t live_ = 0;
+  uint64_t nextSerial_ = 0;
+  uint64_t transformVersion_ = 0;  // last version given to a rebuilt world transform
+  uint64_t transformReads_ = 0;    // the read pass under way, 0 when none
   Clock clock_;
   Scheduler scheduler_;
   Screens screens_;

@@ -49,6 +49,8 @@ class Camera : public Component {
 
   /// The camera that draws `world`: active and enabled, highest depth, oldest among equals.
   static Camera* active(const World& world);
+  /// The kind id of cameras in the world's lists.
+  static uint32_t kind();
 
  private:
   Vec2 output_{1920, 1080};
