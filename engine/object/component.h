@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/object/hooks.h"
 #include "engine/object/value.h"
 #include "engine/string_map.h"
 #include "engine/time/routine.h"
@@ -13,16 +14,9 @@
 namespace engine {
 
 class GameObject;
+class ObjectTree;
 class World;
 class Collider;
-
-/// Per-frame hooks a component opts into; components that ask for none cost nothing per frame.
-enum Hook : uint32_t {
-  kHookNone = 0,
-  kHookUpdate = 1u << 0,
-  kHookLateUpdate = 1u << 1,
-  kHookFixedUpdate = 1u << 2,
-};
 
 class Component {
  public:
@@ -48,6 +42,7 @@ class Component {
 
   /// The owning object; components live only attached to one.
   GameObject& gameObject() const;
+  /// The owning object's world (defined with World, in the scene layer).
   World& world() const;
   bool attached() const { return object_ != nullptr; }
 
@@ -63,6 +58,8 @@ class Component {
   /// Calls operation `op` registered with addOperation; false when there is none.
   bool call(std::string_view op, const Value& arg = {});
   bool hasOperation(std::string_view op) const;
+
+  // Delayed calls and routines go through the world's scheduler; they are defined with World.
 
   /// Calls operation `op` after `seconds` of game time (Unity's Invoke).
   void invoke(std::string_view op, float seconds);
@@ -89,7 +86,7 @@ class Component {
 
  private:
   friend class GameObject;
-  friend class World;
+  friend class ObjectTree;
   GameObject* object_ = nullptr;
   uint32_t hooks_ = kHookNone;
   uint32_t kind_ = 0;

@@ -5,12 +5,13 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/object/world.h"
+#include "engine/object/component.h"
+#include "engine/object/object_tree.h"
 
 namespace engine {
 
-GameObject::GameObject(World& world, ObjectHandle handle, std::string name)
-    : world_(&world), handle_(handle), name_(std::move(name)) {}
+GameObject::GameObject(ObjectTree& tree, ObjectHandle handle, std::string name)
+    : tree_(&tree), handle_(handle), name_(std::move(name)) {}
 
 GameObject::~GameObject() = default;
 
@@ -30,9 +31,9 @@ void GameObject::setActive(bool active) {
 void GameObject::propagateActive(bool becameActive) {
   // This object's own flag may just have turned off (setActive(false)); it still must hear.
   if (becameActive) {
-    for (size_t i = 0; i < components_.size(); ++i) world_->componentActivated(*components_[i]);
+    for (size_t i = 0; i < components_.size(); ++i) tree_->componentActivated(*components_[i]);
   } else {
-    for (size_t i = 0; i < components_.size(); ++i) world_->componentDeactivated(*components_[i]);
+    for (size_t i = 0; i < components_.size(); ++i) tree_->componentDeactivated(*components_[i]);
   }
   // Children whose own flag is off are unaffected.
   for (size_t i = 0; i < children_.size(); ++i)
@@ -55,7 +56,7 @@ bool sameLocal(const Transform& a, const Transform& b) {
 
 const GameObject::WorldFrame& GameObject::worldFrame() const {
   WorldFrame& f = frame_;
-  const uint64_t pass = world_->transformReads_;
+  const uint64_t pass = tree_->transformReads_;
   if (pass != 0 && f.checkedIn == pass) return f;
   const WorldFrame* up = parent_ ? &parent_->worldFrame() : nullptr;
   const uint64_t upVersion = up ? up->version : 0;
@@ -82,7 +83,7 @@ const GameObject::WorldFrame& GameObject::worldFrame() const {
     f.local = t;
     f.parent = parent_;
     f.parentVersion = upVersion;
-    f.version = ++world_->transformVersion_;
+    f.version = ++tree_->transformVersion_;
   }
   f.checkedIn = pass;
   return f;
@@ -119,10 +120,10 @@ void GameObject::setParent(GameObject* parent, bool keepWorld) {
   for (GameObject* p = parent; p; p = p->parent_) assert(p != this && "cycle in the scene tree");
   bool wasActive = activeInHierarchy();
   Vec3 worldPos = position();
-  auto& oldList = parent_ ? parent_->children_ : world_->rootList_;
+  auto& oldList = parent_ ? parent_->children_ : tree_->rootList_;
   oldList.erase(std::remove(oldList.begin(), oldList.end(), this), oldList.end());
   parent_ = parent;
-  (parent_ ? parent_->children_ : world_->rootList_).push_back(this);
+  (parent_ ? parent_->children_ : tree_->rootList_).push_back(this);
   if (parent_) kept_ = false;
   if (keepWorld) setPosition(worldPos);
   bool isActive = activeInHierarchy();
@@ -133,12 +134,12 @@ void GameObject::setParent(GameObject* parent, bool keepWorld) {
 }
 
 size_t GameObject::siblingIndex() const {
-  const auto& list = parent_ ? parent_->children_ : world_->rootList_;
+  const auto& list = parent_ ? parent_->children_ : tree_->rootList_;
   return static_cast<size_t>(std::find(list.begin(), list.end(), this) - list.begin());
 }
 
 void GameObject::setSiblingIndex(size_t index) {
-  auto& list = parent_ ? parent_->children_ : world_->rootList_;
+  auto& list = parent_ ? parent_->children_ : tree_->rootList_;
   list.erase(std::remove(list.begin(), list.end(), this), list.end());
   index = std::min(index, list.size());
   list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), this);
@@ -181,9 +182,9 @@ GameObject* GameObject::childAt(std::initializer_list<size_t> path) const {
 void GameObject::attach(std::unique_ptr<Component> c) {
   Component& ref = *c;
   ref.object_ = this;
-  ref.serial_ = ++world_->nextSerial_;
+  ref.serial_ = ++tree_->nextSerial_;
   components_.push_back(std::move(c));
-  if (activeInHierarchy()) world_->componentActivated(ref);
+  if (activeInHierarchy()) tree_->componentActivated(ref);
 }
 
 bool GameObject::sendMessage(std::string_view op, const Value& arg) {
@@ -193,12 +194,7 @@ bool GameObject::sendMessage(std::string_view op, const Value& arg) {
 }
 
 void GameObject::destroy() {
-  world_->destroy(*this);
-}
-
-bool sendMessage(World& world, ObjectHandle target, std::string_view op, const Value& arg) {
-  GameObject* obj = world.get(target);
-  return obj && obj->sendMessage(op, arg);
+  tree_->destroy(*this);
 }
 
 }  // namespace engine

@@ -9,12 +9,14 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/object/component.h"
 #include "engine/object/handle.h"
 #include "engine/object/transform.h"
+#include "engine/object/value.h"
 
 namespace engine {
 
+class Component;
+class ObjectTree;
 class World;
 
 /// Created and destroyed only through World; refer to it across frames by handle().
@@ -100,14 +102,17 @@ class GameObject {
   bool sendMessage(std::string_view op, const Value& arg = {});
 
   ObjectHandle handle() const { return handle_; }
-  World& world() const { return *world_; }
+  /// The world this object lives in (defined with World, in the scene layer).
+  World& world() const;
+  /// The same world as the object model sees it.
+  ObjectTree& tree() const { return *tree_; }
   /// Queues removal of this object and its children; applied between phases of the frame.
   void destroy();
   bool destroyQueued() const { return destroyQueued_; }
 
  private:
-  friend class World;
-  GameObject(World& world, ObjectHandle handle, std::string name);
+  friend class ObjectTree;
+  GameObject(ObjectTree& tree, ObjectHandle handle, std::string name);
   void attach(std::unique_ptr<Component> c);
   void propagateActive(bool becameActive);
 
@@ -126,7 +131,7 @@ class GameObject {
   };
   const WorldFrame& worldFrame() const;
 
-  World* world_;
+  ObjectTree* tree_;
   ObjectHandle handle_;
   std::string name_;
   std::string tag_ = "Untagged";

@@ -8,7 +8,7 @@
 #include "engine/log.h"
 #include "engine/object/component_list.h"
 #include "engine/object/game_object.h"
-#include "engine/object/world.h"
+#include "engine/scene/world.h"
 
 namespace engine {
 
@@ -72,6 +72,11 @@ CameraView Camera::view(Vec2 output) const {
   v.output = output;
   if (attached()) v.centre = gameObject().position().xy();
   return v;
+}
+
+std::optional<CameraView> activeCameraView(const World& world, Vec2 output) {
+  if (const Camera* camera = Camera::active(world)) return camera->view(output);
+  return std::nullopt;
 }
 
 Camera* Camera::active(const World& world) {

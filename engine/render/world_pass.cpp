@@ -3,11 +3,11 @@
 
 #include <algorithm>
 
-#include "engine/object/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
 #include "engine/render/world_drawable.h"
+#include "engine/scene/world.h"
 
 namespace engine {
 

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "engine/object/component.h"
 #include "engine/time/clock.h"
 
 namespace engine {

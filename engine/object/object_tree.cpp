@@ -1,11 +1,11 @@
-// The scene: object slots with generations, lifecycle dispatch and the frame phases.
-#include "engine/object/world.h"
+// Object slots with generations, lifecycle dispatch and the component lists.
+#include "engine/object/object_tree.h"
 
 #include <algorithm>
 #include <cassert>
 
 #include "engine/log.h"
-#include "engine/physics/physics_world.h"
+#include "engine/object/component.h"
 
 namespace engine {
 
@@ -22,20 +22,11 @@ int hookSlot(uint32_t hook) {
 }
 }  // namespace
 
-World::World() : scheduler_(clock_), screens_(*this), tweens_(*this) {
-  scheduler_.setLiveness([this](ObjectHandle h) { return get(h) != nullptr; });
-}
-
-World::~World() {
+ObjectTree::~ObjectTree() {
   clear();
 }
 
-PhysicsWorld& World::physics() {
-  if (!physics_) physics_ = std::make_unique<PhysicsWorld>(*this);
-  return *physics_;
-}
-
-GameObject& World::create(std::string name, GameObject* parent) {
+GameObject& ObjectTree::create(std::string name, GameObject* parent) {
   uint32_t index;
   if (!freeSlots_.empty()) {
     index = freeSlots_.back();
@@ -53,7 +44,7 @@ GameObject& World::create(std::string name, GameObject* parent) {
   return obj;
 }
 
-GameObject* World::get(ObjectHandle h, bool evenDying) const {
+GameObject* ObjectTree::get(ObjectHandle h, bool evenDying) const {
   if (h.isNull() || h.index >= slots_.size()) return nullptr;
   const Slot& s = slots_[h.index];
   if (!s.object || s.generation != h.generation) return nullptr;
@@ -61,13 +52,13 @@ GameObject* World::get(ObjectHandle h, bool evenDying) const {
   return s.object.get();
 }
 
-void World::destroy(GameObject& obj) {
+void ObjectTree::destroy(GameObject& obj) {
   if (obj.destroyQueued_) return;
   obj.destroyQueued_ = true;
   destroyQueue_.push_back(obj.handle());
 }
 
-void World::flushDestroyed() {
+void ObjectTree::flushDestroyed() {
   // Destroy hooks may queue more removals; keep going until none are left.
   while (!destroyQueue_.empty()) {
     auto queue = std::move(destroyQueue_);
@@ -77,7 +68,7 @@ void World::flushDestroyed() {
   }
 }
 
-void World::destroyNow(GameObject& obj) {
+void ObjectTree::destroyNow(GameObject& obj) {
   // Children first, so a parent's onDestroy still sees a consistent object.
   while (!obj.children_.empty()) destroyNow(*obj.children_.back());
   bool active = obj.activeInHierarchy();
@@ -99,16 +90,16 @@ void World::destroyNow(GameObject& obj) {
   slot.object.reset();
 }
 
-void World::clear() {
+void ObjectTree::clear() {
   for (auto* root : roots()) destroy(*root);
   flushDestroyed();
 }
 
-std::vector<GameObject*> World::roots() const {
+std::vector<GameObject*> ObjectTree::roots() const {
   return rootList_;
 }
 
-GameObject* World::find(std::string_view name) const {
+GameObject* ObjectTree::find(std::string_view name) const {
   for (auto* r : rootList_) {
     if (!r->activeInHierarchy() || r->destroyQueued_) continue;
     if (r->name() == name) return r;
@@ -124,26 +115,26 @@ GameObject* World::find(std::string_view name) const {
   return nullptr;
 }
 
-ComponentList& World::activeOfKind(uint32_t kind) {
+ComponentList& ObjectTree::activeOfKind(uint32_t kind) {
   if (kind >= kinds_.size()) kinds_.resize(kind + 1);
   return kinds_[kind];
 }
 
-const ComponentList& World::activeOfKind(uint32_t kind) const {
+const ComponentList& ObjectTree::activeOfKind(uint32_t kind) const {
   static const ComponentList kNone;
   return kind < kinds_.size() ? kinds_[kind] : kNone;
 }
 
-void World::beginTransformReads() {
+void ObjectTree::beginTransformReads() {
   // A number never used before, so no object's stamp from an earlier pass can match.
   transformReads_ = ++transformVersion_;
 }
 
-void World::endTransformReads() {
+void ObjectTree::endTransformReads() {
   transformReads_ = 0;
 }
 
-void World::componentActivated(Component& c) {
+void ObjectTree::componentActivated(Component& c) {
   if (!c.awoken_) {
     c.awoken_ = true;
     c.awake();
@@ -166,23 +157,23 @@ void World::componentActivated(Component& c) {
   }
 }
 
-void World::leaveLists(Component& c) {
+void ObjectTree::leaveLists(Component& c) {
   for (int i = 0; i < 3; ++i) updaters_[i].remove(c.hookSlots_[i]);
   if (c.kind_) activeOfKind(c.kind_).remove(c.kindSlot_);
 }
 
-void World::componentDeactivated(Component& c) {
+void ObjectTree::componentDeactivated(Component& c) {
   // Routines stop with their object going inactive, even those of a disabled component;
   // delayed calls keep their time.
-  if (!c.object_->activeInHierarchy()) scheduler_.stopAll(&c);
+  if (!c.object_->activeInHierarchy()) componentLeftActiveTree(c);
   if (!c.enableNotified_) return;
   c.enableNotified_ = false;
   leaveLists(c);
   c.onDisable();
 }
 
-void World::componentRemoved(Component& c) {
-  scheduler_.forget(&c);
+void ObjectTree::componentRemoved(Component& c) {
+  componentGone(c);
   leaveLists(c);
   if (c.startSlot_ >= 0) {
     startQueue_[static_cast<size_t>(c.startSlot_)] = nullptr;
@@ -190,7 +181,7 @@ void World::componentRemoved(Component& c) {
   }
 }
 
-void World::runStarts() {
+void ObjectTree::runStarts() {
   // Components made during start() start in the same pass.
   for (size_t i = 0; i < startQueue_.size(); ++i) {
     Component* c = startQueue_[i];
@@ -205,7 +196,7 @@ void World::runStarts() {
   startQueue_.clear();
 }
 
-void World::runHook(uint32_t hook) {
+void ObjectTree::runHook(uint32_t hook) {
   // Components added this phase wait for the next frame; removals leave holes until the end.
   updaters_[hookSlot(hook)].forEach([hook](Component& c) {
     if (!c.started_ || c.object_->destroyQueued_) return;
@@ -221,29 +212,6 @@ void World::runHook(uint32_t hook) {
         break;
     }
   });
-}
-
-void World::step(float realSeconds) {
-  int fixedSteps = clock_.beginFrame(realSeconds);
-  runStarts();
-  for (int i = 0; i < fixedSteps; ++i) {
-    runHook(kHookFixedUpdate);
-    if (physics_) physics_->step(clock_.fixedDeltaTime());
-    if (fixedHook_) fixedHook_(clock_.fixedDeltaTime());
-    flushDestroyed();
-  }
-  runHook(kHookUpdate);
-  scheduler_.runUpdatePhase();
-  tweens_.step();
-  runHook(kHookLateUpdate);
-  flushDestroyed();
-  screens_.step();
-  flushDestroyed();
-}
-
-void World::endFrame() {
-  scheduler_.runEndOfFramePhase();
-  flushDestroyed();
 }
 
 }  // namespace engine
