@@ -14,6 +14,7 @@
 #include "screens/backdrop.h"
 #include "screens/palette.h"
 #include "screens/ui_build.h"
+#include "ui/sound_controller.h"
 
 namespace screens {
 
@@ -22,6 +23,8 @@ namespace {
 void createLaunchObjects(engine::World& world) {
   engine::GameObject& state = world.create("DontDestroyOnload");
   state.addComponent<core::DontDestroyOnload>();
+  // The sound object reads its settings from the save object at each use: it may come first.
+  ui::createSoundController(world);
 
   engine::SettingsStore* store = world.settings();
   if (!store) {

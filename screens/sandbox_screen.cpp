@@ -4,6 +4,9 @@
 
 #include <cstdio>
 
+#include "components/tween_alpha_to.h"
+#include "components/tween_rect_position_to_none_reset.h"
+#include "components/tween_shake.h"
 #include "core/prefaps_list.h"
 #include "engine/object/world.h"
 #include "engine/physics/collider.h"
@@ -25,6 +28,7 @@
 #include "screens/sandbox/sandbox_arrow.h"
 #include "screens/sandbox/sandbox_controller.h"
 #include "screens/ui_build.h"
+#include "ui/sound_controller.h"
 
 namespace screens {
 
@@ -120,6 +124,58 @@ engine::ObjectPool& buildArrowPool(engine::GameObject& root, engine::GameObject&
   return pool;
 }
 
+// The sound settings as the settings panel lays them out: rows in child 0, the music, effects
+// and vibration toggles at rows 2 to 4, each with its "off" mark at child 1. It slides in from
+// the right edge; a toggle wiggles when pressed.
+engine::GameObject& buildSoundPanel(engine::GameObject& canvas) {
+  engine::World& world = canvas.world();
+  engine::GameObject& sound = ui::createSoundController(world).gameObject();
+  engine::GameObject& panel =
+      uiImage(canvas, "Settings", {0, 0}, {230, 600}, {1, 1, 1, 0.92f}, "Sprites\\UI\\PanelDark");
+  auto* rt = panel.getComponent<engine::RectTransform>();
+  rt->anchorMin = rt->anchorMax = rt->pivot = {1, 0.5f};
+  auto& slide = panel.addComponent<components::TweenRectPositionToNoneReset>();
+  slide.valueFrom = {300, 0, 0};
+  slide.valueTo = {-40, 0, 0};
+  slide.waitTime = 0.3f;
+  slide.tweenTime = 0.6f;
+  slide.easeType = engine::easeByName("easeOutBack");
+
+  engine::GameObject& rows = uiStretch(panel, "Rows");
+  uiText(rows, "Label", {0, -250}, {220, 50}, "SOUND", 36, palette::kCream)
+      .getComponent<engine::Text>()
+      ->outlineWidth = 3;
+  uiImage(rows, "Rule", {0, -214}, {170, 6}, palette::kGold);
+  struct Toggle {
+    const char* name;
+    const char* sprite;
+    const char* operation;
+  };
+  const Toggle toggles[] = {{"Music", "Sprites\\UI\\ButtonMusic", "setSound"},
+                            {"Effects", "Sprites\\UI\\ButtonSound", "setMusic"},
+                            {"Vibration", "Sprites\\UI\\ButtonVibrate", "setVibration"}};
+  for (int i = 0; i < 3; ++i) {
+    engine::GameObject& row = uiImage(rows, toggles[i].name, {0, -115.f + 150.f * i}, {130, 130},
+                                      {1, 1, 1, 1}, toggles[i].sprite);
+    row.getComponent<engine::Image>()->preserveAspect = true;
+    uiText(row, "Caption", {0, 62}, {220, 34}, toggles[i].name, 26, palette::kCream);
+    uiImage(row, "Off", {42, -42}, {60, 60}, {1, 1, 1, 1}, "Sprites\\UI\\IconOff")
+        .getComponent<engine::Image>()
+        ->preserveAspect = true;
+    auto& wiggle = row.addComponent<components::TweenShake>();
+    wiggle.amount = {10, 0, 0};
+    wiggle.waitTime = 0;
+    wiggle.tweenTime = 0.3f;
+    auto& button = row.addComponent<engine::Button>();
+    button.pressedScale = 0.92f;
+    button.target = sound.handle();
+    button.operation = toggles[i].operation;
+    button.argument = row.handle();
+    button.onClick = [&world, h = row.handle()] { engine::sendMessage(world, h, "TweenPlay"); };
+  }
+  return panel;
+}
+
 void buildUi(engine::GameObject& root, SandboxController& controller) {
   engine::World& world = root.world();
   engine::GameObject& canvas = world.create("Canvas", &root);
@@ -132,6 +188,11 @@ void buildUi(engine::GameObject& root, SandboxController& controller) {
   titleRt->pivot = {0, 0};
   titleRt->anchoredPosition = {40, 24};
   title.getComponent<engine::Text>()->outlineWidth = 5;
+  auto& fadeIn = title.addComponent<components::TweenAlphaTo>();
+  fadeIn.waitTime = 0.2f;
+  fadeIn.tweenTime = 0.8f;
+  fadeIn.easeType = engine::easeByName("easeOutQuad");
+  controller.settingPanel = buildSoundPanel(canvas).handle();
 
   // A card that bobs gently, and a hint that breathes in and out.
   engine::GameObject& card =
@@ -160,7 +221,10 @@ void buildUi(engine::GameObject& root, SandboxController& controller) {
   dropRt->anchoredPosition = {40, -40};
   auto& dropButton = drop.addComponent<engine::Button>();
   dropButton.pressedScale = 0.93f;
-  dropButton.onClick = [&controller] { controller.dropCrates(6); };
+  dropButton.onClick = [&controller] {
+    controller.dropCrates(6);
+    if (auto* sound = ui::SoundController::instance) sound->turnOnMusic(0);
+  };
   uiText(drop, "Label", {0, -4}, {280, 90}, "DROP", 50, palette::kCream)
       .getComponent<engine::Text>()
       ->outlineWidth = 4;

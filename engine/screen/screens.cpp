@@ -13,6 +13,7 @@ struct Screens::Pending {
   ObjectHandle root;
   std::unique_ptr<ScreenBuild> build;
   bool started = false;
+  bool additive = false;
 };
 
 Screens::Screens(World& world) : world_(world) {}
@@ -42,6 +43,12 @@ bool Screens::load(std::string_view name) {
   pending_->root = root.handle();
   pending_->build = std::make_unique<ScreenBuild>(world_, root);
   lastProgress_ = 0;
+  return true;
+}
+
+bool Screens::loadAdditive(std::string_view name) {
+  if (!load(name)) return false;
+  pending_->additive = true;
   return true;
 }
 
@@ -90,12 +97,16 @@ void Screens::step() {
 void Screens::finish() {
   std::unique_ptr<Pending> p = std::move(pending_);
   GameObject* root = world_.get(p->root);
+  lastProgress_ = 1;
+  if (p->additive) {
+    root->setActive(true);
+    return;
+  }
   // Everything of the old screen goes, except objects kept across screens.
   for (GameObject* r : world_.roots())
     if (r != root && !r->keptAcrossScreens()) r->destroy();
   world_.flushDestroyed();
   current_ = p->name;
-  lastProgress_ = 1;
   root->setActive(true);
   if (onLoaded_) onLoaded_(current_);
 }

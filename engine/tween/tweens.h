@@ -76,9 +76,12 @@ class Tweens {
 
   /// Random jitter of the local position by up to `amount` units, dying away along the ease
   /// (linear by default); the object is back at rest when it ends or is cancelled. A new shake
-  /// of the same kind on the same object takes over the rest value of the running one.
+  /// of the same kind on the same object takes over the rest value of the running one. A UI
+  /// element (one with a RectTransform) shakes its anchored position, in reference pixels.
   TweenId shakePosition(ObjectHandle target, float amount, float seconds,
                         TweenOptions options = {});
+  /// The same with its own reach along x and y.
+  TweenId shakePosition(ObjectHandle target, Vec2 amount, float seconds, TweenOptions options = {});
   TweenId shakeRotation(ObjectHandle target, float degrees, float seconds,
                         TweenOptions options = {});
   /// `amount` is a fraction of the scale (0.1: up to 10% larger or smaller).
@@ -141,7 +144,7 @@ class Tweens {
     Values to{};
     float duration = 0;
     float speed = 0;  // above 0: the duration comes from the distance at the start
-    float amount = 0;
+    Vec2 amount{};    // x only, but for position shakes
     float delayLeft = 0;
     float elapsed = 0;  // within the current leg
     int64_t legs = 1;   // -1 forever

@@ -13,6 +13,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/skeleton/skeleton.h"
 #include "screens/sandbox/sandbox_arrow.h"
+#include "ui/sound_controller.h"
 
 namespace screens {
 
@@ -20,6 +21,10 @@ namespace {
 constexpr int kMaxCrates = 24;
 constexpr float kArrowMass = SandboxArrow::kMass;
 constexpr float kArrowGravityScale = SandboxArrow::kGravityScale;
+// Positions in StaticVar::keyMusic and keySound.
+constexpr int kEnemyDeadSound = 6;
+constexpr int kBowThrowSound = 16;
+constexpr int kBattleTrack = 1;
 const char* const kCrateSprites[] = {"Sprites\\World\\Box", "Sprites\\World\\Barrel",
                                      "Sprites\\World\\Rock"};
 
@@ -39,6 +44,10 @@ void SandboxController::start() {
     if (auto* s = w->getComponent<engine::Skeleton>()) s->animation().setAnimation(0, "move", true);
   startRoutine(rain());
   startRoutine(shootLoop());
+  if (auto* sound = ui::SoundController::instance) {
+    sound->setPanels(settingPanel, {});
+    sound->switchTrack(kBattleTrack);
+  }
 }
 
 engine::Routine SandboxController::rain() {
@@ -132,6 +141,7 @@ void SandboxController::shootArrow() {
   arrow->transform().localRotation = degrees(aimImpulse_);
   flight->controller = *this;
   flight->launch(aimImpulse_);
+  if (auto* sound = ui::SoundController::instance) sound->turnOnMusic(kBowThrowSound);
 }
 
 void SandboxController::arrowStruckWalker(engine::Vec2 at) {
@@ -149,6 +159,7 @@ void SandboxController::knockDown(engine::Vec2 from) {
   if (skeleton->ragdoll(push * 60.f + engine::Vec2{0, 30}, "head")) {
     walkerDown_ = true;
     walkerDownTime_ = 0;
+    if (auto* sound = ui::SoundController::instance) sound->turnOnMusic(kEnemyDeadSound);
   }
 }
 

@@ -23,6 +23,8 @@ class SandboxController : public engine::Component {
   /// Hidden arrows made from the "Arrow" template; shooting takes one, it puts itself back.
   engine::ComponentRef<engine::ObjectPool> arrows;
   std::vector<engine::ObjectHandle> aimDots;
+  /// The sound settings panel, in the settings panel's child order.
+  engine::ObjectHandle settingPanel;
   float groundY = -28;
 
   void start() override;
