@@ -2,6 +2,7 @@
 // walked, drawables coming and going with their objects, and draw order that survives both.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -23,10 +24,10 @@ using engine::World;
 
 constexpr float kFrame = 1 / 60.f;
 
-// Counts its updates and does `act` (once) in its first one.
+// Counts its updates (somewhere that outlives it) and does `act` (once) in its first one.
 class Ticker : public engine::Component {
  public:
-  Ticker() { useHooks(engine::kHookUpdate); }
+  explicit Ticker(int& updates) : updates(updates) { useHooks(engine::kHookUpdate); }
   void update() override {
     ++updates;
     if (act) {
@@ -35,7 +36,7 @@ class Ticker : public engine::Component {
       once();
     }
   }
-  int updates = 0;
+  int& updates;
   std::function<void()> act;
 };
 
@@ -43,14 +44,11 @@ class UpdateWalk : public ::testing::Test {
  public:
   UpdateWalk() {
     for (int i = 0; i < 6; ++i)
-      tickers.push_back(&world.create("t" + std::to_string(i)).addComponent<Ticker>());
+      tickers.push_back(&world.create("t" + std::to_string(i)).addComponent<Ticker>(updates[i]));
   }
-  std::vector<int> counts() const {
-    std::vector<int> out;
-    for (const Ticker* t : tickers) out.push_back(t->updates);
-    return out;
-  }
+  std::vector<int> counts() const { return {updates.begin(), updates.end()}; }
   GameObject& obj(int i) { return tickers[i]->gameObject(); }
+  std::array<int, 6> updates{};  // before the world, which its tickers write into
   World world;
   std::vector<Ticker*> tickers;
 };
