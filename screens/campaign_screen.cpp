@@ -9,7 +9,7 @@
 #include "campaign/campaign_controller.h"
 #include "core/mode.h"
 #include "core/prefaps_list.h"
-#include "engine/object/world.h"
+#include "engine/scene/world.h"
 #include "engine/screen/screens.h"
 #include "engine/ui/canvas.h"
 #include "heroes/hero_controller.h"

@@ -1,4 +1,4 @@
-// Loading screen tree. Child 3 of the root holds the progress bar's fill image at child 0.
+// Loading screen tree: backdrop, logo, tagline, progress bar and caption, and its routine.
 #include "screens/loading_screen.h"
 
 #include "core/dont_destroy_onload.h"
@@ -68,6 +68,7 @@ void buildLoadingScreen(engine::ScreenBuild& build, const std::string& nextScree
 
   auto& loading = root.addComponent<core::LoadingController>();
   loading.root = root.handle();
+  loading.fill = img;
   loading.nextScreen = nextScreen;
 }
 

@@ -7,6 +7,7 @@
 #include "components/tween_alpha_to.h"
 #include "components/tween_rect_position_to_none_reset.h"
 #include "components/tween_shake.h"
+#include "core/prefaps_list.h"
 #include "engine/object/world.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -19,10 +20,12 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/object_pool.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "screens/palette.h"
+#include "screens/sandbox/sandbox_arrow.h"
 #include "screens/sandbox/sandbox_controller.h"
 #include "screens/ui_build.h"
 #include "ui/sound_controller.h"
@@ -32,6 +35,8 @@ namespace screens {
 namespace {
 constexpr float kGroundY = -28;
 constexpr engine::Vec2 kViewCentre{20, 0};
+constexpr float kWalkerHitRadius = 7;
+constexpr size_t kArrowsPrewarmed = 4;  // more than are ever in the air at once
 
 engine::SpriteRenderer& sprite(engine::GameObject& parent, const char* name, const char* path,
                                engine::Vec2 at, engine::Vec2 size, const char* layer = "Default") {
@@ -94,6 +99,29 @@ engine::GameObject& character(engine::GameObject& root, const char* name, const 
   o.addComponent<engine::Skeleton>(engine::sharedRig(rig));
   o.addComponent<engine::SkeletonRenderer>().orderInLayer = 20;
   return o;
+}
+
+// A trigger round the walker's body: arrows report reaching it through onTriggerEnter.
+void addHitBox(engine::GameObject& walker) {
+  engine::GameObject& box = walker.world().create("HitBox", &walker);
+  box.setTag(SandboxArrow::kWalkerTag);
+  engine::Vec2 body{0, 8};  // where the rig's body bone stands over the feet
+  if (auto* s = walker.getComponent<engine::Skeleton>())
+    body = s->boneWorldPosition("Body") - walker.position().xy();
+  box.addComponent<engine::CircleCollider>(kWalkerHitRadius, body).setTrigger(true);
+}
+
+// Arrows come from a pool of copies of the "Arrow" template instead of being made per shot.
+engine::ObjectPool& buildArrowPool(engine::GameObject& root, engine::GameObject& bodies) {
+  auto& prefabs = root.addComponent<core::PrefapsList>();
+  prefabs.templates.add("Arrow", &SandboxArrow::build);
+  engine::GameObject& holder = root.world().create("Arrows", &bodies);
+  auto& pool = holder.addComponent<engine::ObjectPool>();
+  pool.make = [ref = engine::ComponentRef<core::PrefapsList>(prefabs)](engine::GameObject& parent) {
+    if (core::PrefapsList* p = ref.get()) p->instantiate("Arrow", &parent, {});
+  };
+  pool.prewarm(kArrowsPrewarmed);
+  return pool;
 }
 
 // The sound settings as the settings panel lays them out: rows in child 0, the music, effects
@@ -249,8 +277,11 @@ void buildSandboxScreen(engine::ScreenBuild& build) {
   auto& controller = root.addComponent<SandboxController>();
   controller.groundY = kGroundY;
   controller.bodies = bodies.handle();
+  controller.arrows = buildArrowPool(root, bodies);
   controller.archer = character(root, "Archer", "Archer_1", {-36, kGroundY}).handle();
-  controller.walker = character(root, "Walker", "Enemy_Shield", {60, kGroundY}).handle();
+  engine::GameObject& walker = character(root, "Walker", "Enemy_Shield", {60, kGroundY});
+  addHitBox(walker);
+  controller.walker = walker.handle();
   for (int i = 0; i < 16; ++i) {
     engine::GameObject& dot = world.create("AimDot", &root);
     auto& s = dot.addComponent<engine::SpriteRenderer>();

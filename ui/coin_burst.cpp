@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/object/world.h"
 #include "engine/random.h"
+#include "engine/scene/world.h"
 #include "engine/tween/ease.h"
 #include "engine/ui/rect_transform.h"
 

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/object/world.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/world.h"
 
 namespace ui {
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "engine/object/world.h"
+#include "engine/scene/world.h"
 #include "engine/tween/ease.h"
 #include "engine/ui/text.h"
 #include "ui/ui_point.h"

@@ -3,7 +3,7 @@
 
 #include <variant>
 
-#include "engine/object/world.h"
+#include "engine/scene/world.h"
 #include "ui/ui_controller.h"
 
 namespace ui {

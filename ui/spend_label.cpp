@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "engine/object/world.h"
+#include "engine/scene/world.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 

@@ -1,8 +1,8 @@
 // Canvas points of UI objects.
 #include "ui/ui_point.h"
 
-#include "engine/object/world.h"
 #include "engine/render/camera.h"
+#include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_layout.h"

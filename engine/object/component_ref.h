@@ -9,7 +9,7 @@
 #include "engine/object/component.h"
 #include "engine/object/game_object.h"
 #include "engine/object/handle.h"
-#include "engine/object/world.h"
+#include "engine/object/object_tree.h"
 
 namespace engine {
 
@@ -30,7 +30,7 @@ class ComponentRef {
       component_ = nullptr;
       return;
     }
-    world_ = &component_->world();
+    tree_ = &component_->gameObject().tree();
     object_ = component_->gameObject().handle();
   }
   ComponentRef(T* target) : ComponentRef(target ? ComponentRef(*target) : ComponentRef()) {}
@@ -38,7 +38,7 @@ class ComponentRef {
   /// Null once the object is gone or queued for removal, or the component was removed.
   T* get() const {
     if (!target_) return nullptr;
-    const GameObject* obj = world_->get(object_);
+    const GameObject* obj = tree_->get(object_);
     if (!obj) return nullptr;
     const auto& all = obj->components();
     const bool present =
@@ -52,7 +52,7 @@ class ComponentRef {
  private:
   T* target_ = nullptr;
   Component* component_ = nullptr;
-  World* world_ = nullptr;
+  ObjectTree* tree_ = nullptr;
   ObjectHandle object_;
 };
 

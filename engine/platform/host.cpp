@@ -9,10 +9,10 @@
 #include "engine/audio/audio_system.h"
 #include "engine/input/sdl_input.h"
 #include "engine/log.h"
-#include "engine/object/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/sdl_renderer.h"
 #include "engine/render/world_pass.h"
+#include "engine/scene/world.h"
 #include "engine/ui/ui_draw.h"
 #include "engine/ui/ui_input.h"
 

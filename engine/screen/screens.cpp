@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "engine/log.h"
-#include "engine/object/world.h"
+#include "engine/scene/world.h"
 
 namespace engine {
 

@@ -7,13 +7,12 @@
 #include <utility>
 
 #include "engine/log.h"
+#include "engine/object/component.h"
 #include "engine/object/game_object.h"
-#include "engine/object/world.h"
 #include "engine/random.h"
+#include "engine/scene/world.h"
 #include "engine/tween/fadeable.h"
-#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/text.h"
 
 namespace engine {
 
@@ -347,16 +346,8 @@ void Tweens::begin(Tween& t, GameObject* obj) {
       }
       break;
     case Kind::Fade:
-      for (const auto& c : obj->components()) {
-        // Fadeable first: a component that is also an Image knows best how it fades.
-        if (auto* f = dynamic_cast<Fadeable*>(c.get())) {
-          t.fades.push_back({nullptr, f, f->alpha()});
-        } else if (auto* image = dynamic_cast<Image*>(c.get())) {
-          t.fades.push_back({&image->color.a, nullptr, image->color.a});
-        } else if (auto* text = dynamic_cast<Text*>(c.get())) {
-          t.fades.push_back({&text->color.a, nullptr, text->color.a});
-        }
-      }
+      for (const auto& c : obj->components())
+        if (auto* f = dynamic_cast<Fadeable*>(c.get())) t.fades.push_back({f, f->alpha()});
       break;
     case Kind::Value:
       break;
@@ -414,14 +405,7 @@ void Tweens::apply(Tween& t, GameObject& obj, float e) {
       tr.localRotation = mix(t.from[0], t.to[0], e);
       break;
     case Kind::Fade:
-      for (const FadePart& part : t.fades) {
-        float a = mix(part.from, t.to[0], e);
-        if (part.alpha) {
-          *part.alpha = a;
-        } else {
-          part.fadeable->setAlpha(a);
-        }
-      }
+      for (const FadePart& part : t.fades) part.fadeable->setAlpha(mix(part.from, t.to[0], e));
       break;
     case Kind::ShakePosition: {
       // The UI lays out by anchored position and ignores the transform's.

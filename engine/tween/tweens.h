@@ -71,7 +71,7 @@ class Tweens {
   TweenId scaleTo(ObjectHandle target, Vec2 scale, float seconds, TweenOptions options = {});
   /// Local rotation, degrees; no wrapping, so 720 spins twice.
   TweenId rotateTo(ObjectHandle target, float degrees, float seconds, TweenOptions options = {});
-  /// Alpha of the object's Image, Text and Fadeable components, each from its own alpha.
+  /// Alpha of the object's Fadeable components (Image, Text, ...), each from its own alpha.
   TweenId fadeTo(ObjectHandle target, float alpha, float seconds, TweenOptions options = {});
 
   /// Random jitter of the local position by up to `amount` units, dying away along the ease
@@ -127,8 +127,7 @@ class Tweens {
   };
   using Values = std::array<float, 4>;
   struct FadePart {
-    float* alpha;  // an Image's or Text's colour alpha, or null for `fadeable`
-    Fadeable* fadeable;
+    Fadeable* fadeable;  // a component of the target, which outlives the tween
     float from;
   };
   struct Tween {

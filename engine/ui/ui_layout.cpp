@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/object/world.h"
+#include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"

@@ -1,7 +1,7 @@
 // Intro: the word grows in, "Go!" takes its place, the battle starts and the word fades.
 #include "screens/campaign/battle_intro.h"
 
-#include "engine/object/world.h"
+#include "engine/scene/world.h"
 #include "engine/ui/text.h"
 #include "screens/palette.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/prefaps_list.h"
-#include "engine/object/world.h"
+#include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"

@@ -2,11 +2,11 @@
 // at the left, walkers come in from the right, archers take spots in the middle.
 #include "screens/campaign/campaign_field.h"
 
-#include "engine/object/world.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/world.h"
 #include "engine/tween/tweens.h"
 #include "ui/dropped_coin.h"
 

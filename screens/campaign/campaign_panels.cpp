@@ -6,7 +6,7 @@
 #include <string>
 
 #include "campaign/star_fx_controller.h"
-#include "engine/object/world.h"
+#include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"

@@ -1,7 +1,7 @@
 // Shared widgets of the Campaign screen.
 #include "screens/campaign/hud_widgets.h"
 
-#include "engine/object/world.h"
+#include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
