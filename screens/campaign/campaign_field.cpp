@@ -46,17 +46,30 @@ void buildBackdrop(engine::GameObject& root) {
                          30.f + 9.f * i,
                          {.ease = engine::Ease::InOutSine, .loop = engine::Loop::PingPong});
   }
-  sprite(back, "HillsFar", "Sprites\\Background\\HillsFar", {-2, 4}, {210, 44}, "Background", 3);
-  sprite(back, "HillsNear", "Sprites\\Background\\HillsNear", {8, -4}, {220, 46}, "Background", 4);
-  // The meadow the fight happens on fills from the near hills down to the floor.
-  for (int i = 0; i < 5; ++i)
-    sprite(back, "Meadow", "Sprites\\Background\\HillsNear", {-80.f + 44.f * i, -20}, {46, 30},
-           "Background", 5)
-        .color = engine::Color::rgb(0x9ee07a);
-  sprite(back, "TreeFar", "Sprites\\World\\Tree2", {60, 12}, {11, 17}, "Background", 6).color =
-      engine::Color::rgb(0xd8ecd0);
-  sprite(back, "TreeFar", "Sprites\\World\\Tree1", {-20, 13}, {10, 14}, "Background", 6).color =
-      engine::Color::rgb(0xd8ecd0);
+  // The fight happens on a meadow seen from above at an angle: higher on the screen is farther
+  // away, so walkers come in at any height up to the horizon and archers take spots on it.
+  sprite(back, "HillsFar", "Sprites\\Background\\HillsFar", {-2, 24}, {210, 30}, "Background", 3);
+  // In front of the meadow: its foot is the horizon line.
+  sprite(back, "HillsNear", "Sprites\\Background\\HillsNear", {8, 18}, {220, 26}, "Background", 6);
+  // Tinted sky: a smooth ramp, wide enough that its sun stays off the field.
+  auto& meadow =
+      sprite(back, "Meadow", "Sprites\\Background\\Sky", {0, -11}, {400, 46}, "Background", 5);
+  meadow.color = engine::Color::rgb(0x8fdc64);
+  // Tufts and stones at several depths: smaller and paler the farther they are.
+  struct Prop {
+    const char* path;
+    float x, y, size;
+  };
+  const Prop props[] = {
+      {"Sprites\\World\\Bush", -20, 10, 4},    {"Sprites\\World\\Bush", 52, 8, 4.5f},
+      {"Sprites\\World\\Rock", 30, 3, 3},      {"Sprites\\World\\Bush", 6, -4, 6},
+      {"Sprites\\World\\Rock", 62, -12, 4.5f}, {"Sprites\\World\\Bush", -28, -18, 7}};
+  for (const Prop& p : props) {
+    const float depth = (p.y + 26) / 40;  // 0 at the floor, 1 at the horizon
+    auto& prop = sprite(back, "Prop", p.path, {p.x, p.y}, {p.size * 1.6f, p.size}, "Background", 7);
+    prop.color = engine::Color::rgb(0xffffff);
+    prop.color.a = 1 - 0.35f * depth;
+  }
 }
 
 void buildGround(engine::GameObject& root) {
