@@ -100,10 +100,13 @@ void startUpgradesTutorial(int step) {
 
 void showRewardedVideo(std::function<void(bool rewarded)> done) {
   auto shared = std::make_shared<std::function<void(bool)>>(std::move(done));
-  if (!ui::showRewarded([shared] { (*shared)(true); })) {
+  // The player pressed for a video: tell them when there is none, as the free-diamonds panel does.
+  const auto noVideo = [shared] {
     engine::logInfo("ADS", "no rewarded video available");
+    if (ui::UIController* c = controller()) c->setNoticationText("No video available", 2);
     (*shared)(false);
-  }
+  };
+  ui::showRewarded([shared] { (*shared)(true); }, noVideo);
 }
 
 void prepareNativeAd() {
