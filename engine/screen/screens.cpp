@@ -5,6 +5,8 @@
 
 #include "engine/log.h"
 #include "engine/object/world.h"
+#include "engine/render/image_cache.h"
+#include "engine/screen/screen_images.h"
 
 namespace engine {
 
@@ -15,8 +17,17 @@ struct Screens::Pending {
   bool started = false;
 };
 
+void ScreenBuild::preload(std::vector<std::string> paths) {
+  if (paths.empty()) return;
+  for (const std::string& p : paths) images().load(p, imageOwner_);
+  steps_.push_back({nullptr, std::move(paths)});
+}
+
 Screens::Screens(World& world) : world_(world) {}
-Screens::~Screens() = default;
+
+Screens::~Screens() {
+  if (pending_) images().releaseOwner(pending_->build->imageOwner());
+}
 
 void Screens::add(std::string name, ScreenBuilder builder) {
   builders_[std::move(name)] = std::move(builder);
@@ -32,22 +43,25 @@ bool Screens::load(std::string_view name) {
     return false;
   }
   if (pending_) {
-    // A newer request replaces an unfinished one.
+    // A newer request replaces an unfinished one, and what it had started to load.
     if (GameObject* old = world_.get(pending_->root)) old->destroy();
+    images().releaseOwner(pending_->build->imageOwner());
   }
   pending_ = std::make_unique<Pending>();
   pending_->name = std::string(name);
   GameObject& root = world_.create(std::string(name));
   root.setActive(false);
   pending_->root = root.handle();
-  pending_->build = std::make_unique<ScreenBuild>(world_, root);
+  pending_->build = std::make_unique<ScreenBuild>(world_, root, images().newOwner());
   lastProgress_ = 0;
   return true;
 }
 
 bool Screens::loadNow(std::string_view name) {
   if (!load(name)) return false;
+  now_ = true;
   while (pending_) step();
+  now_ = false;
   return true;
 }
 
@@ -76,8 +90,17 @@ void Screens::step() {
     lastProgress_ = progress();
     return;
   }
+  for (; b.done_ < b.steps_.size() && !b.steps_[b.done_].work; ++b.done_) {
+    const std::vector<std::string>& wanted = b.steps_[b.done_].images;
+    if (now_) images().finish(wanted);
+    if (!std::all_of(wanted.begin(), wanted.end(),
+                     [](const std::string& p) { return images().settled(p); })) {
+      lastProgress_ = progress();
+      return;
+    }
+  }
   if (b.done_ < b.steps_.size()) {
-    auto work = std::move(b.steps_[b.done_]);
+    auto work = std::move(b.steps_[b.done_].work);
     // Counted first: the work may load another screen, which frees this build.
     ++b.done_;
     work();
@@ -94,6 +117,14 @@ void Screens::finish() {
   for (GameObject* r : world_.roots())
     if (r != root && !r->keptAcrossScreens()) r->destroy();
   world_.flushDestroyed();
+  // The old screen's images go with it, except those objects kept across screens show.
+  ImageOwner owner = p->build->imageOwner();
+  std::vector<std::string> kept;
+  for (GameObject* r : world_.roots())
+    if (r != root) appendImagesShownBy(*r, kept);
+  for (const std::string& sprite : kept) images().load(sprite, owner);
+  images().releaseAllBut(owner);
+  images().setCurrentOwner(owner);
   current_ = p->name;
   lastProgress_ = 1;
   root->setActive(true);
