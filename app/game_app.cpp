@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "app/screen_tour.h"
 #include "engine/log.h"
 #include "engine/object/world.h"
 #include "engine/platform/host.h"
@@ -19,15 +20,18 @@ int runGame(const Options& options) {
           ? *options.seed
           : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
 
-  if (options.screen) {
+  std::vector<std::string> names;
+  if (options.screen) names.push_back(*options.screen);
+  for (const auto& [name, at] : options.gotos) names.push_back(name);
+  if (!names.empty()) {
     // A wrong name is a bad flag: refuse it before anything is opened or written.
     engine::World probe;
     screens::registerScreens(probe);
-    if (!probe.screens().has(*options.screen)) {
-      std::fprintf(stderr, "bowrider: no screen named '%s'; %s\n", options.screen->c_str(),
-                   usage().c_str());
-      return 2;
-    }
+    for (const std::string& name : names)
+      if (!probe.screens().has(name)) {
+        std::fprintf(stderr, "bowrider: no screen named '%s'; %s\n", name.c_str(), usage().c_str());
+        return 2;
+      }
   }
 
   std::filesystem::path savePath =
@@ -53,6 +57,7 @@ int runGame(const Options& options) {
     world.screens().onLoaded([](const std::string& name) { engine::emitEvent("screen: " + name); });
     screens::registerScreens(world, options.screen.value_or("Menu"));
     world.screens().loadNow("Loading");
+    startScreenTour(world, options.gotos);
     exitCode = host.run(world);
     world.clear();
   }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace app {
@@ -18,6 +19,8 @@ struct Options {
   /// Screen to open after loading instead of the main menu ("Sandbox", "Gallery").
   std::optional<std::string> screen;
   bool frameStats = false;
+  /// Screen changes at game times, in order: ("Sandbox", 3) changes to the sandbox at 3 s.
+  std::vector<std::pair<std::string, double>> gotos;
   /// Window size in pixels.
   int width = 1280, height = 720;
   bool help = false;
