@@ -287,13 +287,11 @@ std::optional<Vec2> ImageCache::size(std::string_view path) {
   if (auto it = entries_.find(path); it != entries_.end() && it->second.size.x > 0)
     return it->second.size;
   if (auto it = sizes_.find(path); it != sizes_.end()) return it->second;
-  std::optional<Vec2> px;
-  if (auto file = layeredFile(path)) {
-    std::string why;
-    if (auto layered = readLayered(*file, why)) px = layered->size;
-  } else {
-    px = spriteFileSize(path);
-  }
+  std::optional<Vec2> px = spriteFileSize(path);
+  // Sized before it is drawn (native sizes, kept aspects): the one report of a missing image.
+  if (!px && reported_.emplace(std::string(path), true).second)
+    logError("IMAGE",
+             "'" + std::string(path) + "' has no readable file under " + assetFolder().string());
   sizes_.emplace(std::string(path), px);
   return px;
 }

@@ -109,7 +109,9 @@ TEST_F(ImageCacheBooks, LayeredPictureHoldsItsLayersWhileItIsHeld) {
 TEST_F(ImageCacheBooks, SizeComesFromTheHeaderWithoutLoading) {
   EXPECT_EQ(images().size("Sprites\\Test\\A"), (Vec2{16, 8}));
   EXPECT_EQ(images().state("Sprites\\Test\\A"), ImageState::Absent);
+  ::testing::internal::CaptureStderr();
   EXPECT_FALSE(images().size("Sprites\\Test\\Nowhere").has_value());
+  EXPECT_EQ(linesWith(::testing::internal::GetCapturedStderr(), "Nowhere"), 1);
 }
 
 /// The same cache with textures on SDL's software renderer.
@@ -205,6 +207,7 @@ TEST_P(ImageCacheBadFile, IsLoggedOnceAndDrawnAsAPlaceholder) {
     ASSERT_TRUE(assets.addFile("Sprites/Test/Bad.png", bytes));
   }
   ::testing::internal::CaptureStderr();
+  screen->spriteSize("Sprites\\Test\\Bad");  // layout asks first, as kept aspects do
   images().load("Sprites\\Test\\Bad", owner);
   images().finish({"Sprites\\Test\\Bad"});
   images().load("Sprites\\Test\\Bad", images().newOwner());
@@ -217,7 +220,7 @@ TEST_P(ImageCacheBadFile, IsLoggedOnceAndDrawnAsAPlaceholder) {
   EXPECT_TRUE(images().settled("Sprites\\Test\\Bad")) << "nothing left to wait for";
   EXPECT_FALSE(drawn);
   EXPECT_EQ(linesWith(err, "IMAGE"), 1) << err;
-  EXPECT_EQ(linesWith(err, "placeholder"), 1) << err;
+  EXPECT_EQ(linesWith(err, "IMAGE: error: 'Sprites\\Test\\Bad'"), 1) << err;
   // The checkerboard covers the rectangle: none of it shows the clear colour.
   for (int y = 102; y < 198; y += 8)
     for (int x = 102; x < 198; x += 8) ASSERT_NE(screen.at(px, x, y), kBlue) << x << "," << y;
