@@ -69,9 +69,13 @@ void ridgeTrees(cairo_t* cr, int w, double base, double amp, int seed, Color lea
     }
 }
 
-// A sun with its glow, centred at (x, y).
-void sun(cairo_t* cr, double x, double y, double r, Color c) {
+// The sun's glow: a soft ramp out to four times its radius.
+void sunGlow(cairo_t* cr, double x, double y, double r, Color c) {
   kit::glow(cr, x, y, r * 4, kit::withAlpha(c, 0.45));
+}
+
+// The sun's disc, centred at (x, y).
+void sunDisc(cairo_t* cr, double x, double y, double r, Color c) {
   kit::circle(cr, x, y, r);
   kit::fillRadial(cr, x, y, r, kit::lighter(c, 0.6), c);
   cairo_new_path(cr);
@@ -373,19 +377,31 @@ void addSky(art::SpriteList& out, const std::string& path, Color top, Color bott
          kit::fillVertical(cr, 0, h, top, bottom);
          cairo_new_path(cr);
        }});
-  // The glow's square, cut to the sky.
+  // The glow's square, cut to the sky. A smooth ramp: stored at a quarter of its size and
+  // stretched, it draws the same; only the disc's edge needs every pixel.
   double reach = sunR * 4;
   int x0 = std::max(0, static_cast<int>(std::floor(sunX - reach)));
   int y0 = std::max(0, static_cast<int>(std::floor(sunY - reach)));
   int x1 = std::min(kScreenW, static_cast<int>(std::ceil(sunX + reach)));
   int y1 = std::min(kScreenH, static_cast<int>(std::ceil(sunY + reach)));
-  out.push_back({name + "Sun", x1 - x0, y1 - y0,
-                 [=](cairo_t* cr, int, int) { sun(cr, sunX - x0, sunY - y0, sunR, sunColor); }});
-  art::allLayered().push_back(
-      {name,
-       kScreenW,
-       kScreenH,
-       {{name + "Gradient", 0, 0, kScreenW, kScreenH}, {name + "Sun", x0, y0, x1 - x0, y1 - y0}}});
+  int gw = (x1 - x0 + 3) / 4, gh = (y1 - y0 + 3) / 4;
+  out.push_back({name + "Glow", gw, gh, [=](cairo_t* cr, int, int) {
+                   cairo_scale(cr, static_cast<double>(gw) / (x1 - x0),
+                               static_cast<double>(gh) / (y1 - y0));
+                   sunGlow(cr, sunX - x0, sunY - y0, sunR, sunColor);
+                 }});
+  int d0x = static_cast<int>(std::floor(sunX - sunR - 2)),
+      d0y = static_cast<int>(std::floor(sunY - sunR - 2));
+  int side = static_cast<int>(std::ceil(sunR * 2 + 4)) + 1;
+  out.push_back({name + "Sun", side, side, [=](cairo_t* cr, int, int) {
+                   sunDisc(cr, sunX - d0x, sunY - d0y, sunR, sunColor);
+                 }});
+  art::allLayered().push_back({name,
+                               kScreenW,
+                               kScreenH,
+                               {{name + "Gradient", 0, 0, kScreenW, kScreenH},
+                                {name + "Glow", x0, y0, x1 - x0, y1 - y0},
+                                {name + "Sun", d0x, d0y, side, side}}});
 }
 
 // Rows of a painted w x h strip: the first with any ink, and the first of the run of rows at
