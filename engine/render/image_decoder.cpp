@@ -117,7 +117,11 @@ void ImageDecoder::run() {
       wake_.wait(lock, [this] {
         return stop_ || (!queue_.empty() && (waitingBytes_ < kLookaheadBytes || waiters_ > 0));
       });
-      if (stop_) return;
+      if (stop_) {
+        // SDL keeps this thread's error text in storage only SDL's own threads free by themselves.
+        SDL_TLSCleanup();
+        return;
+      }
       job = std::move(queue_.front());
       queue_.pop_front();
       decoding_ = job.id;
