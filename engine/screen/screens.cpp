@@ -10,6 +10,10 @@
 
 namespace engine {
 
+namespace {
+constexpr double kUploadMsWhileWaiting = 2;
+}
+
 struct Screens::Pending {
   std::string name;
   ObjectHandle root;
@@ -93,6 +97,8 @@ void Screens::step() {
   for (; b.done_ < b.steps_.size() && !b.steps_[b.done_].work; ++b.done_) {
     const std::vector<std::string>& wanted = b.steps_[b.done_].images;
     if (now_) images().finish(wanted);
+    // Uploads here too, so a world stepped without the host (tests, tools) still gets there.
+    images().update(kUploadMsWhileWaiting);
     if (!std::all_of(wanted.begin(), wanted.end(),
                      [](const std::string& p) { return images().settled(p); })) {
       lastProgress_ = progress();

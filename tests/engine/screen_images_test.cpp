@@ -114,24 +114,26 @@ TEST_F(ScreenImages, AReplacedBuildDropsWhatItHadStartedToLoad) {
   EXPECT_EQ(state("Sky"), ImageState::Ready);
 }
 
-TEST_F(ScreenImages, WithADeviceTheScreenWaitsUntilItsImagesAreUploaded) {
+TEST_F(ScreenImages, WithADeviceTheScreenShowsOnlyOnceItsImagesAreUploaded) {
   enginetest::SoftwareRenderer screen(64, 64);
   ASSERT_NE(screen.get(), nullptr) << SDL_GetError();
   world.screens().loadNow("Title");
   EXPECT_EQ(state("Sky"), ImageState::Ready) << "loadNow waits for the decoder";
 
+  std::vector<ImageState> atSwitch;
+  world.screens().onLoaded([&](const std::string&) {
+    for (const char* s : {"Shared", "Only"}) atSwitch.push_back(state(s));
+  });
   world.screens().load("Next");
-  // Uploads happen in update(), once a frame in the host: without it the build waits.
-  for (int i = 0; i < 20; ++i) world.step(kFrame);
-  EXPECT_TRUE(world.screens().loading());
-  EXPECT_EQ(state("Only"), ImageState::Loading);
+  world.step(kFrame);  // the builder: decoding starts on the worker
+  EXPECT_NE(state("Only"), ImageState::Absent);
+  // No host here: the build uploads what has arrived each frame while it waits.
   for (int i = 0; i < 2000 && world.screens().loading(); ++i) {
-    images().update();
     world.step(kFrame);
     SDL_Delay(1);
   }
-  EXPECT_FALSE(world.screens().loading());
-  EXPECT_EQ(state("Only"), ImageState::Ready);
+  ASSERT_FALSE(world.screens().loading());
+  EXPECT_EQ(atSwitch, (std::vector<ImageState>{ImageState::Ready, ImageState::Ready}));
   EXPECT_EQ(state("Sky"), ImageState::Absent);
   world.clear();
 }
