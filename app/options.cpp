@@ -12,6 +12,9 @@ namespace app {
 namespace {
 namespace fs = std::filesystem;
 
+// Campaign levels are numbered from 0; the map has 20 chapters of 15.
+constexpr int kLevels = 300;
+
 // A run cannot use more; a larger value is a typing slip, and 1e300 would never end.
 constexpr double kMaxSeconds = 365.0 * 24 * 3600;
 
@@ -47,7 +50,8 @@ bool parseNumber(const std::string& text, T& out) {
 
 std::string usage() {
   return "usage: bowrider [--headless] [--save PATH] [--seed N] [--seconds S] "
-         "[--screenshot FILE] [--screen NAME] [--window WxH] [--frame-stats] [--goto NAME@S]...";
+         "[--screenshot FILE] [--screen NAME] [--level L] [--autoplay] [--window WxH] "
+         "[--frame-stats] [--goto NAME@S]...";
 }
 
 ParseResult parseOptions(const std::vector<std::string>& args) {
@@ -78,6 +82,17 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       }
       o.width = w;
       o.height = h;
+    } else if (a == "--level") {
+      if (!value(v)) return r;
+      int n;
+      if (!parseNumber(v, n) || n < 0 || n >= kLevels) {
+        r.error = "--level takes a campaign level from 0 to " + std::to_string(kLevels - 1) +
+                  ", not '" + v + "'";
+        return r;
+      }
+      o.level = n;
+    } else if (a == "--autoplay") {
+      o.autoplay = true;
     } else if (a == "--frame-stats") {
       o.frameStats = true;
     } else if (a == "--goto") {

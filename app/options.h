@@ -18,6 +18,10 @@ struct Options {
   std::optional<std::filesystem::path> screenshot;
   /// Screen to open after loading instead of the main menu ("Sandbox", "Gallery").
   std::optional<std::string> screen;
+  /// Campaign level to go straight to, 0-based (0..299).
+  std::optional<int> level;
+  /// The built-in player plays battle after battle through the touch path.
+  bool autoplay = false;
   bool frameStats = false;
   /// Screen changes at game times, in order: ("Sandbox", 3) changes to the sandbox at 3 s.
   std::vector<std::pair<std::string, double>> gotos;

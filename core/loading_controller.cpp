@@ -18,10 +18,8 @@ engine::Routine LoadingController::load() {
   if (!screens.load(nextScreen)) co_return;
   // The bar reads full at 0.9, where the background build reports it is ready.
   while (screens.loading()) {
-    engine::GameObject* r = world().get(root);
-    if (engine::GameObject* bar = r ? r->childAt({3, 0}) : nullptr)
-      if (auto* img = bar->getComponent<engine::Image>())
-        img->fillAmount = std::clamp(screens.progress() / 0.9f, 0.f, 1.f);
+    if (engine::Image* bar = fill.get())
+      bar->fillAmount = std::clamp(screens.progress() / 0.9f, 0.f, 1.f);
     co_await engine::NextFrame{};
   }
 }

@@ -1,36 +1,49 @@
-// PrefapsList: the registry of object templates a battle screen copies from.
+// PrefapsList: the object templates a screen's controllers copy from, by name.
 #pragma once
 
+#include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/math.h"
 #include "engine/object/component.h"
 #include "engine/object/handle.h"
 #include "engine/object/single_instance.h"
+#include "engine/object/templates.h"
 
 namespace core {
 
-/// Templates are inactive objects of the screen, filled in by its builder and only read here.
+/// The screen builder registers its templates in `templates` and fills the name lists; the
+/// controllers copy them with instantiate(). Pools are ordinary objects of the screen.
 class PrefapsList : public engine::Component, public engine::SingleInstance<PrefapsList> {
  public:
-  using Templates = std::vector<engine::ObjectHandle>;
+  using Names = std::vector<std::string>;
 
-  Templates CharacterCampaign;  // "<hero id>_Campaign"
-  Templates CharacterBirdHunt;  // "<hero id>_BirdHunt"
-  Templates BotCampaign;
-  Templates bird;
-  Templates enemyCampaign;   // by enemy kind position
-  Templates arrowCharacter;  // "Arrow_<hero id>"
-  Templates arrowBirdHunt;
-  Templates arrowBot;  // by enemy kind position
+  Names CharacterCampaign;  // "<hero id>_Campaign"
+  Names CharacterBirdHunt;  // "<hero id>_BirdHunt"
+  Names BotCampaign;
+  Names bird;
+  Names enemyCampaign;   // by enemy kind position
+  Names arrowCharacter;  // "Arrow_<hero id>"
+  Names arrowBirdHunt;
+  Names arrowBot;  // by enemy kind position
+  std::string coinEffect;
+  std::string diamondEffect;
+  std::string shieldEnemy;
+  std::string arrowEffect;
+  std::string effectStatusArrow;
   engine::ObjectHandle bloodPool;
-  engine::ObjectHandle coinEffect;
-  engine::ObjectHandle diamondEffect;
   engine::ObjectHandle coinEffectPool;
   engine::ObjectHandle diamondEffectPool;
   engine::ObjectHandle coinEnemyPool;
-  engine::ObjectHandle shieldEnemy;
-  engine::ObjectHandle arrowEffect;
-  engine::ObjectHandle effectStatusArrow;
+
+  engine::Templates templates;
+
+  /// A new copy of template `name` under `parent` at world `position`; null when unknown.
+  engine::GameObject* instantiate(std::string_view name, engine::GameObject* parent,
+                                  engine::Vec3 position) {
+    return templates.instantiate(world(), name, parent, position);
+  }
 
   void awake() override { claimInstance(); }
 };

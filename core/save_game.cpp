@@ -75,12 +75,12 @@ bool SaveGame::changeCurrency(const std::string& k, int i, int kind) {
   }
   if (!store_.setInt(k, next)) return false;
   store_.save();
-  if (display_) {
-    if (i < 0) display_->setpoolDiamondGold(kind, i);
+  if (CurrencyDisplay* display = display_.get()) {
+    if (i < 0) display->setpoolDiamondGold(kind, i);
     if (kind == 0)
-      display_->setCoin();
+      display->setCoin();
     else
-      display_->setDiamond();
+      display->setDiamond();
   }
   return true;
 }

@@ -9,6 +9,7 @@
 
 #include "core/currency_display.h"
 #include "engine/object/component.h"
+#include "engine/object/component_ref.h"
 #include "engine/object/single_instance.h"
 #include "engine/store/settings_store.h"
 
@@ -47,9 +48,10 @@ class SaveGame : public engine::Component, public engine::SingleInstance<SaveGam
   /// True when the first-play tutorial is complete; an unfinished one wipes the store.
   bool checkTutorial();
 
-  /// The screen side of currency changes; null when no screen shows counters.
-  void setCurrencyDisplay(CurrencyDisplay* display) { display_ = display; }
-  CurrencyDisplay* currencyDisplay() const { return display_; }
+  /// The screen side of currency changes: a component of the current screen, so the reference
+  /// clears itself when the screen goes. Null when no screen shows counters.
+  void setCurrencyDisplay(engine::ComponentRef<CurrencyDisplay> display) { display_ = display; }
+  CurrencyDisplay* currencyDisplay() const { return display_.get(); }
 
   engine::SettingsStore& store() const { return store_; }
 
@@ -57,7 +59,7 @@ class SaveGame : public engine::Component, public engine::SingleInstance<SaveGam
   bool changeCurrency(const std::string& k, int i, int kind);
 
   engine::SettingsStore& store_;
-  CurrencyDisplay* display_ = nullptr;
+  engine::ComponentRef<CurrencyDisplay> display_;
 };
 
 }  // namespace core

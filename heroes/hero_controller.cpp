@@ -300,17 +300,18 @@ void HeroController::loadHeroOwnData() {
 }
 
 void HeroController::loadHeroPanelUI() {
-  if (views_) views_->refreshHeroPanel();
+  if (HeroViews* v = views_.get()) v->refreshHeroPanel();
 }
 
 void HeroController::loadHeroInfoUI(const std::string& name) {
   const auto it = std::find_if(heroListOwn.begin(), heroListOwn.end(),
                                [&](const auto& h) { return h->id == name; });
-  if (it == heroListOwn.end() || !views_) return;
+  HeroViews* v = views_.get();
+  if (it == heroListOwn.end() || !v) return;
   // Set first: the panel's gem picker reads the shown hero while it fills.
   auto previous = std::move(archerData);
   archerData = *it;
-  if (!views_->showHeroInfo(name)) archerData = std::move(previous);
+  if (!v->showHeroInfo(name)) archerData = std::move(previous);
 }
 
 bool HeroController::saveHero() {
@@ -344,7 +345,7 @@ void HeroController::sellectHero(const std::string& name) {
   if (name == heroChoose) return;
   heroChoose = name;
   if (auto* save = saveGame()) save->setKey(name, saveKey(kKeyChoose));
-  if (views_) views_->playSound(kSoundButton);
+  if (HeroViews* v = views_.get()) v->playSound(kSoundButton);
   loadHeroPanelUI();
 }
 
@@ -389,10 +390,10 @@ void HeroController::tierUp(const std::string& heroId) {
 }
 
 void HeroController::afterUpgrade(const std::string& id, bool tutorialStep) {
-  if (views_) {
-    views_->playUpgradeEffect();
-    views_->playSound(kSoundUpgrades);
-    if (tutorialStep) views_->advanceUpgradesTutorial(kTutorialLevelUp);
+  if (HeroViews* v = views_.get()) {
+    v->playUpgradeEffect();
+    v->playSound(kSoundUpgrades);
+    if (tutorialStep) v->advanceUpgradesTutorial(kTutorialLevelUp);
   }
   loadHeroOwnUI();
   loadHeroInfoUI(id);
@@ -477,7 +478,7 @@ void HeroController::switchGem(const std::string& heroId, const std::string& gem
   moveGems(id, gemName, i);
   loadHeroOwnUI();
   loadHeroInfoUI(id);
-  if (views_) views_->refreshBag();
+  if (HeroViews* v = views_.get()) v->refreshBag();
 }
 
 void HeroController::moveGems(const std::string& heroId, const std::string& gemName, int i) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/object/component.h"
+#include "engine/object/component_ref.h"
 #include "engine/object/single_instance.h"
 #include "heroes/archer_data.h"
 #include "heroes/gem_data.h"
@@ -38,8 +39,9 @@ class HeroController : public engine::Component, public engine::SingleInstance<H
   void awake() override;
   void start() override;
 
-  void setViews(HeroViews* views) { views_ = views; }
-  HeroViews* views() const { return views_; }
+  /// The screen side: a component of the current screen; clears itself when the screen goes.
+  void setViews(engine::ComponentRef<HeroViews> views) { views_ = views; }
+  HeroViews* views() const { return views_.get(); }
 
   // Roster.
 
@@ -96,7 +98,7 @@ class HeroController : public engine::Component, public engine::SingleInstance<H
   void afterUpgrade(const std::string& id, bool tutorialStep);
   std::string nameArg(const engine::Value& arg) const;
 
-  HeroViews* views_ = nullptr;
+  engine::ComponentRef<HeroViews> views_;
   bool rosterLoaded_ = false;
 };
 

@@ -1,4 +1,4 @@
-// Loading screen tree. Child 3 of the root holds the progress bar's fill image at child 0.
+// Loading screen tree: backdrop, logo, tagline, progress bar and caption, and its routine.
 #include "screens/loading_screen.h"
 
 #include "core/dont_destroy_onload.h"
@@ -14,6 +14,7 @@
 #include "screens/backdrop.h"
 #include "screens/palette.h"
 #include "screens/ui_build.h"
+#include "ui/sound_controller.h"
 
 namespace screens {
 
@@ -22,6 +23,8 @@ namespace {
 void createLaunchObjects(engine::World& world) {
   engine::GameObject& state = world.create("DontDestroyOnload");
   state.addComponent<core::DontDestroyOnload>();
+  // The sound object reads its settings from the save object at each use: it may come first.
+  ui::createSoundController(world);
 
   engine::SettingsStore* store = world.settings();
   if (!store) {
@@ -68,6 +71,7 @@ void buildLoadingScreen(engine::ScreenBuild& build, const std::string& nextScree
 
   auto& loading = root.addComponent<core::LoadingController>();
   loading.root = root.handle();
+  loading.fill = img;
   loading.nextScreen = nextScreen;
 }
 

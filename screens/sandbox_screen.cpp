@@ -4,6 +4,10 @@
 
 #include <cstdio>
 
+#include "components/tween_alpha_to.h"
+#include "components/tween_rect_position_to_none_reset.h"
+#include "components/tween_shake.h"
+#include "core/prefaps_list.h"
 #include "engine/object/world.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -17,18 +21,23 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/object_pool.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "screens/palette.h"
+#include "screens/sandbox/sandbox_arrow.h"
 #include "screens/sandbox/sandbox_controller.h"
 #include "screens/ui_build.h"
+#include "ui/sound_controller.h"
 
 namespace screens {
 
 namespace {
 constexpr float kGroundY = -28;
 constexpr engine::Vec2 kViewCentre{20, 0};
+constexpr float kWalkerHitRadius = 7;
+constexpr size_t kArrowsPrewarmed = 4;  // more than are ever in the air at once
 
 engine::SpriteRenderer& sprite(engine::GameObject& parent, const char* name, const char* path,
                                engine::Vec2 at, engine::Vec2 size, const char* layer = "Default") {
@@ -93,6 +102,81 @@ engine::GameObject& character(engine::GameObject& root, const char* name, const 
   return o;
 }
 
+// A trigger round the walker's body: arrows report reaching it through onTriggerEnter.
+void addHitBox(engine::GameObject& walker) {
+  engine::GameObject& box = walker.world().create("HitBox", &walker);
+  box.setTag(SandboxArrow::kWalkerTag);
+  engine::Vec2 body{0, 8};  // where the rig's body bone stands over the feet
+  if (auto* s = walker.getComponent<engine::Skeleton>())
+    body = s->boneWorldPosition("Body") - walker.position().xy();
+  box.addComponent<engine::CircleCollider>(kWalkerHitRadius, body).setTrigger(true);
+}
+
+// Arrows come from a pool of copies of the "Arrow" template instead of being made per shot.
+engine::ObjectPool& buildArrowPool(engine::GameObject& root, engine::GameObject& bodies) {
+  auto& prefabs = root.addComponent<core::PrefapsList>();
+  prefabs.templates.add("Arrow", &SandboxArrow::build);
+  engine::GameObject& holder = root.world().create("Arrows", &bodies);
+  auto& pool = holder.addComponent<engine::ObjectPool>();
+  pool.make = [ref = engine::ComponentRef<core::PrefapsList>(prefabs)](engine::GameObject& parent) {
+    if (core::PrefapsList* p = ref.get()) p->instantiate("Arrow", &parent, {});
+  };
+  pool.prewarm(kArrowsPrewarmed);
+  return pool;
+}
+
+// The sound settings as the settings panel lays them out: rows in child 0, the music, effects
+// and vibration toggles at rows 2 to 4, each with its "off" mark at child 1. It slides in from
+// the right edge; a toggle wiggles when pressed.
+engine::GameObject& buildSoundPanel(engine::GameObject& canvas) {
+  engine::World& world = canvas.world();
+  engine::GameObject& sound = ui::createSoundController(world).gameObject();
+  engine::GameObject& panel =
+      uiImage(canvas, "Settings", {0, 0}, {230, 600}, {1, 1, 1, 0.92f}, "Sprites\\UI\\PanelDark");
+  auto* rt = panel.getComponent<engine::RectTransform>();
+  rt->anchorMin = rt->anchorMax = rt->pivot = {1, 0.5f};
+  auto& slide = panel.addComponent<components::TweenRectPositionToNoneReset>();
+  slide.valueFrom = {300, 0, 0};
+  slide.valueTo = {-40, 0, 0};
+  slide.waitTime = 0.3f;
+  slide.tweenTime = 0.6f;
+  slide.easeType = engine::easeByName("easeOutBack");
+
+  engine::GameObject& rows = uiStretch(panel, "Rows");
+  uiText(rows, "Label", {0, -250}, {220, 50}, "SOUND", 36, palette::kCream)
+      .getComponent<engine::Text>()
+      ->outlineWidth = 3;
+  uiImage(rows, "Rule", {0, -214}, {170, 6}, palette::kGold);
+  struct Toggle {
+    const char* name;
+    const char* sprite;
+    const char* operation;
+  };
+  const Toggle toggles[] = {{"Music", "Sprites\\UI\\ButtonMusic", "setSound"},
+                            {"Effects", "Sprites\\UI\\ButtonSound", "setMusic"},
+                            {"Vibration", "Sprites\\UI\\ButtonVibrate", "setVibration"}};
+  for (int i = 0; i < 3; ++i) {
+    engine::GameObject& row = uiImage(rows, toggles[i].name, {0, -115.f + 150.f * i}, {130, 130},
+                                      {1, 1, 1, 1}, toggles[i].sprite);
+    row.getComponent<engine::Image>()->preserveAspect = true;
+    uiText(row, "Caption", {0, 62}, {220, 34}, toggles[i].name, 26, palette::kCream);
+    uiImage(row, "Off", {42, -42}, {60, 60}, {1, 1, 1, 1}, "Sprites\\UI\\IconOff")
+        .getComponent<engine::Image>()
+        ->preserveAspect = true;
+    auto& wiggle = row.addComponent<components::TweenShake>();
+    wiggle.amount = {10, 0, 0};
+    wiggle.waitTime = 0;
+    wiggle.tweenTime = 0.3f;
+    auto& button = row.addComponent<engine::Button>();
+    button.pressedScale = 0.92f;
+    button.target = sound.handle();
+    button.operation = toggles[i].operation;
+    button.argument = row.handle();
+    button.onClick = [&world, h = row.handle()] { engine::sendMessage(world, h, "TweenPlay"); };
+  }
+  return panel;
+}
+
 void buildUi(engine::GameObject& root, SandboxController& controller) {
   engine::World& world = root.world();
   engine::GameObject& canvas = world.create("Canvas", &root);
@@ -105,6 +189,11 @@ void buildUi(engine::GameObject& root, SandboxController& controller) {
   titleRt->pivot = {0, 0};
   titleRt->anchoredPosition = {40, 24};
   title.getComponent<engine::Text>()->outlineWidth = 5;
+  auto& fadeIn = title.addComponent<components::TweenAlphaTo>();
+  fadeIn.waitTime = 0.2f;
+  fadeIn.tweenTime = 0.8f;
+  fadeIn.easeType = engine::easeByName("easeOutQuad");
+  controller.settingPanel = buildSoundPanel(canvas).handle();
 
   // A card that bobs gently, and a hint that breathes in and out.
   engine::GameObject& card =
@@ -133,7 +222,10 @@ void buildUi(engine::GameObject& root, SandboxController& controller) {
   dropRt->anchoredPosition = {40, -40};
   auto& dropButton = drop.addComponent<engine::Button>();
   dropButton.pressedScale = 0.93f;
-  dropButton.onClick = [&controller] { controller.dropCrates(6); };
+  dropButton.onClick = [&controller] {
+    controller.dropCrates(6);
+    if (auto* sound = ui::SoundController::instance) sound->turnOnMusic(0);
+  };
   uiText(drop, "Label", {0, -4}, {280, 90}, "DROP", 50, palette::kCream)
       .getComponent<engine::Text>()
       ->outlineWidth = 4;
@@ -206,8 +298,11 @@ void buildSandboxScreen(engine::ScreenBuild& build) {
   auto& controller = root.addComponent<SandboxController>();
   controller.groundY = kGroundY;
   controller.bodies = bodies.handle();
+  controller.arrows = buildArrowPool(root, bodies);
   controller.archer = character(root, "Archer", "Archer_1", {-36, kGroundY}).handle();
-  controller.walker = character(root, "Walker", "Enemy_Shield", {60, kGroundY}).handle();
+  engine::GameObject& walker = character(root, "Walker", "Enemy_Shield", {60, kGroundY});
+  addHitBox(walker);
+  controller.walker = walker.handle();
   for (int i = 0; i < 16; ++i) {
     engine::GameObject& dot = world.create("AimDot", &root);
     auto& s = dot.addComponent<engine::SpriteRenderer>();

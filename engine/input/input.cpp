@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "engine/log.h"
-#include "engine/render/camera.h"
+#include "engine/render/camera_view.h"
 
 namespace engine {
 
@@ -109,8 +109,8 @@ PointerState Input::pointer() const {
 }
 
 Vec2 Input::pointerWorldPosition() const {
-  const Camera* camera = world_ ? Camera::active(*world_) : nullptr;
-  if (camera) return camera->view(screen_).screenToWorld(raw_.position);
+  if (auto view = world_ ? activeCameraView(*world_, screen_) : std::nullopt)
+    return view->screenToWorld(raw_.position);
   if (!warnedNoCamera_) {
     warnedNoCamera_ = true;
     logError("INPUT", "no active camera; the pointer's world position uses a default view");

@@ -18,6 +18,10 @@ Key keyOf(SDL_Keycode sym) {
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
       return Key::Return;
+    case SDLK_r:
+      return Key::R;
+    case SDLK_p:
+      return Key::P;
     default:
       return Key::Count;
   }

@@ -1,11 +1,10 @@
-// Component state, operations by name and the scheduling shortcuts.
+// Component state and operations by name.
 #include "engine/object/component.h"
 
 #include <cassert>
 
-#include "engine/log.h"
 #include "engine/object/game_object.h"
-#include "engine/object/world.h"
+#include "engine/object/object_tree.h"
 
 namespace engine {
 
@@ -14,18 +13,14 @@ GameObject& Component::gameObject() const {
   return *object_;
 }
 
-World& Component::world() const {
-  return gameObject().world();
-}
-
 void Component::setEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
   if (!object_ || !object_->activeInHierarchy()) return;
   if (enabled)
-    world().componentActivated(*this);
+    object_->tree().componentActivated(*this);
   else
-    world().componentDeactivated(*this);
+    object_->tree().componentDeactivated(*this);
 }
 
 bool Component::isActiveAndEnabled() const {
@@ -47,47 +42,6 @@ bool Component::call(std::string_view op, const Value& arg) {
   auto fn = it->second;
   fn(arg);
   return true;
-}
-
-void Component::invoke(std::string_view op, float seconds) {
-  std::string name(op);
-  invoke(op, seconds, [this, name] {
-    if (!call(name)) logError("SCHEDULER", "no operation '" + name + "' to invoke");
-  });
-}
-
-void Component::invoke(std::string_view name, float seconds, std::function<void()> fn) {
-  world().scheduler().invoke(this, gameObject().handle(), std::string(name), seconds,
-                             std::move(fn));
-}
-
-void Component::cancelInvoke(std::string_view name) {
-  if (object_) world().scheduler().cancelInvoke(this, name);
-}
-
-void Component::cancelInvoke() {
-  if (object_) world().scheduler().cancelInvokes(this);
-}
-
-bool Component::isInvoking(std::string_view name) const {
-  return object_ && object_->world().scheduler().isInvoking(this, name);
-}
-
-uint64_t Component::startRoutine(Routine routine) {
-  // Routines stop when their object goes inactive, so none may start on an inactive one.
-  if (!gameObject().activeInHierarchy()) {
-    logError("SCHEDULER", "routine not started: '" + gameObject().name() + "' is inactive");
-    return 0;
-  }
-  return world().scheduler().start(this, gameObject().handle(), std::move(routine));
-}
-
-void Component::stopRoutine(uint64_t id) {
-  if (object_) world().scheduler().stop(id);
-}
-
-void Component::stopAllRoutines() {
-  if (object_) world().scheduler().stopAll(this);
 }
 
 }  // namespace engine

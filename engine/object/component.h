@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/object/hooks.h"
 #include "engine/object/value.h"
 #include "engine/string_map.h"
 #include "engine/time/routine.h"
@@ -13,16 +14,9 @@
 namespace engine {
 
 class GameObject;
+class ObjectTree;
 class World;
 class Collider;
-
-/// Per-frame hooks a component opts into; components that ask for none cost nothing per frame.
-enum Hook : uint32_t {
-  kHookNone = 0,
-  kHookUpdate = 1u << 0,
-  kHookLateUpdate = 1u << 1,
-  kHookFixedUpdate = 1u << 2,
-};
 
 class Component {
  public:
@@ -48,6 +42,7 @@ class Component {
 
   /// The owning object; components live only attached to one.
   GameObject& gameObject() const;
+  /// The owning object's world (defined with World, in the scene layer).
   World& world() const;
   bool attached() const { return object_ != nullptr; }
 
@@ -55,10 +50,16 @@ class Component {
   void setEnabled(bool enabled);
   bool isActiveAndEnabled() const;
   uint32_t hooks() const { return hooks_; }
+  /// Order of attachment within its world: a component attached earlier has a smaller one.
+  uint64_t serial() const { return serial_; }
+  /// The kind of world list this component joins while active and enabled (0: none).
+  uint32_t kind() const { return kind_; }
 
   /// Calls operation `op` registered with addOperation; false when there is none.
   bool call(std::string_view op, const Value& arg = {});
   bool hasOperation(std::string_view op) const;
+
+  // Delayed calls and routines go through the world's scheduler; they are defined with World.
 
   /// Calls operation `op` after `seconds` of game time (Unity's Invoke).
   void invoke(std::string_view op, float seconds);
@@ -78,18 +79,26 @@ class Component {
  protected:
   /// Opt into per-frame hooks; call from the constructor.
   void useHooks(uint32_t hooks) { hooks_ = hooks; }
+  /// Joins the world's list of `kind` (from newComponentKind) while active and enabled; call
+  /// from the constructor.
+  void useKind(uint32_t kind) { kind_ = kind; }
   void addOperation(std::string name, std::function<void(const Value&)> fn);
 
  private:
   friend class GameObject;
-  friend class World;
+  friend class ObjectTree;
   GameObject* object_ = nullptr;
   uint32_t hooks_ = kHookNone;
+  uint32_t kind_ = 0;
+  uint64_t serial_ = 0;
+  // Positions in the world's lists, -1 when out: one per frame hook, the kind list, starts.
+  int32_t hookSlots_[3] = {-1, -1, -1};
+  int32_t kindSlot_ = -1;
+  int32_t startSlot_ = -1;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
   bool enableNotified_ = false;  // onEnable ran and onDisable has not
-  bool startQueued_ = false;
   StringMap<std::function<void(const Value&)>> operations_;
 };
 

@@ -5,12 +5,13 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/object/world.h"
+#include "engine/object/component.h"
+#include "engine/object/object_tree.h"
 
 namespace engine {
 
-GameObject::GameObject(World& world, ObjectHandle handle, std::string name)
-    : world_(&world), handle_(handle), name_(std::move(name)) {}
+GameObject::GameObject(ObjectTree& tree, ObjectHandle handle, std::string name)
+    : tree_(&tree), handle_(handle), name_(std::move(name)) {}
 
 GameObject::~GameObject() = default;
 
@@ -30,9 +31,9 @@ void GameObject::setActive(bool active) {
 void GameObject::propagateActive(bool becameActive) {
   // This object's own flag may just have turned off (setActive(false)); it still must hear.
   if (becameActive) {
-    for (size_t i = 0; i < components_.size(); ++i) world_->componentActivated(*components_[i]);
+    for (size_t i = 0; i < components_.size(); ++i) tree_->componentActivated(*components_[i]);
   } else {
-    for (size_t i = 0; i < components_.size(); ++i) world_->componentDeactivated(*components_[i]);
+    for (size_t i = 0; i < components_.size(); ++i) tree_->componentDeactivated(*components_[i]);
   }
   // Children whose own flag is off are unaffected.
   for (size_t i = 0; i < children_.size(); ++i)
@@ -44,38 +45,74 @@ void GameObject::keepAcrossScreens() {
   kept_ = true;
 }
 
-Affine GameObject::worldMatrix() const {
-  Affine m = transform_.localMatrix();
-  for (const GameObject* p = parent_; p; p = p->parent_) m = p->transform_.localMatrix() * m;
-  return m;
+namespace {
+bool sameLocal(const Transform& a, const Transform& b) {
+  return a.localPosition.x == b.localPosition.x && a.localPosition.y == b.localPosition.y &&
+         a.localPosition.z == b.localPosition.z && a.localRotation == b.localRotation &&
+         a.flipY == b.flipY && a.localScale.x == b.localScale.x &&
+         a.localScale.y == b.localScale.y && a.localScale.z == b.localScale.z;
+}
+}  // namespace
+
+const GameObject::WorldFrame& GameObject::worldFrame() const {
+  WorldFrame& f = frame_;
+  const uint64_t pass = tree_->transformReads_;
+  if (pass != 0 && f.checkedIn == pass) return f;
+  const WorldFrame* up = parent_ ? &parent_->worldFrame() : nullptr;
+  const uint64_t upVersion = up ? up->version : 0;
+  if (f.version == 0 || f.parent != parent_ || f.parentVersion != upVersion ||
+      !sameLocal(f.local, transform_)) {
+    const Transform& t = transform_;
+    if (f.version == 0 || f.local.localRotation != t.localRotation) {
+      float rad = t.localRotation * std::numbers::pi_v<float> / 180.f;
+      f.cos = std::cos(rad);
+      f.sin = std::sin(rad);
+    }
+    // Transform::localMatrix, with the turn's cosine and sine kept from the last rebuild.
+    float sx = t.localScale.x * (t.flipY ? -1.f : 1.f), sy = t.localScale.y;
+    Affine local;
+    local.a = f.cos * sx;
+    local.b = f.sin * sx;
+    local.c = -f.sin * sy;
+    local.d = f.cos * sy;
+    local.tx = t.localPosition.x;
+    local.ty = t.localPosition.y;
+    f.matrix = up ? up->matrix * local : local;
+    f.z = (up ? up->z : 0) + t.localPosition.z;
+    f.mirrored = (up && up->mirrored) != t.flipY;
+    f.local = t;
+    f.parent = parent_;
+    f.parentVersion = upVersion;
+    f.version = ++tree_->transformVersion_;
+  }
+  f.checkedIn = pass;
+  return f;
 }
 
 Vec3 GameObject::position() const {
-  float z = 0;
-  for (const GameObject* o = this; o; o = o->parent_) z += o->transform_.localPosition.z;
-  Affine parentM = parent_ ? parent_->worldMatrix() : Affine{};
-  Vec2 p = parentM.apply(transform_.localPosition.xy());
-  return {p.x, p.y, z};
+  const WorldFrame& f = worldFrame();
+  return {f.matrix.tx, f.matrix.ty, f.z};
 }
 
 void GameObject::setPosition(Vec3 world) {
+  Vec2 local = world.xy();
   float parentZ = 0;
-  for (const GameObject* p = parent_; p; p = p->parent_) parentZ += p->transform_.localPosition.z;
-  Vec2 local = parent_ ? parent_->worldMatrix().inverse().apply(world.xy()) : world.xy();
+  if (parent_) {
+    const WorldFrame& up = parent_->worldFrame();
+    local = up.matrix.inverse().apply(world.xy());
+    parentZ = up.z;
+  }
   transform_.localPosition = {local.x, local.y, world.z - parentZ};
 }
 
 float GameObject::rotation() const {
-  Affine m = worldMatrix();
+  const Affine& m = worldFrame().matrix;
   float sx = mirrored() ? -1.f : 1.f;
   return std::atan2(m.b * sx, m.a * sx) * 180.f / std::numbers::pi_v<float>;
 }
 
 bool GameObject::mirrored() const {
-  bool m = false;
-  for (const GameObject* o = this; o; o = o->parent_)
-    if (o->transform_.flipY) m = !m;
-  return m;
+  return worldFrame().mirrored;
 }
 
 void GameObject::setParent(GameObject* parent, bool keepWorld) {
@@ -83,10 +120,10 @@ void GameObject::setParent(GameObject* parent, bool keepWorld) {
   for (GameObject* p = parent; p; p = p->parent_) assert(p != this && "cycle in the scene tree");
   bool wasActive = activeInHierarchy();
   Vec3 worldPos = position();
-  auto& oldList = parent_ ? parent_->children_ : world_->rootList_;
+  auto& oldList = parent_ ? parent_->children_ : tree_->rootList_;
   oldList.erase(std::remove(oldList.begin(), oldList.end(), this), oldList.end());
   parent_ = parent;
-  (parent_ ? parent_->children_ : world_->rootList_).push_back(this);
+  (parent_ ? parent_->children_ : tree_->rootList_).push_back(this);
   if (parent_) kept_ = false;
   if (keepWorld) setPosition(worldPos);
   bool isActive = activeInHierarchy();
@@ -97,12 +134,12 @@ void GameObject::setParent(GameObject* parent, bool keepWorld) {
 }
 
 size_t GameObject::siblingIndex() const {
-  const auto& list = parent_ ? parent_->children_ : world_->rootList_;
+  const auto& list = parent_ ? parent_->children_ : tree_->rootList_;
   return static_cast<size_t>(std::find(list.begin(), list.end(), this) - list.begin());
 }
 
 void GameObject::setSiblingIndex(size_t index) {
-  auto& list = parent_ ? parent_->children_ : world_->rootList_;
+  auto& list = parent_ ? parent_->children_ : tree_->rootList_;
   list.erase(std::remove(list.begin(), list.end(), this), list.end());
   index = std::min(index, list.size());
   list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), this);
@@ -145,8 +182,9 @@ GameObject* GameObject::childAt(std::initializer_list<size_t> path) const {
 void GameObject::attach(std::unique_ptr<Component> c) {
   Component& ref = *c;
   ref.object_ = this;
+  ref.serial_ = ++tree_->nextSerial_;
   components_.push_back(std::move(c));
-  if (activeInHierarchy()) world_->componentActivated(ref);
+  if (activeInHierarchy()) tree_->componentActivated(ref);
 }
 
 bool GameObject::sendMessage(std::string_view op, const Value& arg) {
@@ -156,12 +194,7 @@ bool GameObject::sendMessage(std::string_view op, const Value& arg) {
 }
 
 void GameObject::destroy() {
-  world_->destroy(*this);
-}
-
-bool sendMessage(World& world, ObjectHandle target, std::string_view op, const Value& arg) {
-  GameObject* obj = world.get(target);
-  return obj && obj->sendMessage(op, arg);
+  tree_->destroy(*this);
 }
 
 }  // namespace engine

@@ -9,12 +9,14 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/object/component.h"
 #include "engine/object/handle.h"
 #include "engine/object/transform.h"
+#include "engine/object/value.h"
 
 namespace engine {
 
+class Component;
+class ObjectTree;
 class World;
 
 /// Created and destroyed only through World; refer to it across frames by handle().
@@ -40,9 +42,11 @@ class GameObject {
   void keepAcrossScreens();
   bool keptAcrossScreens() const { return kept_; }
 
+  /// Local placement; write it freely: world values notice the change on their next read.
   Transform& transform() { return transform_; }
   const Transform& transform() const { return transform_; }
-  Affine worldMatrix() const;
+  /// Cached: rebuilt when this object's or an ancestor's local values or parent changed.
+  Affine worldMatrix() const { return worldFrame().matrix; }
   Vec3 position() const;  // world position; z is the local z summed up the tree
   void setPosition(Vec3 world);
   Vec2 localPosition2() const { return transform_.localPosition.xy(); }
@@ -98,18 +102,36 @@ class GameObject {
   bool sendMessage(std::string_view op, const Value& arg = {});
 
   ObjectHandle handle() const { return handle_; }
-  World& world() const { return *world_; }
+  /// The world this object lives in (defined with World, in the scene layer).
+  World& world() const;
+  /// The same world as the object model sees it.
+  ObjectTree& tree() const { return *tree_; }
   /// Queues removal of this object and its children; applied between phases of the frame.
   void destroy();
   bool destroyQueued() const { return destroyQueued_; }
 
  private:
-  friend class World;
-  GameObject(World& world, ObjectHandle handle, std::string name);
+  friend class ObjectTree;
+  GameObject(ObjectTree& tree, ObjectHandle handle, std::string name);
   void attach(std::unique_ptr<Component> c);
   void propagateActive(bool becameActive);
 
-  World* world_;
+  /// The world transform and what it was built from; valid while `local`, `parent` and the
+  /// parent's version match, so a change anywhere up the tree is seen without marking.
+  struct WorldFrame {
+    Affine matrix;
+    float z = 0;
+    bool mirrored = false;
+    uint64_t version = 0;  // 0: never built; else unique across the world's rebuilds
+    uint64_t parentVersion = 0;
+    uint64_t checkedIn = 0;  // the transform-read pass that last checked it
+    const GameObject* parent = nullptr;
+    Transform local;
+    float cos = 1, sin = 0;  // of local.localRotation
+  };
+  const WorldFrame& worldFrame() const;
+
+  ObjectTree* tree_;
   ObjectHandle handle_;
   std::string name_;
   std::string tag_ = "Untagged";
@@ -118,6 +140,7 @@ class GameObject {
   bool kept_ = false;
   bool destroyQueued_ = false;
   Transform transform_;
+  mutable WorldFrame frame_;
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;

@@ -6,9 +6,9 @@
 
 #include "engine/log.h"
 #include "engine/object/game_object.h"
-#include "engine/object/world.h"
 #include "engine/physics/detail/physics_impl.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/scene/world.h"
 
 namespace engine {
 

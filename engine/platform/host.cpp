@@ -11,11 +11,11 @@
 #include "engine/audio/audio_system.h"
 #include "engine/input/sdl_input.h"
 #include "engine/log.h"
-#include "engine/object/world.h"
 #include "engine/platform/heap.h"
 #include "engine/render/image_cache.h"
 #include "engine/render/sdl_renderer.h"
 #include "engine/render/world_pass.h"
+#include "engine/scene/world.h"
 #include "engine/ui/ui_draw.h"
 #include "engine/ui/ui_input.h"
 

@@ -6,16 +6,11 @@
 #include <vector>
 
 #include "engine/log.h"
+#include "engine/object/component_list.h"
 #include "engine/object/game_object.h"
+#include "engine/scene/world.h"
 
 namespace engine {
-
-namespace {
-std::vector<Camera*>& cameras() {
-  static std::vector<Camera*> list;
-  return list;
-}
-}  // namespace
 
 float CameraView::pixelsPerUnit() const {
   if (halfHeight <= 0 || output.x <= 0 || output.y <= 0) return 1;
@@ -52,12 +47,14 @@ Vec2 CameraView::visibleHalfSize() const {
 }
 
 Camera::Camera() {
-  cameras().push_back(this);
+  useKind(kind());
 }
 
-Camera::~Camera() {
-  auto& list = cameras();
-  list.erase(std::find(list.begin(), list.end(), this));
+Camera::~Camera() = default;
+
+uint32_t Camera::kind() {
+  static const uint32_t id = newComponentKind();
+  return id;
 }
 
 CameraView Camera::view(Vec2 output) const {
@@ -77,13 +74,21 @@ CameraView Camera::view(Vec2 output) const {
   return v;
 }
 
+std::optional<CameraView> activeCameraView(const World& world, Vec2 output) {
+  if (const Camera* camera = Camera::active(world)) return camera->view(output);
+  return std::nullopt;
+}
+
 Camera* Camera::active(const World& world) {
   Camera* best = nullptr;
-  for (Camera* c : cameras()) {
-    if (!c->attached() || &c->world() != &world || !c->isActiveAndEnabled() ||
-        c->gameObject().destroyQueued())
-      continue;
-    if (!best || c->depth > best->depth) best = c;
+  // The list holds this world's active, enabled cameras only.
+  const ComponentList& list = world.activeOfKind(kind());
+  for (size_t i = 0; i < list.size(); ++i) {
+    auto* c = static_cast<Camera*>(list[i]);
+    if (!c || c->gameObject().destroyQueued()) continue;
+    if (!best || c->depth > best->depth ||
+        (c->depth == best->depth && c->serial() < best->serial()))
+      best = c;
   }
   return best;
 }

@@ -4,26 +4,9 @@
 #include "engine/math.h"
 #include "engine/object/component.h"
 #include "engine/object/transform.h"
+#include "engine/render/camera_view.h"
 
 namespace engine {
-
-/// A camera's mapping for one output size. World y grows up, screen y grows down.
-struct CameraView {
-  Vec2 centre{};
-  float halfHeight = 5;  // world units from the centre to the top edge of the designed view
-  /// Width over height of the designed view, which always stays whole on screen; a narrower
-  /// window shows more above and below. 0 keeps the height whatever the width.
-  float referenceAspect = 16.f / 9.f;
-  Vec2 output{1920, 1080};  // pixels
-
-  float pixelsPerUnit() const;
-  Vec2 worldToScreen(Vec2 world) const;
-  Vec2 screenToWorld(Vec2 screen) const;
-  /// worldToScreen as one matrix, for mapping many points.
-  Affine worldToScreenMatrix() const;
-  /// Half the world size seen on screen.
-  Vec2 visibleHalfSize() const;
-};
 
 class Camera : public Component {
  public:
@@ -49,6 +32,8 @@ class Camera : public Component {
 
   /// The camera that draws `world`: active and enabled, highest depth, oldest among equals.
   static Camera* active(const World& world);
+  /// The kind id of cameras in the world's lists.
+  static uint32_t kind();
 
  private:
   Vec2 output_{1920, 1080};

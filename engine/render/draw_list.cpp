@@ -33,17 +33,19 @@ void DrawList::sort() {
   keys_.clear();
   keys_.reserve(items_.size());
   for (uint32_t i = 0; i < items_.size(); ++i)
-    keys_.push_back({items_[i].layer, items_[i].order, -items_[i].z, i});
+    keys_.push_back({items_[i].layer, items_[i].order, -items_[i].z, sources_[i], i});
   std::sort(keys_.begin(), keys_.end(), [](const Key& x, const Key& y) {
     if (x.layer != y.layer) return x.layer < y.layer;
     if (x.order != y.order) return x.order < y.order;
     if (x.nearness != y.nearness) return x.nearness < y.nearness;
+    if (x.source != y.source) return x.source < y.source;
     return x.index < y.index;
   });
   sorted_.clear();
   sorted_.reserve(items_.size());
   for (const Key& k : keys_) sorted_.push_back(items_[k.index]);
   items_.swap(sorted_);
+  for (size_t i = 0; i < keys_.size(); ++i) sources_[i] = keys_[i].source;
 }
 
 }  // namespace engine

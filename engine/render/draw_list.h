@@ -36,24 +36,37 @@ class DrawList {
   /// `sizes` answers spriteSize() for drawables that use a sprite's native size.
   explicit DrawList(Renderer* sizes = nullptr) : sizes_(sizes) {}
 
-  void add(const WorldQuad& q) { items_.push_back(q); }
+  void add(const WorldQuad& q) {
+    items_.push_back(q);
+    sources_.push_back(source_);
+  }
+  /// The order of the drawable adding the next quads (Component::serial): among equal keys,
+  /// quads of an older drawable go first.
+  void setSource(uint64_t order) { source_ = order; }
   /// Pixel size of a sprite through the renderer; nullopt without one or for a missing sprite.
   std::optional<Vec2> spriteSize(std::string_view sprite) const;
 
-  /// Back to front: sorting layer, then order in layer, then farther z first; equal keys
-  /// keep the order they were added in.
+  /// Back to front: sorting layer, then order in layer, then farther z first; equal keys go
+  /// by source, then keep the order they were added in.
   void sort();
   const std::vector<WorldQuad>& quads() const { return items_; }
   size_t size() const { return items_.size(); }
-  void clear() { items_.clear(); }
+  void clear() {
+    items_.clear();
+    sources_.clear();
+    source_ = 0;
+  }
   void setRenderer(Renderer* sizes) { sizes_ = sizes; }
 
  private:
   Renderer* sizes_;
   std::vector<WorldQuad> items_;
+  std::vector<uint64_t> sources_;  // beside items_
+  uint64_t source_ = 0;
   struct Key {
     int layer, order;
     float nearness;  // -z: sorts farther first
+    uint64_t source;
     uint32_t index;
   };
   std::vector<Key> keys_;

@@ -63,9 +63,7 @@ void SpriteRenderer::collectDraws(DrawList& out) {
   q.tint = color;
   q.layer = sortingLayerIndex();
   q.order = orderInLayer;
-  // Only the depth: position() would build the parent's matrix a second time.
-  for (const GameObject* o = &gameObject(); o; o = o->parent())
-    q.z += o->transform().localPosition.z;
+  q.z = gameObject().position().z;  // the cached frame's depth, summed up the tree
   out.add(q);
 }
 

@@ -1,28 +1,17 @@
-// The list of live drawables, kept by construction so no subclass can forget to join it.
+// Drawables join their world's list of them through their component kind.
 #include "engine/render/world_drawable.h"
 
-#include <algorithm>
+#include "engine/object/component_list.h"
 
 namespace engine {
 
-namespace {
-std::vector<WorldDrawable*>& registry() {
-  static std::vector<WorldDrawable*> list;
-  return list;
-}
-}  // namespace
-
 WorldDrawable::WorldDrawable() {
-  registry().push_back(this);
+  useKind(kind());
 }
 
-WorldDrawable::~WorldDrawable() {
-  auto& list = registry();
-  list.erase(std::find(list.begin(), list.end(), this));
-}
-
-const std::vector<WorldDrawable*>& WorldDrawable::all() {
-  return registry();
+uint32_t WorldDrawable::kind() {
+  static const uint32_t id = newComponentKind();
+  return id;
 }
 
 }  // namespace engine

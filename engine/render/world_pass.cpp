@@ -3,24 +3,25 @@
 
 #include <algorithm>
 
-#include "engine/object/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
 #include "engine/render/world_drawable.h"
+#include "engine/scene/world.h"
 
 namespace engine {
 
 void collectWorldDraws(World& world, DrawList& out) {
-  // Copied: a drawable's collectDraws may create or destroy components.
-  static std::vector<WorldDrawable*> live;
-  live = WorldDrawable::all();
-  for (WorldDrawable* d : live) {
-    if (!d->attached() || &d->world() != &world || !d->isActiveAndEnabled() ||
-        d->gameObject().destroyQueued())
-      continue;
-    d->collectDraws(out);
-  }
+  world.beginTransformReads();
+  // The list holds only this world's active, enabled drawables; the walk survives a
+  // collectDraws that makes or removes components.
+  world.activeOfKind(WorldDrawable::kind()).forEach([&out](Component& c) {
+    if (c.gameObject().destroyQueued()) return;
+    // Ties in the sort go oldest drawable first, whatever order the list is in.
+    out.setSource(c.serial());
+    static_cast<WorldDrawable&>(c).collectDraws(out);
+  });
+  world.endTransformReads();
   out.sort();
 }
 
@@ -30,7 +31,7 @@ void drawWorld(World& world, Renderer& renderer) {
   Vec2 output = renderer.outputSize();
   camera->setOutputSize(output);
   Affine toScreen = camera->view(output).worldToScreenMatrix();
-  // Kept between frames so a steady scene stops allocating.
+  // Scratch kept between frames so a steady scene stops allocating.
   static DrawList list;
   list.clear();
   list.setRenderer(&renderer);

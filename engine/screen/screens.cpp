@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "engine/log.h"
-#include "engine/object/world.h"
 #include "engine/render/image_cache.h"
+#include "engine/scene/world.h"
 #include "engine/screen/screen_images.h"
 
 namespace engine {
@@ -19,6 +19,7 @@ struct Screens::Pending {
   ObjectHandle root;
   std::unique_ptr<ScreenBuild> build;
   bool started = false;
+  bool additive = false;
 };
 
 void ScreenBuild::preload(std::vector<std::string> paths) {
@@ -58,6 +59,12 @@ bool Screens::load(std::string_view name) {
   pending_->root = root.handle();
   pending_->build = std::make_unique<ScreenBuild>(world_, root, images().newOwner());
   lastProgress_ = 0;
+  return true;
+}
+
+bool Screens::loadAdditive(std::string_view name) {
+  if (!load(name)) return false;
+  pending_->additive = true;
   return true;
 }
 
@@ -119,6 +126,11 @@ void Screens::step() {
 void Screens::finish() {
   std::unique_ptr<Pending> p = std::move(pending_);
   GameObject* root = world_.get(p->root);
+  lastProgress_ = 1;
+  if (p->additive) {
+    root->setActive(true);
+    return;
+  }
   // Everything of the old screen goes, except objects kept across screens.
   for (GameObject* r : world_.roots())
     if (r != root && !r->keptAcrossScreens()) r->destroy();
@@ -132,7 +144,6 @@ void Screens::finish() {
   images().releaseAllBut(owner);
   images().setCurrentOwner(owner);
   current_ = p->name;
-  lastProgress_ = 1;
   root->setActive(true);
   if (onLoaded_) onLoaded_(current_);
 }

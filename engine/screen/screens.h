@@ -56,6 +56,8 @@ class Screens {
 
   /// Starts building `name` in the background. False (and logged) for an unknown name.
   bool load(std::string_view name);
+  /// Like load(), but the screen joins the current one, which stays (as does current()).
+  bool loadAdditive(std::string_view name);
   /// Builds `name` completely right now (the first screen of the game, tests).
   bool loadNow(std::string_view name);
   bool loading() const { return pending_ != nullptr; }

@@ -7,8 +7,8 @@
 
 #include "engine/log.h"
 #include "engine/object/game_object.h"
-#include "engine/object/world.h"
 #include "engine/physics/physics_world.h"
+#include "engine/scene/world.h"
 #include "engine/skeleton/ragdoll.h"
 
 namespace engine {

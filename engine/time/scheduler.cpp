@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "engine/object/component.h"
 #include "engine/time/clock.h"
 
 namespace engine {
@@ -14,14 +13,24 @@ void Scheduler::invoke(Component* owner, ObjectHandle ownerObject, std::string n
       {owner, ownerObject, std::move(name), clock_.time() + seconds, nextOrder_++, std::move(fn)});
   std::push_heap(invokes_.begin(), invokes_.end(), later);
   ++pendingInvokes_;
+  ++invokesOf_[owner];
 }
 
-void Scheduler::cancelWhere(const std::function<bool(const Invoke&)>& match) {
+void Scheduler::countDown(std::unordered_map<const Component*, uint32_t>& counts,
+                          const Component* owner) {
+  auto it = counts.find(owner);
+  if (it != counts.end() && --it->second == 0) counts.erase(it);
+}
+
+void Scheduler::cancelWhere(const Component* owner,
+                            const std::function<bool(const Invoke&)>& match) {
+  if (!invokesOf_.contains(owner)) return;
   for (Invoke& i : invokes_)
-    if (i.owner && match(i)) {
+    if (i.owner == owner && match(i)) {
       i.owner = nullptr;
       i.fn = nullptr;
       --pendingInvokes_;
+      countDown(invokesOf_, owner);
     }
   // Cancelled calls wait in the heap until their time; drop them once they are the most.
   if (invokes_.size() > 64 && pendingInvokes_ < invokes_.size() / 2) {
@@ -31,14 +40,15 @@ void Scheduler::cancelWhere(const std::function<bool(const Invoke&)>& match) {
 }
 
 void Scheduler::cancelInvoke(const Component* owner, std::string_view name) {
-  cancelWhere([&](const Invoke& i) { return i.owner == owner && i.name == name; });
+  cancelWhere(owner, [&](const Invoke& i) { return i.name == name; });
 }
 
 void Scheduler::cancelInvokes(const Component* owner) {
-  cancelWhere([&](const Invoke& i) { return i.owner == owner; });
+  cancelWhere(owner, [](const Invoke&) { return true; });
 }
 
 bool Scheduler::isInvoking(const Component* owner, std::string_view name) const {
+  if (!invokesOf_.contains(owner)) return false;
   return std::any_of(invokes_.begin(), invokes_.end(), [&](const Invoke& i) {
     return i.owner && i.owner == owner && i.name == name;
   });
@@ -58,17 +68,25 @@ uint64_t Scheduler::start(Component* owner, ObjectHandle ownerObject, Routine ro
   uint64_t id = nextId_++;
   routines_.push_back({id, owner, ownerObject, std::move(routine), 0});
   arm(routines_.back());
+  ++routinesOf_[owner];
   return id;
+}
+
+void Scheduler::dropRoutine(Running& r) {
+  if (!r.owner) return;
+  countDown(routinesOf_, r.owner);
+  r.owner = nullptr;  // removed after the current pass
 }
 
 void Scheduler::stop(uint64_t id) {
   for (auto& r : routines_)
-    if (r.id == id) r.owner = nullptr;  // removed after the current pass
+    if (r.id == id) dropRoutine(r);
 }
 
 void Scheduler::stopAll(const Component* owner) {
+  if (!routinesOf_.contains(owner)) return;
   for (auto& r : routines_)
-    if (r.owner == owner) r.owner = nullptr;
+    if (r.owner == owner) dropRoutine(r);
 }
 
 void Scheduler::forget(const Component* owner) {
@@ -101,14 +119,14 @@ void Scheduler::resumeWhere(bool endOfFrame) {
   // Index loop: resuming may start new routines (appended, run from the next pass).
   size_t n = routines_.size();
   for (size_t i = 0; i < n; ++i) {
-    if (routines_[i].owner && !alive(routines_[i].object)) routines_[i].owner = nullptr;
+    if (routines_[i].owner && !alive(routines_[i].object)) dropRoutine(routines_[i]);
     if (!routines_[i].owner || !due(routines_[i], endOfFrame)) continue;
     // Move out while running: the vector may grow and reallocate during resume().
     Routine routine = std::move(routines_[i].routine);
     routine.resume();
     routines_[i].routine = std::move(routine);
     if (routines_[i].routine.done())
-      routines_[i].owner = nullptr;
+      dropRoutine(routines_[i]);
     else if (routines_[i].owner)
       arm(routines_[i]);
   }
@@ -130,6 +148,7 @@ void Scheduler::runUpdatePhase() {
       continue;
     }
     --pendingInvokes_;
+    countDown(invokesOf_, call.owner);
     if (!alive(call.object)) continue;
     call.fn();
   }

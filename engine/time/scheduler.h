@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/object/handle.h"
@@ -58,7 +59,9 @@ class Scheduler {
   static bool later(const Invoke& a, const Invoke& b) {
     return a.due > b.due || (a.due == b.due && a.order > b.order);
   }
-  void cancelWhere(const std::function<bool(const Invoke&)>& match);
+  void cancelWhere(const Component* owner, const std::function<bool(const Invoke&)>& match);
+  static void countDown(std::unordered_map<const Component*, uint32_t>& counts,
+                        const Component* owner);
   bool alive(ObjectHandle h) const { return !alive_ || alive_(h); }
   struct Running {
     uint64_t id;
@@ -68,6 +71,7 @@ class Scheduler {
     uint64_t frame;  // frame in which it last suspended (NextFrame resumes on a later one)
   };
   void arm(Running& r);
+  void dropRoutine(Running& r);
   bool due(Running& r, bool endOfFrame) const;
   void resumeWhere(bool endOfFrame);
 
@@ -78,6 +82,10 @@ class Scheduler {
   uint64_t nextId_ = 1;
   uint64_t nextOrder_ = 0;
   std::function<bool(ObjectHandle)> alive_;
+  // Pending calls and running routines per owner: an owner with none (most components going
+  // inactive or away) is let go without a scan.
+  std::unordered_map<const Component*, uint32_t> invokesOf_;
+  std::unordered_map<const Component*, uint32_t> routinesOf_;
 };
 
 }  // namespace engine

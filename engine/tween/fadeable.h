@@ -1,4 +1,4 @@
-// What a component implements so fades reach it (sprites, canvas groups) besides Image and Text.
+// What a component implements so fades reach it: Image and Text do, and any other may.
 #pragma once
 
 namespace engine {

@@ -7,12 +7,12 @@
 #include <utility>
 
 #include "engine/log.h"
+#include "engine/object/component.h"
 #include "engine/object/game_object.h"
-#include "engine/object/world.h"
 #include "engine/random.h"
+#include "engine/scene/world.h"
 #include "engine/tween/fadeable.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
+#include "engine/ui/rect_transform.h"
 
 namespace engine {
 
@@ -151,6 +151,11 @@ TweenId Tweens::fadeTo(ObjectHandle target, float alpha, float seconds, TweenOpt
 
 TweenId Tweens::shakePosition(ObjectHandle target, float amount, float seconds,
                               TweenOptions options) {
+  return shakePosition(target, Vec2{amount, amount}, seconds, std::move(options));
+}
+
+TweenId Tweens::shakePosition(ObjectHandle target, Vec2 amount, float seconds,
+                              TweenOptions options) {
   Tween t = make(Kind::ShakePosition, target, std::move(options));
   t.dims = 2;
   t.amount = amount;
@@ -162,7 +167,7 @@ TweenId Tweens::shakePosition(ObjectHandle target, float amount, float seconds,
 TweenId Tweens::shakeRotation(ObjectHandle target, float degrees, float seconds,
                               TweenOptions options) {
   Tween t = make(Kind::ShakeRotation, target, std::move(options));
-  t.amount = degrees;
+  t.amount.x = degrees;
   t.options.loop = Loop::None;
   return start(std::move(t), seconds);
 }
@@ -170,7 +175,7 @@ TweenId Tweens::shakeRotation(ObjectHandle target, float degrees, float seconds,
 TweenId Tweens::shakeScale(ObjectHandle target, float amount, float seconds, TweenOptions options) {
   Tween t = make(Kind::ShakeScale, target, std::move(options));
   t.dims = 2;
-  t.amount = amount;
+  t.amount.x = amount;
   t.options.loop = Loop::None;
   return start(std::move(t), seconds);
 }
@@ -334,19 +339,15 @@ void Tweens::begin(Tween& t, GameObject* obj) {
       t.from[0] = tr.localRotation;
       break;
     case Kind::ShakePosition:
-      t.from = {tr.localPosition.x, tr.localPosition.y};
+      if (auto* rect = obj->getComponent<RectTransform>()) {
+        t.from = {rect->anchoredPosition.x, rect->anchoredPosition.y};
+      } else {
+        t.from = {tr.localPosition.x, tr.localPosition.y};
+      }
       break;
     case Kind::Fade:
-      for (const auto& c : obj->components()) {
-        // Fadeable first: a component that is also an Image knows best how it fades.
-        if (auto* f = dynamic_cast<Fadeable*>(c.get())) {
-          t.fades.push_back({nullptr, f, f->alpha()});
-        } else if (auto* image = dynamic_cast<Image*>(c.get())) {
-          t.fades.push_back({&image->color.a, nullptr, image->color.a});
-        } else if (auto* text = dynamic_cast<Text*>(c.get())) {
-          t.fades.push_back({&text->color.a, nullptr, text->color.a});
-        }
-      }
+      for (const auto& c : obj->components())
+        if (auto* f = dynamic_cast<Fadeable*>(c.get())) t.fades.push_back({f, f->alpha()});
       break;
     case Kind::Value:
       break;
@@ -404,27 +405,27 @@ void Tweens::apply(Tween& t, GameObject& obj, float e) {
       tr.localRotation = mix(t.from[0], t.to[0], e);
       break;
     case Kind::Fade:
-      for (const FadePart& part : t.fades) {
-        float a = mix(part.from, t.to[0], e);
-        if (part.alpha) {
-          *part.alpha = a;
-        } else {
-          part.fadeable->setAlpha(a);
-        }
-      }
+      for (const FadePart& part : t.fades) part.fadeable->setAlpha(mix(part.from, t.to[0], e));
       break;
-    case Kind::ShakePosition:
-      if (decay == 0) {
-        tr.localPosition.x = t.from[0];
-        tr.localPosition.y = t.from[1];
+    case Kind::ShakePosition: {
+      // The UI lays out by anchored position and ignores the transform's.
+      auto* rect = obj.getComponent<RectTransform>();
+      Vec2 at{t.from[0], t.from[1]};
+      if (decay != 0) {
+        at.x += random().range(-1.f, 1.f) * t.amount.x * decay;
+        at.y += random().range(-1.f, 1.f) * t.amount.y * decay;
+      }
+      if (rect) {
+        rect->anchoredPosition = at;
       } else {
-        tr.localPosition.x = t.from[0] + random().range(-1.f, 1.f) * t.amount * decay;
-        tr.localPosition.y = t.from[1] + random().range(-1.f, 1.f) * t.amount * decay;
+        tr.localPosition.x = at.x;
+        tr.localPosition.y = at.y;
       }
       break;
+    }
     case Kind::ShakeRotation:
       tr.localRotation =
-          decay == 0 ? t.from[0] : t.from[0] + random().range(-1.f, 1.f) * t.amount * decay;
+          decay == 0 ? t.from[0] : t.from[0] + random().range(-1.f, 1.f) * t.amount.x * decay;
       break;
     case Kind::ShakeScale:
       if (decay == 0) {
@@ -432,7 +433,7 @@ void Tweens::apply(Tween& t, GameObject& obj, float e) {
         tr.localScale.y = t.from[1];
       } else {
         // One factor for both axes keeps the aspect.
-        float k = 1 + random().range(-1.f, 1.f) * t.amount * decay;
+        float k = 1 + random().range(-1.f, 1.f) * t.amount.x * decay;
         tr.localScale.x = t.from[0] * k;
         tr.localScale.y = t.from[1] * k;
       }

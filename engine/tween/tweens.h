@@ -71,14 +71,17 @@ class Tweens {
   TweenId scaleTo(ObjectHandle target, Vec2 scale, float seconds, TweenOptions options = {});
   /// Local rotation, degrees; no wrapping, so 720 spins twice.
   TweenId rotateTo(ObjectHandle target, float degrees, float seconds, TweenOptions options = {});
-  /// Alpha of the object's Image, Text and Fadeable components, each from its own alpha.
+  /// Alpha of the object's Fadeable components (Image, Text, ...), each from its own alpha.
   TweenId fadeTo(ObjectHandle target, float alpha, float seconds, TweenOptions options = {});
 
   /// Random jitter of the local position by up to `amount` units, dying away along the ease
   /// (linear by default); the object is back at rest when it ends or is cancelled. A new shake
-  /// of the same kind on the same object takes over the rest value of the running one.
+  /// of the same kind on the same object takes over the rest value of the running one. A UI
+  /// element (one with a RectTransform) shakes its anchored position, in reference pixels.
   TweenId shakePosition(ObjectHandle target, float amount, float seconds,
                         TweenOptions options = {});
+  /// The same with its own reach along x and y.
+  TweenId shakePosition(ObjectHandle target, Vec2 amount, float seconds, TweenOptions options = {});
   TweenId shakeRotation(ObjectHandle target, float degrees, float seconds,
                         TweenOptions options = {});
   /// `amount` is a fraction of the scale (0.1: up to 10% larger or smaller).
@@ -124,8 +127,7 @@ class Tweens {
   };
   using Values = std::array<float, 4>;
   struct FadePart {
-    float* alpha;  // an Image's or Text's colour alpha, or null for `fadeable`
-    Fadeable* fadeable;
+    Fadeable* fadeable;  // a component of the target, which outlives the tween
     float from;
   };
   struct Tween {
@@ -142,7 +144,7 @@ class Tweens {
     Values to{};
     float duration = 0;
     float speed = 0;  // above 0: the duration comes from the distance at the start
-    float amount = 0;
+    Vec2 amount{};    // x only, but for position shakes
     float delayLeft = 0;
     float elapsed = 0;  // within the current leg
     int64_t legs = 1;   // -1 forever

@@ -3,7 +3,7 @@
 
 #include "engine/log.h"
 #include "engine/object/game_object.h"
-#include "engine/object/world.h"
+#include "engine/object/object_tree.h"
 
 namespace engine {
 

@@ -5,10 +5,11 @@
 
 #include "engine/math.h"
 #include "engine/object/component.h"
+#include "engine/tween/fadeable.h"
 
 namespace engine {
 
-class Image : public Component {
+class Image : public Component, public Fadeable {
  public:
   /// Resource path such as "Sprites\UI\PanelGray"; empty draws a plain rectangle of `color`.
   std::string sprite;
@@ -23,6 +24,10 @@ class Image : public Component {
   /// Sizes this object's rect transform to the sprite's pixels (anchors collapse to one
   /// point, as the size is then absolute). False, logged, when the sprite or rect is missing.
   bool setNativeSize();
+
+  /// The alpha of `color`.
+  float alpha() const override { return color.a; }
+  void setAlpha(float a) override { color.a = a; }
 };
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "engine/log.h"
-#include "engine/object/world.h"
+#include "engine/scene/world.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_layout.h"
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "engine/object/world.h"
+#include "engine/object/object_tree.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"

@@ -2,7 +2,7 @@
 #include "engine/ui/ui_input.h"
 
 #include "engine/input/input.h"
-#include "engine/object/world.h"
+#include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_control.h"

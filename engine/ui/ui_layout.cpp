@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/object/world.h"
+#include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -16,7 +16,7 @@ namespace {
 /// What a node hands its children: its rectangle, the draw-only scale, the group state.
 struct Frame {
   Rect rect{};
-  float k = 1;  // drawn point = layout point * k + o
+  Vec2 k{1, 1};  // drawn point = layout point * k + o, per axis
   Vec2 o{};
   float alpha = 1;
   bool interactable = true;
@@ -32,7 +32,16 @@ void applyGroup(const GameObject& obj, Frame& f) {
 }
 
 Rect drawn(const Frame& f) {
-  return {f.rect.x * f.k + f.o.x, f.rect.y * f.k + f.o.y, f.rect.w * f.k, f.rect.h * f.k};
+  return {f.rect.x * f.k.x + f.o.x, f.rect.y * f.k.y + f.o.y, f.rect.w * f.k.x, f.rect.h * f.k.y};
+}
+
+// Shrinks (or grows) what is drawn of `f` about the pivot of its drawn rectangle.
+void scaleDrawn(Frame& f, const RectTransform* rt, Vec2 s) {
+  Rect d = drawn(f);
+  Vec2 pv = rt ? rt->pivot : Vec2{0.5f, 0.5f};
+  Vec2 c{d.x + d.w * pv.x, d.y + d.h * pv.y};
+  f.k = {f.k.x * s.x, f.k.y * s.y};
+  f.o = {(f.o.x - c.x) * s.x + c.x, (f.o.y - c.y) * s.y + c.y};
 }
 
 void visitNode(GameObject& obj, const Frame& parent,
@@ -42,21 +51,18 @@ void visitNode(GameObject& obj, const Frame& parent,
   auto* rt = obj.getComponent<RectTransform>();
   if (rt && rt->enabled()) f.rect = rt->resolve(parent.rect);
   applyGroup(obj, f);
+  // The object's own scale (popups grow and shrink by it) and the pressed look of a button
+  // change what is drawn about the pivot; presses still test the layout.
+  const Vec3 own = obj.transform().localScale;
+  if (own.x != 1 || own.y != 1) scaleDrawn(f, rt, {own.x, own.y});
   if (auto* b = obj.getComponent<Button>(); b && b->enabled()) {
-    // The pressed look shrinks what is drawn about the pivot; presses still test the layout.
-    if (float s = b->visualScale(); s != 1) {
-      Rect d = drawn(f);
-      Vec2 pv = rt ? rt->pivot : Vec2{0.5f, 0.5f};
-      Vec2 c{d.x + d.w * pv.x, d.y + d.h * pv.y};
-      f.k *= s;
-      f.o = (f.o - c) * s + c;
-    }
+    if (float s = b->visualScale(); s != 1) scaleDrawn(f, rt, {s, s});
   }
   UiNode n;
   n.object = &obj;
   n.rect = f.rect;
   n.drawRect = drawn(f);
-  n.drawScale = f.k;
+  n.drawScale = std::min(f.k.x, f.k.y);
   n.alpha = f.alpha;
   n.interactable = f.interactable;
   n.blocksRaycasts = f.blocks;

@@ -15,7 +15,7 @@ class GameObject;
 struct UiNode {
   GameObject* object = nullptr;
   Rect rect{};      // layout, reference units: what presses are tested against
-  Rect drawRect{};  // where it shows, after pressed buttons above or on it shrink
+  Rect drawRect{};  // where it shows, after scaled objects and pressed buttons shrink it
   float drawScale = 1;
   float alpha = 1;  // product of the canvas groups above and on it
   bool interactable = true;

@@ -12,14 +12,19 @@
 #include "engine/random.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/skeleton/skeleton.h"
-#include "engine/tween/tweens.h"
+#include "screens/sandbox/sandbox_arrow.h"
+#include "ui/sound_controller.h"
 
 namespace screens {
 
 namespace {
 constexpr int kMaxCrates = 24;
-constexpr float kArrowMass = 2;
-constexpr float kArrowGravityScale = 10;
+constexpr float kArrowMass = SandboxArrow::kMass;
+constexpr float kArrowGravityScale = SandboxArrow::kGravityScale;
+// Positions in StaticVar::keyMusic and keySound.
+constexpr int kEnemyDeadSound = 6;
+constexpr int kBowThrowSound = 16;
+constexpr int kBattleTrack = 1;
 const char* const kCrateSprites[] = {"Sprites\\World\\Box", "Sprites\\World\\Barrel",
                                      "Sprites\\World\\Rock"};
 
@@ -39,6 +44,10 @@ void SandboxController::start() {
     if (auto* s = w->getComponent<engine::Skeleton>()) s->animation().setAnimation(0, "move", true);
   startRoutine(rain());
   startRoutine(shootLoop());
+  if (auto* sound = ui::SoundController::instance) {
+    sound->setPanels(settingPanel, {});
+    sound->switchTrack(kBattleTrack);
+  }
 }
 
 engine::Routine SandboxController::rain() {
@@ -124,26 +133,19 @@ void SandboxController::placeAimDots() {
 void SandboxController::shootArrow() {
   for (auto h : aimDots)
     if (auto* d = world().get(h)) d->setActive(false);
-  engine::GameObject* parent = world().get(bodies);
-  if (!parent) return;
-  engine::GameObject& arrow = world().create("Arrow", parent);
-  arrow.setPosition({spawnPoint_.x, spawnPoint_.y, 0});
-  arrow.transform().localRotation = degrees(aimImpulse_);
-  auto& sprite = arrow.addComponent<engine::SpriteRenderer>();
-  sprite.sprite = "Sprites\\Arrows\\Arrow_Archer_1";
-  sprite.size = {8, 1.6f};
-  sprite.orderInLayer = 5;
-  auto& body = arrow.addComponent<engine::Rigidbody>();
-  body.setMass(kArrowMass);
-  body.setGravityScale(kArrowGravityScale);
-  body.setBullet(true);
-  arrow.addComponent<engine::BoxCollider>(engine::Vec2{7, 0.6f});
-  body.launch(aimImpulse_);
-  // Arrows are cleared after a while; the crates they knock over stay.
-  world().tweens().value(arrow.handle(), 0.f, 1.f, 4.f, [](float) {},
-                         {.onComplete = [this, h = arrow.handle()] {
-                           if (auto* o = world().get(h)) o->destroy();
-                         }});
+  engine::ObjectPool* pool = arrows.get();
+  engine::GameObject* arrow = pool ? pool->take(true) : nullptr;
+  auto* flight = arrow ? arrow->getComponent<SandboxArrow>() : nullptr;
+  if (!flight) return;
+  arrow->setPosition({spawnPoint_.x, spawnPoint_.y, 0});
+  arrow->transform().localRotation = degrees(aimImpulse_);
+  flight->controller = *this;
+  flight->launch(aimImpulse_);
+  if (auto* sound = ui::SoundController::instance) sound->turnOnMusic(kBowThrowSound);
+}
+
+void SandboxController::arrowStruckWalker(engine::Vec2 at) {
+  if (!walkerDown_) knockDown(at - engine::Vec2{4, 0});
 }
 
 void SandboxController::knockDown(engine::Vec2 from) {
@@ -157,6 +159,7 @@ void SandboxController::knockDown(engine::Vec2 from) {
   if (skeleton->ragdoll(push * 60.f + engine::Vec2{0, 30}, "head")) {
     walkerDown_ = true;
     walkerDownTime_ = 0;
+    if (auto* sound = ui::SoundController::instance) sound->turnOnMusic(kEnemyDeadSound);
   }
 }
 
@@ -171,24 +174,6 @@ void SandboxController::update() {
     engine::Vec2 body = skeleton->boneWorldPosition("Body");
     if ((p - body).length() < 12) knockDown(p);
   }
-
-  // Arrows in flight point along their path.
-  if (engine::GameObject* parent = world().get(bodies))
-    for (engine::GameObject* o : parent->children())
-      if (o->name() == "Arrow")
-        if (auto* rb = o->getComponent<engine::Rigidbody>(); rb && rb->velocity().length() > 20)
-          o->transform().localRotation = degrees(rb->velocity());
-
-  // Arrows that reach the walker knock it down too.
-  if (!walkerDown_)
-    if (engine::GameObject* parent = world().get(bodies)) {
-      engine::Vec2 body = skeleton->boneWorldPosition("Body");
-      for (engine::GameObject* o : parent->children())
-        if (o->name() == "Arrow" && (o->position().xy() - body).length() < 7) {
-          knockDown(o->position().xy() - engine::Vec2{4, 0});
-          break;
-        }
-    }
 
   if (walkerDown_) {
     walkerDownTime_ += world().clock().deltaTime();

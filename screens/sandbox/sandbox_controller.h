@@ -7,7 +7,9 @@
 
 #include "engine/math.h"
 #include "engine/object/component.h"
+#include "engine/object/component_ref.h"
 #include "engine/object/handle.h"
+#include "engine/ui/object_pool.h"
 
 namespace screens {
 
@@ -17,8 +19,12 @@ class SandboxController : public engine::Component {
 
   engine::ObjectHandle archer;
   engine::ObjectHandle walker;
-  engine::ObjectHandle bodies;  // parent of falling crates and flying arrows
+  engine::ObjectHandle bodies;  // parent of falling crates
+  /// Hidden arrows made from the "Arrow" template; shooting takes one, it puts itself back.
+  engine::ComponentRef<engine::ObjectPool> arrows;
   std::vector<engine::ObjectHandle> aimDots;
+  /// The sound settings panel, in the settings panel's child order.
+  engine::ObjectHandle settingPanel;
   float groundY = -28;
 
   void start() override;
@@ -26,6 +32,8 @@ class SandboxController : public engine::Component {
 
   /// Drops a handful of crates at once (the "Drop" button).
   void dropCrates(int count);
+  /// An arrow flying at `at` went into the walker's hit box.
+  void arrowStruckWalker(engine::Vec2 at);
 
  private:
   engine::Routine rain();

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/dont_destroy_onload.h"
+#include "core/loading_controller.h"
 #include "core/save_game.h"
 #include "engine/log.h"
 #include "engine/object/world.h"
@@ -167,19 +168,18 @@ struct BarSample {
 // Reads the bar after the loading routine has run in the frame, before the screen steps.
 class BarRecorder : public engine::Component {
  public:
-  BarRecorder(engine::ObjectHandle root, std::vector<BarSample>& out) : root_(root), out_(out) {
+  BarRecorder(engine::ComponentRef<engine::Image> fill, std::vector<BarSample>& out)
+      : fill_(fill), out_(out) {
     useHooks(engine::kHookLateUpdate);
   }
   void lateUpdate() override {
     if (!world().screens().loading()) return;
-    engine::GameObject* r = world().get(root_);
-    engine::GameObject* fill = r ? r->childAt({3, 0}) : nullptr;
-    auto* img = fill ? fill->getComponent<engine::Image>() : nullptr;
-    if (img) out_.push_back({world().screens().progress(), img->fillAmount});
+    if (engine::Image* img = fill_.get())
+      out_.push_back({world().screens().progress(), img->fillAmount});
   }
 
  private:
-  engine::ObjectHandle root_;
+  engine::ComponentRef<engine::Image> fill_;
   std::vector<BarSample>& out_;
 };
 
@@ -199,15 +199,19 @@ TEST_P(LoadingBar, ReachesFullAtProgressPointNineAndNeverPassesIt) {
   ASSERT_TRUE(world.screens().loadNow("Loading"));
   engine::GameObject* root = world.find("Loading");
   ASSERT_NE(root, nullptr);
-  engine::GameObject* fill = root->childAt({3, 0});
+  auto* loading = root->getComponent<core::LoadingController>();
+  ASSERT_NE(loading, nullptr);
+  // The bar the builder handed over is the one drawn: the fill inside the progress track.
+  engine::Image* fill = loading->fill.get();
   ASSERT_NE(fill, nullptr);
-  ASSERT_NE(fill->getComponent<engine::Image>(), nullptr);
-  EXPECT_EQ(fill->getComponent<engine::Image>()->fillAmount, 0);
+  EXPECT_EQ(fill->gameObject().name(), "Fill");
+  EXPECT_EQ(fill->gameObject().parent()->name(), "Progress");
+  EXPECT_EQ(fill->fillAmount, 0);
 
   std::vector<BarSample> samples;
   engine::GameObject& probe = world.create("Probe");
   probe.keepAcrossScreens();
-  probe.addComponent<BarRecorder>(root->handle(), samples);
+  probe.addComponent<BarRecorder>(loading->fill, samples);
   runFrames(world, 120);
   engine::setVerbose(true);
 

@@ -238,7 +238,7 @@ TEST_F(SaveGameTest, SetKeyStoresEachKindAndResetClearsEverything) {
 // --- Currencies ---
 
 // Records what reaches the screen, in order.
-class RecordingDisplay : public core::CurrencyDisplay {
+class RecordingDisplay : public engine::Component, public core::CurrencyDisplay {
  public:
   void setpoolDiamondGold(int kind, int amount) override {
     calls.push_back("pool " + std::to_string(kind) + " " + std::to_string(amount));
@@ -277,8 +277,8 @@ TEST_P(SaveGameChange, AppliesOrRefusesAndTellsTheScreen) {
     s.erase(key);
     return s;
   }();
-  RecordingDisplay display;
-  save->setCurrencyDisplay(&display);
+  auto& display = launch->world.create("Display").addComponent<RecordingDisplay>();
+  save->setCurrencyDisplay(display);
 
   const bool ok =
       c.currency == Currency::Gold ? save->changeCoin(c.change) : save->changeDiamond(c.change);

@@ -338,6 +338,32 @@ TEST_F(TweenTest, FadeTakesImageTextAndFadeablesEachFromItsOwnAlpha) {
   EXPECT_EQ(glow.level, 0);
 }
 
+// A label whose outline fades with it: the fade reaches it through Fadeable, so its own
+// setAlpha decides what fading means.
+class OutlinedLabel : public engine::Text {
+ public:
+  void setAlpha(float a) override {
+    Text::setAlpha(a);
+    outlineColor.a = a;
+  }
+};
+
+TEST_F(TweenTest, FadeGoesThroughFadeableSoTheComponentDecides) {
+  auto& label = obj.addComponent<OutlinedLabel>();
+  auto& image = obj.addComponent<engine::Image>();
+  image.color = {0.2f, 0.4f, 0.6f, 0.8f};
+  EXPECT_EQ(obj.getComponent<engine::Fadeable>(), &label) << "Text and Image are Fadeable";
+  tweens.fadeTo(h, 0, 1);
+  run(2, kQuarter);
+  EXPECT_FLOAT_EQ(label.color.a, 0.5f);
+  EXPECT_FLOAT_EQ(label.outlineColor.a, 0.5f);
+  EXPECT_FLOAT_EQ(image.alpha(), 0.4f);
+  EXPECT_FLOAT_EQ(image.color.r, 0.2f) << "only the alpha changes";
+  run(2, kQuarter);
+  EXPECT_EQ(label.outlineColor.a, 0);
+  EXPECT_EQ(image.color.a, 0);
+}
+
 struct Rest {
   Vec3 position{2, 3, 1};
   float rotation = 15;

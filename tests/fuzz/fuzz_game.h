@@ -50,7 +50,7 @@ struct FuzzGame {
 };
 
 /// Screens that show nothing; the panel is there, so the info path runs to its end.
-struct SilentViews : heroes::HeroViews {
+struct SilentViews : engine::Component, heroes::HeroViews {
   void refreshHeroPanel() override {}
   bool showHeroInfo(const std::string&) override { return true; }
   void playUpgradeEffect() override {}
@@ -63,12 +63,12 @@ struct SilentViews : heroes::HeroViews {
 /// world is not stepped, so each target calls exactly what it means to.
 struct HeroGame : FuzzGame {
   HeroGame() : heroes(world.create("HeroController").addComponent<heroes::HeroController>()) {
-    heroes.setViews(&views);
+    heroes.setViews(views);
   }
   // The controller goes before the views it points at.
   ~HeroGame() { world.clear(); }
 
-  SilentViews views;
+  SilentViews& views = world.create("Views").addComponent<SilentViews>();
   heroes::HeroController& heroes;
 };
 

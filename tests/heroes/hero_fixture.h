@@ -23,7 +23,7 @@ namespace heroes::testing {
 using Json = nlohmann::ordered_json;
 
 /// Records each screen call as one short line, e.g. "sound 18" or "info Archer_1".
-struct RecordingViews : HeroViews {
+struct RecordingViews : engine::Component, HeroViews {
   std::vector<std::string> calls;
   bool hasPanel = true;
 
@@ -93,8 +93,8 @@ class HeroFixture : public ::testing::Test {
 
   // Declared in this order so that the objects go before the store they use.
   std::unique_ptr<engine::SettingsStore> store = engine::SettingsStore::openInMemory();
-  RecordingViews views;
   engine::World world;
+  RecordingViews& views = world.create("Views").addComponent<RecordingViews>();
 };
 
 // Bag positions, as in StaticVar::gemID.

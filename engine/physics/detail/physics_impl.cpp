@@ -10,9 +10,9 @@
 
 #include "engine/log.h"
 #include "engine/object/game_object.h"
-#include "engine/object/world.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/scene/world.h"
 
 namespace engine {
 

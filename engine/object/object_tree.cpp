@@ -1,11 +1,11 @@
-// The scene: object slots with generations, lifecycle dispatch and the frame phases.
-#include "engine/object/world.h"
+// Object slots with generations, lifecycle dispatch and the component lists.
+#include "engine/object/object_tree.h"
 
 #include <algorithm>
 #include <cassert>
 
 #include "engine/log.h"
-#include "engine/physics/physics_world.h"
+#include "engine/object/component.h"
 
 namespace engine {
 
@@ -22,20 +22,11 @@ int hookSlot(uint32_t hook) {
 }
 }  // namespace
 
-World::World() : scheduler_(clock_), screens_(*this), tweens_(*this) {
-  scheduler_.setLiveness([this](ObjectHandle h) { return get(h) != nullptr; });
-}
-
-World::~World() {
+ObjectTree::~ObjectTree() {
   clear();
 }
 
-PhysicsWorld& World::physics() {
-  if (!physics_) physics_ = std::make_unique<PhysicsWorld>(*this);
-  return *physics_;
-}
-
-GameObject& World::create(std::string name, GameObject* parent) {
+GameObject& ObjectTree::create(std::string name, GameObject* parent) {
   uint32_t index;
   if (!freeSlots_.empty()) {
     index = freeSlots_.back();
@@ -53,7 +44,7 @@ GameObject& World::create(std::string name, GameObject* parent) {
   return obj;
 }
 
-GameObject* World::get(ObjectHandle h, bool evenDying) const {
+GameObject* ObjectTree::get(ObjectHandle h, bool evenDying) const {
   if (h.isNull() || h.index >= slots_.size()) return nullptr;
   const Slot& s = slots_[h.index];
   if (!s.object || s.generation != h.generation) return nullptr;
@@ -61,13 +52,13 @@ GameObject* World::get(ObjectHandle h, bool evenDying) const {
   return s.object.get();
 }
 
-void World::destroy(GameObject& obj) {
+void ObjectTree::destroy(GameObject& obj) {
   if (obj.destroyQueued_) return;
   obj.destroyQueued_ = true;
   destroyQueue_.push_back(obj.handle());
 }
 
-void World::flushDestroyed() {
+void ObjectTree::flushDestroyed() {
   // Destroy hooks may queue more removals; keep going until none are left.
   while (!destroyQueue_.empty()) {
     auto queue = std::move(destroyQueue_);
@@ -77,7 +68,7 @@ void World::flushDestroyed() {
   }
 }
 
-void World::destroyNow(GameObject& obj) {
+void ObjectTree::destroyNow(GameObject& obj) {
   // Children first, so a parent's onDestroy still sees a consistent object.
   while (!obj.children_.empty()) destroyNow(*obj.children_.back());
   bool active = obj.activeInHierarchy();
@@ -87,7 +78,11 @@ void World::destroyNow(GameObject& obj) {
   }
   for (auto& c : obj.components_) componentRemoved(*c);
   auto& list = obj.parent_ ? obj.parent_->children_ : rootList_;
-  list.erase(std::remove(list.begin(), list.end(), &obj), list.end());
+  // Children go from the back, so most removals are the last one.
+  if (!list.empty() && list.back() == &obj)
+    list.pop_back();
+  else
+    list.erase(std::remove(list.begin(), list.end(), &obj), list.end());
   Slot& slot = slots_[obj.handle_.index];
   ++slot.generation;
   freeSlots_.push_back(obj.handle_.index);
@@ -95,16 +90,16 @@ void World::destroyNow(GameObject& obj) {
   slot.object.reset();
 }
 
-void World::clear() {
+void ObjectTree::clear() {
   for (auto* root : roots()) destroy(*root);
   flushDestroyed();
 }
 
-std::vector<GameObject*> World::roots() const {
+std::vector<GameObject*> ObjectTree::roots() const {
   return rootList_;
 }
 
-GameObject* World::find(std::string_view name) const {
+GameObject* ObjectTree::find(std::string_view name) const {
   for (auto* r : rootList_) {
     if (!r->activeInHierarchy() || r->destroyQueued_) continue;
     if (r->name() == name) return r;
@@ -120,7 +115,26 @@ GameObject* World::find(std::string_view name) const {
   return nullptr;
 }
 
-void World::componentActivated(Component& c) {
+ComponentList& ObjectTree::activeOfKind(uint32_t kind) {
+  if (kind >= kinds_.size()) kinds_.resize(kind + 1);
+  return kinds_[kind];
+}
+
+const ComponentList& ObjectTree::activeOfKind(uint32_t kind) const {
+  static const ComponentList kNone;
+  return kind < kinds_.size() ? kinds_[kind] : kNone;
+}
+
+void ObjectTree::beginTransformReads() {
+  // A number never used before, so no object's stamp from an earlier pass can match.
+  transformReads_ = ++transformVersion_;
+}
+
+void ObjectTree::endTransformReads() {
+  transformReads_ = 0;
+}
+
+void ObjectTree::componentActivated(Component& c) {
   if (!c.awoken_) {
     c.awoken_ = true;
     c.awake();
@@ -130,91 +144,74 @@ void World::componentActivated(Component& c) {
   if (!c.enabled_ || c.enableNotified_) return;
   c.enableNotified_ = true;
   c.onEnable();
+  // onEnable may have turned its own object or component off again.
+  if (!c.enableNotified_) return;
   for (uint32_t hook : {kHookUpdate, kHookLateUpdate, kHookFixedUpdate}) {
-    if (!(c.hooks_ & hook)) continue;
-    auto& list = updaters_[hookSlot(hook)];
-    if (std::find(list.begin(), list.end(), &c) == list.end()) list.push_back(&c);
+    const int i = hookSlot(hook);
+    if ((c.hooks_ & hook) && c.hookSlots_[i] < 0) updaters_[i].add(c, c.hookSlots_[i]);
   }
-  if (!c.started_ && !c.startQueued_) {
-    c.startQueued_ = true;
+  if (c.kind_ && c.kindSlot_ < 0) activeOfKind(c.kind_).add(c, c.kindSlot_);
+  if (!c.started_ && c.startSlot_ < 0) {
+    c.startSlot_ = static_cast<int32_t>(startQueue_.size());
     startQueue_.push_back(&c);
   }
 }
 
-void World::componentDeactivated(Component& c) {
+void ObjectTree::leaveLists(Component& c) {
+  for (int i = 0; i < 3; ++i) updaters_[i].remove(c.hookSlots_[i]);
+  if (c.kind_) activeOfKind(c.kind_).remove(c.kindSlot_);
+}
+
+void ObjectTree::componentDeactivated(Component& c) {
   // Routines stop with their object going inactive, even those of a disabled component;
   // delayed calls keep their time.
-  if (!c.object_->activeInHierarchy()) scheduler_.stopAll(&c);
+  if (!c.object_->activeInHierarchy()) componentLeftActiveTree(c);
   if (!c.enableNotified_) return;
   c.enableNotified_ = false;
-  for (auto& list : updaters_) std::replace(list.begin(), list.end(), &c, (Component*)nullptr);
+  leaveLists(c);
   c.onDisable();
 }
 
-void World::componentRemoved(Component& c) {
-  scheduler_.forget(&c);
-  for (auto& list : updaters_) std::replace(list.begin(), list.end(), &c, (Component*)nullptr);
-  std::replace(startQueue_.begin(), startQueue_.end(), &c, (Component*)nullptr);
+void ObjectTree::componentRemoved(Component& c) {
+  componentGone(c);
+  leaveLists(c);
+  if (c.startSlot_ >= 0) {
+    startQueue_[static_cast<size_t>(c.startSlot_)] = nullptr;
+    c.startSlot_ = -1;
+  }
 }
 
-void World::runStarts() {
+void ObjectTree::runStarts() {
   // Components made during start() start in the same pass.
   for (size_t i = 0; i < startQueue_.size(); ++i) {
     Component* c = startQueue_[i];
     if (!c) continue;
-    c->startQueued_ = false;
+    c->startSlot_ = -1;
     // Like the frame hooks, start skips an object already queued for removal.
     if (c->started_ || !c->isActiveAndEnabled() || c->object_->destroyQueued_) continue;
     c->started_ = true;
     c->start();
   }
-  startQueue_.erase(std::remove_if(startQueue_.begin(), startQueue_.end(),
-                                   [](Component* c) { return !c || !c->startQueued_; }),
-                    startQueue_.end());
+  // Every entry was taken out above; one left out waits to be queued again by activation.
+  startQueue_.clear();
 }
 
-void World::runHook(uint32_t hook) {
-  auto& list = updaters_[hookSlot(hook)];
-  size_t n = list.size();  // components added this phase wait for the next frame
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = list[i];
-    if (!c || !c->started_ || c->object_->destroyQueued_) continue;
+void ObjectTree::runHook(uint32_t hook) {
+  // Components added this phase wait for the next frame; removals leave holes until the end.
+  updaters_[hookSlot(hook)].forEach([hook](Component& c) {
+    if (!c.started_ || c.object_->destroyQueued_) return;
     switch (hook) {
       case kHookUpdate:
-        c->update();
+        c.update();
         break;
       case kHookLateUpdate:
-        c->lateUpdate();
+        c.lateUpdate();
         break;
       default:
-        c->fixedUpdate();
+        c.fixedUpdate();
         break;
     }
-  }
-  list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
-}
-
-void World::step(float realSeconds) {
-  int fixedSteps = clock_.beginFrame(realSeconds);
-  runStarts();
-  for (int i = 0; i < fixedSteps; ++i) {
-    runHook(kHookFixedUpdate);
-    if (physics_) physics_->step(clock_.fixedDeltaTime());
-    if (fixedHook_) fixedHook_(clock_.fixedDeltaTime());
-    flushDestroyed();
-  }
-  runHook(kHookUpdate);
-  scheduler_.runUpdatePhase();
-  tweens_.step();
-  runHook(kHookLateUpdate);
-  flushDestroyed();
-  screens_.step();
-  flushDestroyed();
-}
-
-void World::endFrame() {
-  scheduler_.runEndOfFramePhase();
-  flushDestroyed();
+  });
 }
 
 }  // namespace engine

@@ -1,0 +1,120 @@
+// The battle's calls into the shared UI controller and what stands behind it.
+#include "campaign/battle_ui.h"
+
+#include "campaign/star_fx_controller.h"
+#include "core/prefaps_list.h"
+#include "engine/log.h"
+#include "engine/object/world.h"
+#include "ui/ad_requests.h"
+#include "ui/tutorial_steps.h"
+#include "ui/ui_controller.h"
+#include "ui/ui_sound.h"
+
+namespace campaign::battle_ui {
+
+namespace {
+
+ui::UIController* controller() {
+  return ui::UIController::instance;
+}
+
+engine::GameObject* uiObject(engine::ObjectHandle ui::UIController::*field) {
+  ui::UIController* c = controller();
+  return c ? c->world().get(c->*field) : nullptr;
+}
+
+}  // namespace
+
+void showHealthFigure(engine::World& /*world*/, engine::Vec2 character, int amount) {
+  if (ui::UIController* c = controller())
+    c->showFigure(c->dameListText, character + engine::Vec2{0, 9.5f},
+                  amount > 0 ? "+" + std::to_string(amount) : std::to_string(amount));
+}
+
+bool showHeadShot(engine::World& /*world*/, engine::Vec2 at) {
+  ui::UIController* c = controller();
+  return c && c->showFigure(c->headShotListText, at, "HEADSHOT!");
+}
+
+void playSound(int index) {
+  if (ui::UIController* c = controller()) c->onMusic(index);
+}
+
+void vibrate(int milliseconds) {
+  if (ui::UIController* c = controller()) c->onVibrate(milliseconds);
+}
+
+void enemyCoinEffect(int coin, engine::Vec2 at) {
+  if (ui::UIController* c = controller()) c->enemyCoinEffect(coin, at);
+}
+
+engine::GameObject* winPanel() {
+  return uiObject(&ui::UIController::winPanel);
+}
+
+engine::GameObject* deadPanel() {
+  return uiObject(&ui::UIController::deadPanel);
+}
+
+engine::GameObject* gemEarnNotice() {
+  return uiObject(&ui::UIController::noticationGemEarn);
+}
+
+engine::GameObject* pauseButton() {
+  return uiObject(&ui::UIController::pauseButton);
+}
+
+void revealStars(int stars) {
+  engine::GameObject* panel = winPanel();
+  if (auto* fx = panel ? panel->getComponentInChildren<StarFxController>() : nullptr)
+    fx->ea = stars;
+}
+
+void coinEffect(engine::ObjectHandle panel, engine::ObjectHandle from, engine::ObjectHandle label,
+                int amount, float delay) {
+  ui::UIController* c = controller();
+  core::PrefapsList* prefabs = core::PrefapsList::instance;
+  if (!c || !prefabs) return;
+  c->startRoutine(c->setCoinEffect(panel, c->uiPoint(from), label, amount, delay, "setActive", {},
+                                   prefabs->coinEffect, prefabs->coinEffectPool));
+}
+
+void reset(int screen) {
+  if (ui::UIController* c = controller()) {
+    c->reset(screen);
+    return;
+  }
+  engine::logError("CAMPAIGN", "no UI controller on this screen to change screens with");
+}
+
+void setTutorial(int step) {
+  ui::markTutorialSteps(ui::kFirstPlayTutorial, step);
+}
+
+void startUpgradesTutorial(int step) {
+  // Its overlays belong to the menu's upgrade screens; the battle only records where it
+  // stands, and the menu picks it up from the stored flags.
+  if (ui::currentTutorialStep(ui::kUpgradesTutorial) == step)
+    engine::logInfo("TUTORIAL", "upgrades tutorial starts at step " + std::to_string(step));
+}
+
+void showRewardedVideo(std::function<void(bool rewarded)> done) {
+  auto shared = std::make_shared<std::function<void(bool)>>(std::move(done));
+  if (!ui::showRewarded([shared] { (*shared)(true); })) {
+    engine::logInfo("ADS", "no rewarded video available");
+    (*shared)(false);
+  }
+}
+
+void prepareNativeAd() {
+  // No ad network is wired in: there is nothing to prepare, and play goes on.
+}
+
+void askPromotion() {}
+
+void playBattleTrack() {
+  ui::stopTracks();
+  if (ui::UIController* c = controller()) c->onSound(1);
+}
+
+}  // namespace campaign::battle_ui

@@ -1,0 +1,71 @@
+// The battle's one door to the shared UI controller, the sound controller, the tutorials and
+// the services: floating figures, labels, sounds, vibration, result panels and videos.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/math.h"
+#include "engine/object/handle.h"
+
+namespace engine {
+class GameObject;
+class World;
+}  // namespace engine
+
+namespace campaign::battle_ui {
+
+/// Sound effects by position in StaticVar::keyMusic.
+enum Sound : int {
+  kSoundBoom = 2,
+  kSoundEnemyDead = 6,
+  kSoundHeroDead = 8,
+  kSoundJavelinAttack = 9,
+  kSoundArrowHit = 14,
+  kSoundBowHit = 15,
+  kSoundBowThrow = 16,
+  kSoundHeadShot = 17,
+};
+
+/// A health change figure 9.5 units above `character`: "-5" for damage, "+5" for healing.
+void showHealthFigure(engine::World& world, engine::Vec2 character, int amount);
+/// A head-shot label at `at`; false when none is free.
+bool showHeadShot(engine::World& world, engine::Vec2 at);
+
+void playSound(int index);
+void vibrate(int milliseconds);
+
+/// The dropped coin and its "+N" label at `at` (no gold is credited here).
+void enemyCoinEffect(int coin, engine::Vec2 at);
+
+/// Result panels of the screen; null when the screen has none.
+engine::GameObject* winPanel();
+engine::GameObject* deadPanel();
+engine::GameObject* gemEarnNotice();
+engine::GameObject* pauseButton();
+/// The victory panel's stars reveal `stars` of three.
+void revealStars(int stars);
+
+/// Coins burst out at UI object `from` and fly to `label` on `panel`, counting it up to
+/// `amount`, after `delay` seconds.
+void coinEffect(engine::ObjectHandle panel, engine::ObjectHandle from, engine::ObjectHandle label,
+                int amount, float delay);
+
+/// Screen changes through the shared UI controller: 0 menu, 1 campaign.
+void reset(int screen);
+
+/// Marks first-play tutorial steps 0..step done.
+void setTutorial(int step);
+/// Starts the upgrades tutorial at `step` (its overlay shows where a screen has one).
+void startUpgradesTutorial(int step);
+
+/// A rewarded video; `done(true)` only when the reward was earned.
+void showRewardedVideo(std::function<void(bool rewarded)> done);
+/// The native ad and the cross-promotion video the battle asks for (no effect on play).
+void prepareNativeAd();
+void askPromotion();
+
+/// The battle track replaces the menu track.
+void playBattleTrack();
+
+}  // namespace campaign::battle_ui

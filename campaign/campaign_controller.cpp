@@ -1,0 +1,431 @@
+// The campaign battle: setting up, the waves, kills and gold, and the end of the battle.
+#include "campaign/campaign_controller.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "campaign/archer_bot.h"
+#include "campaign/archer_character.h"
+#include "campaign/battle_ui.h"
+#include "campaign/enemy_campaign.h"
+#include "core/dont_destroy_onload.h"
+#include "core/prefaps_list.h"
+#include "core/save_game.h"
+#include "core/static_var.h"
+#include "core/stored_json.h"
+#include "engine/log.h"
+#include "engine/object/world.h"
+#include "engine/random.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "heroes/hero_controller.h"
+
+namespace campaign {
+
+namespace {
+
+using engine::GameObject;
+using engine::Vec2;
+
+constexpr float kBarWidth = 930;
+constexpr float kBarHeight = 32;
+constexpr const char* kFallbackHero = "Archer_1";
+
+core::SaveGame* save() {
+  return core::SaveGame::instance;
+}
+
+bool has(std::string_view key) {
+  return save() && save()->checkKey(key);
+}
+
+void setText(GameObject* o, const std::string& text) {
+  if (auto* t = o ? o->getComponentInChildren<engine::Text>() : nullptr) t->text = text;
+}
+
+}  // namespace
+
+int currentLevel() {
+  return core::DontDestroyOnload::instance ? core::DontDestroyOnload::instance->level : 0;
+}
+
+CampaignController::CampaignController() = default;
+
+void CampaignController::awake() {
+  claimInstance();
+}
+
+void CampaignController::start() {
+  initStart();
+}
+
+GameObject* CampaignController::findObject(engine::ObjectHandle h, std::string_view name) const {
+  if (GameObject* o = world().get(h)) return o;
+  return world().find(name);
+}
+
+void CampaignController::initStart() {
+  enemyCountMax = 0;
+  enemyCount = 0;
+  redrawBar();
+  posHero_x = posHero_y = 0;
+  enemyWave = 0;
+
+  if (!loadLevel()) {
+    // Playing on would give a battle without enemies that never ends.
+    isGameOver = true;
+    battle_ui::reset(0);
+    return;
+  }
+
+  // The chosen hero's campaign model, under "Box".
+  auto* pl = core::PrefapsList::instance;
+  GameObject* holder = findObject(box, "Box");
+  const std::string heroId =
+      heroes::HeroController::instance ? heroes::HeroController::instance->heroChoose : "";
+  if (pl && holder) {
+    std::string name;
+    for (const auto& n : pl->CharacterCampaign)
+      if (n == heroId + "_Campaign") {
+        name = n;
+        break;
+      }
+    if (name.empty()) {
+      name = std::string(kFallbackHero) + "_Campaign";
+      engine::logError("CAMPAIGN",
+                       "no campaign model for hero \"" + heroId + "\"; using " + kFallbackHero);
+    }
+    pl->instantiate(name, holder, holder->position());
+  } else {
+    engine::logError("CAMPAIGN", "no template list or no \"Box\" to place the hero under");
+  }
+
+  invoke("loadSkillItem", 0.5f, [this] { loadSkillItem(); });
+  battle_ui::playBattleTrack();
+  battle_ui::prepareNativeAd();
+}
+
+std::string CampaignController::loadText(std::string_view path) {
+  return core::DontDestroyOnload::loadText(path).value_or("");
+}
+
+bool CampaignController::loadLevel() {
+  const int level = currentLevel();
+  LevelData& data = gameLevelData();
+  std::optional<LevelInfo> map = data.levelInfo(level);
+  std::optional<EnemyInfoLevel> enemies = data.enemyInfoLevel(level);
+  if (!map || !enemies) {
+    engine::logError("CAMPAIGN", "level " + std::to_string(level) +
+                                     " cannot be played (see the LEVEL line); back to the menu");
+    return false;
+  }
+  levelInfo = *map;
+  enemyInfoLevel = *enemies;
+  enemyWave = levelInfo.wave;
+  return true;
+}
+
+void CampaignController::ready() {
+  if (isGameOver || isBattle) return;
+  isBattle = true;
+  startRoutine(addEnemy());
+}
+
+engine::Routine CampaignController::addEnemy() {
+  const int level = currentLevel();
+  if (level == 0 || level == 1) {
+    enemyCount = enemyWave = enemyCountMax = 3;
+    redrawBar();
+    addEnemy(false, 0);
+    co_await engine::WaitSeconds{5};
+    addEnemy(false, 3);
+    co_await engine::WaitSeconds{5};
+    addEnemy(true, 1);
+    enemyWave = 0;
+    co_return;
+  }
+  const float minTime = levelInfo.minTime;
+  const float maxTime = levelInfo.maxTime;
+  co_await engine::WaitSeconds{1};
+  std::vector<Wave> waves;
+  enemyCount = 0;
+  for (int w = 0; w < enemyWave; ++w) {
+    waves.push_back(randomWave());
+    for (int c : waves.back()) enemyCount += c;
+  }
+  enemyCountMax = enemyCount;
+  redrawBar();
+  for (const Wave& wave : waves) {
+    const float t = engine::random().range(minTime, maxTime);
+    for (int j = 0; j < 5; ++j) {
+      const bool walker = j == 1 || j == 2 || j == 4;
+      for (int n = 0; n < wave[j]; ++n) addEnemy(walker, j);
+      if (wave[j] > 0) co_await engine::WaitSeconds{engine::random().range(1.f, 1.5f)};
+    }
+    co_await engine::WaitSeconds{t * 0.6f};
+  }
+}
+
+CampaignController::Wave CampaignController::randomWave() {
+  const std::vector<int> weights(levelInfo.weights.begin(), levelInfo.weights.end());
+  const int pick = core::StaticVar::randomNumber(weights, kWeightTotal);
+  Wave wave{};
+  const auto& counts = compositionCounts(pick);
+  std::copy(counts.begin(), counts.end(), wave.begin());
+  return wave;
+}
+
+void CampaignController::addEnemy(bool i, int id) {
+  auto* pl = core::PrefapsList::instance;
+  GameObject* list = world().get(enemyList);
+  if (!pl || !list || id < 0 || id >= static_cast<int>(core::StaticVar::enemyID.size())) return;
+  engine::Vec3 at;
+  if (i) {
+    at = {60, engine::random().range(-16.f, 10.f), 0};
+  } else {
+    countPosGenerateBubble = 0;
+    const Vec2 spot = GenerateBubble();
+    at = {spot.x, spot.y, (spot.y + 25) / 50 - 2};
+  }
+  GameObject* enemy = nullptr;
+  if (GameObject* pool = world().get(enemyPoolObject))
+    if (GameObject* kind = pool->child(static_cast<size_t>(id)); kind && kind->childCount() > 0) {
+      enemy = kind->child(0);
+      enemy->setParent(list);
+      enemy->setPosition(at);
+    }
+  if (!enemy && id < static_cast<int>(pl->enemyCampaign.size()))
+    enemy = pl->instantiate(pl->enemyCampaign[id], list, at);
+  if (!enemy) return;
+  const std::string& kind = core::StaticVar::enemyID[id];
+  if (GameObject* body = enemy->child(0)) {
+    if (i) {
+      if (auto* walker = body->getComponent<EnemyCampaign>()) walker->ID = kind;
+    } else if (auto* bot = body->getComponent<ArcherBot>()) {
+      bot->ID = kind;
+    }
+  }
+  enemy->setActive(true);
+  showFirstNotice(id);
+}
+
+void CampaignController::showFirstNotice(int id) {
+  const char* key = id == 3 ? "ShieldWitchNoti" : id == 1 ? "ShieldEnemyNoti" : nullptr;
+  if (!key || !save() || save()->checkKey(key)) return;
+  if (GameObject* panel = world().get(noticationShieldPanel))
+    if (GameObject* notice = panel->child(id == 3 ? 1 : 0)) {
+      panel->setActive(true);
+      notice->setActive(true);
+    }
+  save()->setKey(1, key);
+}
+
+Vec2 CampaignController::GenerateBubble() {
+  GameObject* list = world().get(enemyList);
+  for (;;) {
+    const Vec2 candidate{engine::random().range(5.f, 40.f), engine::random().range(-20.f, 10.f)};
+    if (!list || list->childCount() == 0) return candidate;
+    bool crowded = false;
+    for (GameObject* c : list->children())
+      if ((c->position().xy() - candidate).length() < 7) {
+        crowded = true;
+        break;
+      }
+    if (!crowded) return candidate;
+    if (++countPosGenerateBubble >= 50) return candidate;
+  }
+}
+
+void CampaignController::changeEnemyCount(int i) {
+  enemyCount -= i;
+  redrawBar();
+}
+
+void CampaignController::redrawBar() {
+  GameObject* panel = world().get(processPanel);
+  if (!panel) return;
+  if (GameObject* bar = panel->childAt({0, 0}))
+    if (auto* rt = bar->getComponent<engine::RectTransform>()) {
+      const float done = enemyCountMax > 0 ? 1.f - static_cast<float>(enemyCount) /
+                                                       static_cast<float>(enemyCountMax)
+                                           : 0.f;
+      rt->sizeDelta = {done * kBarWidth, kBarHeight};
+    }
+  const int level = currentLevel();
+  setText(panel->child(1), std::to_string(level + 1));
+  setText(panel->child(2), std::to_string(level + 2));
+}
+
+void CampaignController::plusGold(int id) {
+  gold += id;
+}
+
+int CampaignController::starsFor(int health, int maximum) {
+  // In integers, so exactly 70 % and 40 % are never lost to rounding.
+  const int64_t h = health, m = maximum;
+  if (m <= 0) return 1;
+  if (h * 10 >= m * 7) return 3;
+  if (h * 10 >= m * 4) return 2;
+  return 1;
+}
+
+void CampaignController::dead(int k) {
+  if (isGameOver) return;
+  if (k == 0) {
+    isBattle = false;
+    isGameOver = true;
+    invoke("lost", 1, [this] { lost(); });
+    return;
+  }
+  changeEnemyCount(1);
+  if (enemyCount > 0) return;
+  recordVictory(currentLevel());
+  isGameOver = true;
+  invoke("endGame", 1, [this] { endGame(); });
+}
+
+void CampaignController::recordVictory(int level) {
+  const auto* archer = ArcherCharacter::instance;
+  starsEarned_ = archer ? starsFor(archer->blood, archer->archerData.bloodMax) : 1;
+  battle_ui::revealStars(starsEarned_);
+  core::SaveGame* s = save();
+  if (!s) return;
+  if (s->getKey("LevelCampaign", 0) == level) s->setKey(level + 1, "LevelCampaign");
+
+  const std::string text = s->getKey("LevelSave").value_or("");
+  std::optional<nlohmann::ordered_json> stars =
+      core::parseStoredJson(text, "LevelSave", "CAMPAIGN");
+  if (!stars || !stars->is_array() || stars->empty() || !(*stars)[0].contains("Level") ||
+      !(*stars)[0]["Level"].is_array() || (*stars)[0]["Level"].empty()) {
+    engine::logError("CAMPAIGN", "LevelSave is unreadable; the stars of level " +
+                                     std::to_string(level) + " are not kept");
+    return;
+  }
+  const int perChapter = static_cast<int>((*stars)[0]["Level"].size());
+  const size_t chapter = static_cast<size_t>(level / perChapter);
+  const size_t entry = static_cast<size_t>(level % perChapter);
+  if (chapter >= stars->size() || !(*stars)[chapter].contains("Level") ||
+      entry >= (*stars)[chapter]["Level"].size()) {
+    engine::logError("CAMPAIGN", "LevelSave has no entry for level " + std::to_string(level));
+    return;
+  }
+  auto& record = (*stars)[chapter]["Level"][entry];
+  const int old =
+      record.contains("Star") && record["Star"].is_number_integer() ? record["Star"].get<int>() : 0;
+  if (old >= starsEarned_) return;
+  s->setKey(s->getKey("StarEarn", 0) + starsEarned_ - old, "StarEarn");
+  record["Star"] = starsEarned_;
+  s->setKey(stars->dump(), "LevelSave");
+}
+
+void CampaignController::lost() {
+  finish(false);
+}
+
+void CampaignController::endGame() {
+  finish(true);
+}
+
+void CampaignController::disableDoubleGold(GameObject* panel) {
+  GameObject* button = panel ? panel->childAt({0, 1}) : nullptr;
+  if (!button) return;
+  if (auto* b = button->getComponent<engine::Button>()) b->interactable = false;
+  if (auto* img = button->getComponent<engine::Image>()) img->color.a = 0.5f;
+}
+
+void CampaignController::finish(bool victory) {
+  const int level = currentLevel();
+  GameObject* panel = victory ? battle_ui::winPanel() : battle_ui::deadPanel();
+  engine::emitEvent(
+      std::string("battle: ") + (victory ? "win" : "lost") + " level=" + std::to_string(level) +
+      (victory ? " stars=" + std::to_string(starsEarned_) : "") + " gold=" + std::to_string(gold));
+  if (panel) panel->setActive(true);
+  if (save()) save()->changeCoin(gold);
+  if (gold == 0) disableDoubleGold(panel);
+  if (panel) {
+    GameObject* from = findObject(pos, "Pos");
+    GameObject* start = from ? from->child(0) : nullptr;
+    GameObject* label = panel->childAt({0, 0, 0});
+    battle_ui::coinEffect(panel->handle(), start ? start->handle() : engine::ObjectHandle{},
+                          label ? label->handle() : engine::ObjectHandle{}, gold,
+                          victory ? 3.f : 1.5f);
+  }
+  // The first battle gives the first gems, won or lost.
+  if (level == 0 && save() && !has("TurtorialGemLv1")) {
+    save()->setKey(0, "TurtorialGemLv1");
+    if (GameObject* notice = battle_ui::gemEarnNotice()) notice->setActive(true);
+    if (auto* hc = heroes::HeroController::instance) hc->addGem(3, 6);
+  }
+  if (!victory) battle_ui::setTutorial(6);
+  battle_ui::setTutorial(7);
+  if (has("TutorialFinish") && !has("TutorialFinishEarn")) {
+    if (GameObject* p = world().get(finishTutorialPanel)) p->setActive(true);
+    save()->changeCoin(5000);
+    save()->changeDiamond(10);
+    save()->setKey(1, "TutorialFinishEarn");
+  }
+  if (!victory && !has("TutorialUpgrades") && level > 1)
+    invoke("delaySetTurtorial", 2.3f, [this] { delaySetTurtorial(); });
+  battle_ui::askPromotion();
+  battle_ui::prepareNativeAd();
+}
+
+void CampaignController::nextMap() {
+  if (auto* state = core::DontDestroyOnload::instance) state->level += 1;
+  battle_ui::reset(1);
+}
+
+void CampaignController::watchVideoX2(engine::ObjectHandle t) {
+  const engine::ObjectHandle self = gameObject().handle();
+  engine::World* w = &world();
+  battle_ui::showRewardedVideo([w, self, t](bool rewarded) {
+    if (!rewarded) return;
+    GameObject* o = w->get(self);
+    auto* cc = o ? o->getComponent<CampaignController>() : nullptr;
+    if (!cc) return;
+    if (save()) save()->changeCoin(cc->gold);
+    GameObject* panel = w->get(t);
+    GameObject* from = cc->findObject(cc->pos, "Pos");
+    GameObject* start = from ? from->child(0) : nullptr;
+    GameObject* label = panel ? panel->childAt({0, 0, 0}) : nullptr;
+    battle_ui::coinEffect(t, start ? start->handle() : engine::ObjectHandle{},
+                          label ? label->handle() : engine::ObjectHandle{}, cc->gold, 0.5f);
+    cc->disableDoubleGold(panel);
+  });
+}
+
+void CampaignController::loadSkillItem() {
+  GameObject* icons = world().get(skillItemIcon);
+  if (!icons) return;
+  for (GameObject* c : icons->children()) c->setActive(false);
+  auto* hc = heroes::HeroController::instance;
+  if (!hc) return;
+  const heroes::ArcherData hero = hc->chosenHero();
+  std::vector<std::string> shown;
+  for (size_t k = 0; k < hero.skill.size(); ++k) {
+    const std::string& gem = hero.skill[k];
+    const size_t a = gem.find('_');
+    const size_t b = a == std::string::npos ? a : gem.find('_', a + 1);
+    if (b == std::string::npos) continue;
+    const std::string element = gem.substr(a + 1, b - a - 1);
+    bool seen = false;
+    for (const auto& e : shown) seen = seen || e == element;
+    if (seen) continue;
+    shown.push_back(element);
+    GameObject* icon = icons->child(k);
+    if (!icon) continue;
+    icon->setName(gem);
+    if (auto* img = icon->getComponent<engine::Image>())
+      img->sprite = "Sprites\\Skill\\Skill_" + element + "_" + gem.substr(b + 1);
+    icon->setActive(true);
+  }
+}
+
+void CampaignController::delaySetTurtorial() {
+  battle_ui::startUpgradesTutorial(0);
+}
+
+}  // namespace campaign

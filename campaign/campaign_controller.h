@@ -1,0 +1,94 @@
+// CampaignController: one campaign battle: the hero, the level's data, the waves, the count of
+// enemies left, the gold collected, and the end in victory or defeat.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "campaign/level_data.h"
+#include "engine/math.h"
+#include "engine/object/component.h"
+#include "engine/object/handle.h"
+#include "engine/object/single_instance.h"
+
+namespace campaign {
+
+class CampaignController : public engine::Component,
+                           public engine::SingleInstance<CampaignController> {
+ public:
+  using Wave = std::array<int, 5>;
+
+  CampaignController();
+
+  bool isBattle = false;
+  bool isGameOver = false;
+  engine::ObjectHandle bloodCharacter;  // the hero's health bar image
+  engine::ObjectHandle enemyList;       // parent of every living enemy
+  bool boss = false;                    // not used
+  float posHero_x = 0, posHero_y = 0;
+  int enemyCount = 0;
+  int enemyWave = 0;
+  int enemyCountMax = 0;
+  /// The level's map record and enemy record.
+  LevelInfo levelInfo;
+  EnemyInfoLevel enemyInfoLevel;
+  int gold = 0;
+
+  // Set up with the screen.
+  engine::ObjectHandle box;  // the object named "Box" the hero stands under
+  engine::ObjectHandle pos;  // the object named "Pos": child 0 is where end coins start
+  engine::ObjectHandle topLeft;
+  engine::ObjectHandle skillItemIcon;
+  engine::ObjectHandle enemyPoolObject;
+  engine::ObjectHandle finishTutorialPanel;
+  engine::ObjectHandle processPanel;
+  engine::ObjectHandle noticationShieldPanel;
+  int countPosGenerateBubble = 0;
+
+  void awake() override;
+  void start() override;
+
+  void initStart();
+  /// Reads the level's records; false (logged, naming the file and level) when the data
+  /// does not cover `DontDestroyOnload.level`, and the battle goes back to the menu.
+  bool loadLevel();
+  static std::string loadText(std::string_view path);
+  void ready();
+  /// Places one enemy of kind position `id`: a walker when `i`, else an archer.
+  void addEnemy(bool i, int id);
+  engine::Vec2 GenerateBubble();
+  Wave randomWave();
+  void changeEnemyCount(int i);
+  void plusGold(int id);
+  /// k = 0: the hero died; k = 1: one enemy died.
+  void dead(int k);
+  void lost();
+  void endGame();
+  void nextMap();
+  void watchVideoX2(engine::ObjectHandle t);
+  void loadSkillItem();
+  void delaySetTurtorial();
+
+  /// Stars for the hero's remaining health: >= 70 % three, >= 40 % two, else one.
+  static int starsFor(int health, int maximum);
+  /// Stars the last victory earned (0 before one).
+  int starsEarned() const { return starsEarned_; }
+
+ private:
+  engine::Routine addEnemy();
+  void redrawBar();
+  void recordVictory(int level);
+  void finish(bool victory);
+  void disableDoubleGold(engine::GameObject* panel);
+  void showFirstNotice(int id);
+  engine::GameObject* findObject(engine::ObjectHandle h, std::string_view name) const;
+
+  int starsEarned_ = 0;
+};
+
+/// The campaign level being played (DontDestroyOnload.level, 0 without one).
+int currentLevel();
+
+}  // namespace campaign

@@ -1,0 +1,27 @@
+// EnemyData: the numbers of one campaign enemy, shared by walkers and enemy archers.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace campaign {
+
+struct EnemyData {
+  std::string id = "Enemy_Witch";
+  int32_t bloodMax = 5;
+  int32_t dameMax = 2;
+  float speedAttack = 3;  // seconds per attack cycle; drawn in 2.5..3.5 when made
+  float maxForce = 35;
+  float speed = 5;
+  float crit = 1.5f;
+  int32_t intelligence = 25;  // aiming skill 0..100
+  std::string arrow = "1_typeA";
+  int32_t gold = 10;
+
+  /// The defaults, with speedAttack drawn from the game's random source.
+  EnemyData();
+  EnemyData(std::string id, int32_t bloodMax, int32_t dameMax, int32_t intelligence, float speed,
+            int32_t gold);
+};
+
+}  // namespace campaign

@@ -1,0 +1,163 @@
+// HUD tree on the battle's HUD canvas.
+#include "screens/campaign/campaign_hud.h"
+
+#include <string>
+
+#include "engine/object/world.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "screens/campaign/hud_widgets.h"
+#include "screens/palette.h"
+#include "screens/ui_build.h"
+#include "ui/spend_label.h"
+#include "ui/ui_controller.h"
+
+namespace screens::campaign {
+
+namespace {
+constexpr int kHeroes = 10;
+constexpr int kSkillIcons = 3;
+constexpr int kSpendLabels = 3;
+
+// Hero portrait, health bar and skill icons in the top-left corner.
+void buildHeroStatus(engine::GameObject& canvas, HudParts& parts) {
+  engine::GameObject& top = anchored(canvas, "TopLeft", {0, 0}, {24, 18}, {560, 190});
+  parts.topLeft = top.handle();
+  engine::GameObject& portraits = uiNode(top, "Portraits", {-195, -10}, {150, 150});
+  for (int i = 1; i <= kHeroes; ++i) {
+    const std::string id = "Archer_" + std::to_string(i);
+    engine::GameObject& p = uiImage(portraits, id, {0, 0}, {150, 150}, {1, 1, 1, 1},
+                                    "Sprites\\Characters\\" + id + "\\Portrait");
+    p.setActive(false);
+  }
+  engine::GameObject& health = uiNode(top, "Health", {95, -40}, {400, 56});
+  uiImage(health, "Track", {0, 0}, {400, 56}, {1, 1, 1, 1}, "Sprites\\UI\\ProgressTrack");
+  engine::GameObject& fill =
+      uiImage(health, "Fill", {0, 0}, {0, 0}, {1, 1, 1, 1}, "Sprites\\UI\\ProgressFillRed");
+  fill.getComponent<engine::RectTransform>()->setStretch(8, 9, 8, 9);
+  parts.bloodCharacter = fill.handle();
+  uiImage(health, "Heart", {-200, 0}, {72, 72}, {1, 1, 1, 1}, "Sprites\\UI\\IconHeart")
+      .getComponent<engine::Image>()
+      ->preserveAspect = true;
+
+  engine::GameObject& skills = uiNode(top, "SkillItemIcon", {45, 40}, {300, 72});
+  for (int i = 0; i < kSkillIcons; ++i) {
+    engine::GameObject& icon =
+        uiImage(skills, "Skill" + std::to_string(i), {-114.f + 76.f * static_cast<float>(i), 0},
+                {68, 68}, {1, 1, 1, 1}, "Sprites\\Skill\\SkillUnlock");
+    icon.getComponent<engine::Image>()->preserveAspect = true;
+    icon.setActive(false);
+  }
+  parts.skillItemIcon = skills.handle();
+}
+
+// Enemies-remaining bar: child 0 the track holding the bar, 1 this level, 2 the next.
+void buildProgress(engine::GameObject& canvas, HudParts& parts) {
+  // Laid out at the bar's full 930 units, drawn smaller to fit between portrait and purse.
+  engine::GameObject& panel = anchored(canvas, "ProcessPanel", {0.5f, 0}, {112, 34}, {1140, 96});
+  panel.transform().localScale = {0.76f, 0.76f, 1};
+  parts.processPanel = panel.handle();
+  engine::GameObject& track =
+      uiImage(panel, "Track", {0, 0}, {950, 52}, {1, 1, 1, 1}, "Sprites\\UI\\ProgressTrack");
+  // The bar grows from the track's left end; the battle sets its width (up to 930).
+  engine::GameObject& bar = anchored(track, "Bar", {0, 0.5f}, {10, 0}, {0, 32});
+  bar.getComponent<engine::RectTransform>()->pivot = {0, 0.5f};
+  bar.addComponent<engine::Image>().sprite = "Sprites\\UI\\ProgressFillGreen";
+  struct Badge {
+    const char* name;
+    const char* sprite;
+    float x;
+  };
+  for (const Badge& b : {Badge{"Level", "Sprites\\UI\\LevelButtonCurrent", -520},
+                         Badge{"NextLevel", "Sprites\\UI\\LevelButton", 520}}) {
+    engine::GameObject& badge = uiImage(panel, b.name, {b.x, 0}, {96, 96}, {1, 1, 1, 1}, b.sprite);
+    auto& t = badge.addComponent<engine::Text>();
+    t.text = "1";
+    t.fontSize = 44;
+    t.color = palette::kCream;
+    t.outlineWidth = 4;
+    t.outlineColor = engine::Color::rgb(0x2a1a0e);
+  }
+  uiImage(panel, "Skull", {440, 0}, {58, 58}, {1, 1, 1, 1}, "Sprites\\UI\\IconSkull")
+      .getComponent<engine::Image>()
+      ->preserveAspect = true;
+}
+// Gold and diamonds under each other, each with its pool of spend labels.
+void buildPurse(engine::GameObject& canvas, HudParts& parts) {
+  struct Row {
+    const char* name;
+    const char* icon;
+    float y;
+    engine::ObjectHandle* text;
+    engine::ObjectHandle* pool;
+  };
+  for (const Row& r :
+       {Row{"Gold", "Sprites\\UI\\IconGold", 30, &parts.goldText, &parts.poolGold},
+        Row{"Diamond", "Sprites\\UI\\IconDiamond", 108, &parts.diamondText, &parts.poolDiamond}}) {
+    engine::GameObject& pill = anchored(canvas, r.name, {1, 0}, {-156, r.y}, {220, 66});
+    pill.addComponent<engine::Image>().sprite = "Sprites\\UI\\PanelDark";
+    pill.getComponent<engine::Image>()->color = {1, 1, 1, 0.85f};
+    uiImage(pill, "Icon", {-96, 0}, {72, 72}, {1, 1, 1, 1}, r.icon)
+        .getComponent<engine::Image>()
+        ->preserveAspect = true;
+    *r.text = label(pill, "Amount", {22, 0}, {170, 60}, "0", 40, palette::kCream, 3).handle();
+    engine::GameObject& pool = uiNode(pill, "Spend", {0, 0}, {220, 66});
+    for (int i = 0; i < kSpendLabels; ++i) {
+      engine::GameObject& s =
+          label(pool, "Spent", {22, 8}, {200, 56}, "", 38, engine::Color::rgb(0xff5a4e), 3);
+      s.addComponent<ui::SpendLabel>();
+      s.setActive(false);
+    }
+    *r.pool = pool.handle();
+  }
+}
+
+// The heal and shield buttons bottom left, each with a badge for the uses left.
+void buildBattleButtons(engine::GameObject& canvas, ui::UIController& ui, HudParts& parts) {
+  struct Spec {
+    const char* name;
+    const char* sprite;
+    float x;
+    engine::ObjectHandle* button;
+    engine::ObjectHandle* count;
+    void (ui::UIController::*op)();
+  };
+  for (const Spec& s : {Spec{"Healing", "Sprites\\UI\\ButtonHeal", 30, &parts.healingButton,
+                             &parts.healingCountText, &ui::UIController::healing},
+                        Spec{"Shield", "Sprites\\UI\\ButtonShield", 200, &parts.shieldButton,
+                             &parts.shieldCountText, &ui::UIController::shield}}) {
+    engine::GameObject& slot = anchored(canvas, s.name, {0, 1}, {s.x, -28}, {150, 150});
+    auto op = s.op;
+    engine::GameObject& b = iconButton(slot, "Button", s.sprite, {0, 0}, {150, 150}, [&ui, op] {
+      ui.buttonMusic();
+      (ui.*op)();
+    });
+    *s.button = b.handle();
+    engine::GameObject& badge =
+        uiImage(b, "Badge", {54, -54}, {60, 60}, {1, 1, 1, 1}, "Sprites\\UI\\PanelRed");
+    *s.count = label(badge, "Count", {0, -2}, {60, 60}, "1", 38, palette::kCream, 3).handle();
+  }
+}
+}  // namespace
+
+HudParts buildHud(engine::GameObject& canvas, ui::UIController& ui) {
+  HudParts parts;
+  buildHeroStatus(canvas, parts);
+  buildProgress(canvas, parts);
+  buildPurse(canvas, parts);
+  buildBattleButtons(canvas, ui, parts);
+  engine::GameObject& pause = iconButton(canvas, "PauseButton", "Sprites\\UI\\ButtonPause", {0, 0},
+                                         {116, 116}, [&ui] { ui.openPause(); });
+  auto* rt = pause.getComponent<engine::RectTransform>();
+  rt->anchorMin = rt->anchorMax = rt->pivot = {1, 0};
+  rt->anchoredPosition = {-24, 22};
+  parts.pauseButton = pause.handle();
+  // Where the end-of-battle coins burst out: over the result panel's stars.
+  engine::GameObject& pos = uiNode(canvas, "Pos", {0, -150}, {10, 10});
+  uiNode(pos, "From", {0, 0}, {10, 10});
+  parts.pos = pos.handle();
+  return parts;
+}
+
+}  // namespace screens::campaign

@@ -1,0 +1,217 @@
+// Panel trees. Result panels: child 0 is the card; its child 0 the gold row (child 0 the
+// "+ N" label), its child 1 the double-gold button. Pause panel: child 1 holds the music and
+// effects rows, each with its "off" mark at child 0.
+#include "screens/campaign/campaign_panels.h"
+
+#include <string>
+
+#include "engine/object/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "screens/campaign/battle_intro.h"
+#include "screens/campaign/hud_widgets.h"
+#include "screens/palette.h"
+#include "screens/ui_build.h"
+#include "ui/popup_panel.h"
+#include "ui/star_fx_controller.h"
+#include "ui/ui_controller.h"
+
+namespace screens::campaign {
+
+namespace {
+constexpr engine::Color kInk = engine::Color::rgb(0x5a3a1e);
+
+// A full-screen dim layer that swallows presses, holding a card.
+engine::GameObject& modal(engine::GameObject& canvas, const char* name, float dim) {
+  engine::GameObject& m = uiStretch(canvas, name);
+  auto& shade = m.addComponent<engine::Image>();
+  shade.color = {0.04f, 0.07f, 0.16f, dim};
+  shade.raycastTarget = true;
+  m.addComponent<ui::PopupPanel>();
+  return m;
+}
+
+engine::GameObject& ribbon(engine::GameObject& parent, const char* sprite, float y,
+                           const std::string& title) {
+  engine::GameObject& r = uiImage(parent, "Ribbon", {0, y}, {720, 158}, {1, 1, 1, 1}, sprite);
+  label(r, "Title", {0, -14}, {600, 100}, title, 66, palette::kCream, 5);
+  return r;
+}
+
+engine::GameObject& resultPanel(engine::GameObject& canvas, ui::UIController& ui,
+                                const PanelActions& actions, bool victory) {
+  engine::GameObject& panel = modal(canvas, victory ? "WinPanel" : "DeadPanel", 0.6f);
+  engine::GameObject& card =
+      uiImage(panel, "Card", {0, 40}, {860, 640}, {1, 1, 1, 1},
+              victory ? "Sprites\\UI\\PanelCream" : "Sprites\\UI\\PanelGray");
+  // 0: the gold row with the "+ N" label the coins count up.
+  engine::GameObject& goldRow = uiNode(card, "GoldRow", {0, 40}, {520, 110});
+  engine::GameObject& gold =
+      label(goldRow, "Gold", {40, 0}, {360, 100}, "+ 0", 78, palette::kGold, 6);
+  gold.getComponent<engine::Text>()->alignment = engine::TextAlign::Left;
+  gold.getComponent<engine::RectTransform>()->anchoredPosition = {90, 0};
+  uiImage(goldRow, "Coin", {-150, 0}, {110, 110}, {1, 1, 1, 1}, "Sprites\\UI\\IconGoldPile")
+      .getComponent<engine::Image>()
+      ->preserveAspect = true;
+  // 1: the double-gold button.
+  const engine::ObjectHandle panelHandle = panel.handle();
+  auto doubleGold = actions.doubleGold;
+  engine::GameObject& x2 = wideButton(card, "DoubleGold", "Sprites\\UI\\ButtonPurple", {0, 160},
+                                      {400, 104}, "      x2 GOLD", [&ui, doubleGold, panelHandle] {
+                                        ui.buttonMusic();
+                                        if (doubleGold) doubleGold(panelHandle);
+                                      });
+  uiImage(x2, "Video", {-130, -4}, {70, 70}, {1, 1, 1, 1}, "Sprites\\UI\\IconVideo")
+      .getComponent<engine::Image>()
+      ->preserveAspect = true;
+  // 2: title ribbon.
+  ribbon(card, victory ? "Sprites\\UI\\Ribbon" : "Sprites\\UI\\RibbonBlue", -320,
+         victory ? "VICTORY!" : "DEFEAT");
+  // 3: stars (victory) or a skull (defeat).
+  engine::GameObject& top = uiNode(card, "Crest", {0, -140}, {600, 170});
+  if (victory) {
+    auto& fx = panel.addComponent<ui::StarFxController>();
+    for (int i = 0; i < 3; ++i) {
+      const float x = -190.f + 190.f * static_cast<float>(i);
+      const float y = i == 1 ? -22.f : 8.f;
+      const float size = i == 1 ? 170.f : 140.f;
+      engine::GameObject& slot = uiImage(top, "Star" + std::to_string(i), {x, y}, {size, size},
+                                         {1, 1, 1, 1}, "Sprites\\UI\\StarEmpty");
+      engine::GameObject& star =
+          uiImage(slot, "Filled", {0, 0}, {size, size}, {1, 1, 1, 1}, "Sprites\\UI\\StarFilled");
+      star.setActive(false);
+      fx.stars[static_cast<size_t>(i)] = star.handle();
+    }
+  } else {
+    uiImage(top, "Skull", {0, 0}, {150, 150}, {1, 1, 1, 1}, "Sprites\\UI\\IconSkull")
+        .getComponent<engine::Image>()
+        ->preserveAspect = true;
+  }
+  // 4: the way on.
+  engine::GameObject& row = uiNode(card, "Buttons", {0, 335}, {760, 150});
+  iconButton(row, "Menu", "Sprites\\UI\\ButtonHome", {victory ? -200.f : -110.f, 0}, {132, 132},
+             [&ui] {
+               ui.buttonMusic();
+               ui.reset(0);
+             });
+  iconButton(row, "Replay", "Sprites\\UI\\ButtonRetry", {victory ? 0.f : 110.f, 0}, {132, 132},
+             [&ui] {
+               ui.buttonMusic();
+               ui.showAds(false);
+             });
+  if (victory)
+    iconButton(row, "Next", "Sprites\\UI\\ButtonNext", {200, 0}, {132, 132}, [&ui] {
+      ui.buttonMusic();
+      ui.showAds(true);
+    });
+  panel.setActive(false);
+  return panel;
+}
+
+engine::GameObject& pausePanel(engine::GameObject& canvas, ui::UIController& ui) {
+  engine::GameObject& panel = modal(canvas, "PausePanel", 0.55f);
+  engine::GameObject& card =
+      uiImage(panel, "Card", {0, 20}, {700, 560}, {1, 1, 1, 1}, "Sprites\\UI\\PanelBlue");
+  ribbon(card, "Sprites\\UI\\RibbonBlue", -270, "PAUSED");
+  // 1: the toggles, each row a button whose child 0 is its "off" mark.
+  engine::GameObject& toggles = uiNode(panel, "Toggles", {0, -30}, {500, 180});
+  struct Row {
+    const char* name;
+    const char* sprite;
+    float x;
+    void (ui::UIController::*op)(engine::ObjectHandle);
+  };
+  for (const Row& r :
+       {Row{"Music", "Sprites\\UI\\ButtonMusic", -110, &ui::UIController::setSound},
+        Row{"Effects", "Sprites\\UI\\ButtonSound", 110, &ui::UIController::setMusic}}) {
+    engine::GameObject& b = iconButton(toggles, r.name, r.sprite, {r.x, 0}, {160, 160}, {});
+    b.getComponent<engine::Button>()->onClick = [&ui, op = r.op, h = b.handle()] { (ui.*op)(h); };
+    uiImage(b, "Off", {0, 0}, {160, 160}, {1, 1, 1, 1}, "Sprites\\UI\\IconOff").setActive(false);
+  }
+  // 2: leave or play on.
+  engine::GameObject& row = uiNode(panel, "Buttons", {0, 170}, {600, 130});
+  wideButton(row, "Menu", "Sprites\\UI\\ButtonOrange", {-150, 0}, {260, 100}, "MENU", [&ui] {
+    ui.buttonMusic();
+    ui.reset(0);
+  });
+  wideButton(row, "Resume", "Sprites\\UI\\ButtonGreen", {150, 0}, {260, 100}, "RESUME",
+             [&ui] { ui.resumeGame(); });
+  panel.setActive(false);
+  return panel;
+}
+
+// A card with an icon and a line of text that hides itself after `seconds` or on a tap.
+engine::GameObject& notice(engine::GameObject& parent, const char* name, engine::Vec2 pos,
+                           const char* icon, const std::string& text, float seconds) {
+  engine::GameObject& n =
+      uiImage(parent, name, pos, {1000, 170}, {1, 1, 1, 0.95f}, "Sprites\\UI\\NoticeBox");
+  n.getComponent<engine::Image>()->raycastTarget = true;
+  auto& b = n.addComponent<engine::Button>();
+  const engine::ObjectHandle h = n.handle();
+  engine::World& w = parent.world();
+  b.onClick = [&w, h] {
+    if (engine::GameObject* o = w.get(h)) o->setActive(false);
+  };
+  n.addComponent<ui::PopupPanel>().hideAfter = seconds;
+  if (icon)
+    uiImage(n, "Icon", {-410, 0}, {130, 130}, {1, 1, 1, 1}, icon)
+        .getComponent<engine::Image>()
+        ->preserveAspect = true;
+  label(n, "Text", {icon ? 70.f : 0.f, 0}, {icon ? 820.f : 940.f, 150}, text, 38, palette::kCream,
+        3);
+  n.setActive(false);
+  return n;
+}
+}  // namespace
+
+PanelParts buildPanels(engine::GameObject& canvas, ui::UIController& ui, PanelActions actions) {
+  PanelParts parts;
+  engine::World& world = canvas.world();
+
+  engine::GameObject& intro = uiNode(canvas, "Intro", {0, -60}, {900, 260});
+  label(intro, "Word", {0, 0}, {900, 260}, "Ready?", 150, palette::kGold, 10);
+  auto& ready = intro.addComponent<BattleIntro>();
+  ready.onGo = std::move(actions.ready);
+  parts.intro = intro.handle();
+
+  engine::GameObject& shields = uiNode(canvas, "NoticationShieldPanel", {0, 330}, {1000, 170});
+  notice(shields, "ShieldEnemy", {0, 0}, "Sprites\\Enemies\\ShieldEnemy_1",
+         "Shield bearers block arrows: knock the shield away, then hit them!", 4.5f);
+  notice(shields, "ShieldWitch", {0, 0}, "Sprites\\Enemies\\Enemy_Witch\\Staff",
+         "Witches put shields on their friends: break them first!", 4.5f);
+  parts.noticationShieldPanel = shields.handle();
+
+  engine::GameObject& text = notice(canvas, "NoticationTextPanel", {0, 330}, nullptr, "", 0);
+  parts.noticationTextPanel = text.handle();
+  parts.noticationText = text.find("Text")->handle();
+
+  parts.deadPanel = resultPanel(canvas, ui, actions, false).handle();
+  parts.winPanel = resultPanel(canvas, ui, actions, true).handle();
+
+  engine::GameObject& gems =
+      notice(canvas, "NoticationGemEarn", {0, -430}, "Sprites\\Gem\\Gem_Ice_Level1",
+             "A gift! 6 Ice gems are in your bag.", 4);
+  parts.noticationGemEarn = gems.handle();
+
+  engine::GameObject& finish = modal(canvas, "FinishTutorialPanel", 0.6f);
+  engine::GameObject& card =
+      uiImage(finish, "Card", {0, 0}, {760, 520}, {1, 1, 1, 1}, "Sprites\\UI\\PanelCream");
+  ribbon(card, "Sprites\\UI\\Ribbon", -250, "WELL DONE!");
+  label(card, "Text", {0, -40}, {680, 120}, "You have finished the training.", 42, kInk, 0);
+  label(card, "Reward", {0, 60}, {680, 100}, "+5000 gold   +10 diamonds", 46, palette::kGold, 4);
+  const engine::ObjectHandle finishHandle = finish.handle();
+  wideButton(card, "Ok", "Sprites\\UI\\ButtonGreen", {0, 185}, {280, 100}, "OK",
+             [&ui, &world, finishHandle] {
+               ui.buttonMusic();
+               if (engine::GameObject* o = world.get(finishHandle)) o->setActive(false);
+             });
+  finish.setActive(false);
+  parts.finishTutorialPanel = finishHandle;
+
+  parts.pausePanel = pausePanel(canvas, ui).handle();
+  return parts;
+}
+
+}  // namespace screens::campaign

@@ -1,0 +1,85 @@
+// Campaign screen tree, built over a few frames: field, HUD canvas, figure canvas, panel
+// canvas, fly-to canvas and cover canvas, then the controllers with their references.
+#include "screens/campaign_screen.h"
+
+#include "core/mode.h"
+#include "core/prefaps_list.h"
+#include "engine/object/world.h"
+#include "engine/screen/screens.h"
+#include "engine/ui/canvas.h"
+#include "heroes/hero_controller.h"
+#include "screens/campaign/campaign_effects.h"
+#include "screens/campaign/campaign_field.h"
+#include "screens/campaign/campaign_hud.h"
+#include "screens/campaign/campaign_panels.h"
+#include "ui/ui_controller.h"
+
+namespace screens {
+
+namespace {
+engine::GameObject& canvasLayer(engine::GameObject& root, const char* name, int order) {
+  engine::GameObject& c = root.world().create(name, &root);
+  c.addComponent<engine::Canvas>().sortOrder = order;
+  return c;
+}
+
+void wireUi(ui::UIController& ui, const campaign::HudParts& hud, const campaign::PanelParts& panels,
+            const campaign::EffectParts& fx) {
+  ui.deadPanel = panels.deadPanel;
+  ui.winPanel = panels.winPanel;
+  ui.noticationTextPanel = panels.noticationTextPanel;
+  ui.noticationText = panels.noticationText;
+  ui.noticationGemEarn = panels.noticationGemEarn;
+  ui.pausePanel = panels.pausePanel;
+  ui.dameListText = fx.dameListText;
+  ui.headShotListText = fx.headShotListText;
+  ui.textEnemyPool = fx.textEnemyPool;
+  ui.effectLayer = fx.effectLayer;
+  ui.blackBG = fx.blackBG;
+  ui.dontTouchPanel = fx.dontTouchPanel;
+  ui.goldText = hud.goldText;
+  ui.diamondText = hud.diamondText;
+  ui.poolGold = hud.poolGold;
+  ui.poolDiamond = hud.poolDiamond;
+  ui.pauseButton = hud.pauseButton;
+  ui.healingButton = hud.healingButton;
+  ui.shieldButton = hud.shieldButton;
+  ui.healingCountText = hud.healingCountText;
+  ui.shieldCountText = hud.shieldCountText;
+}
+}  // namespace
+
+void buildCampaignScreen(engine::ScreenBuild& build) {
+  engine::GameObject& root = build.root();
+  engine::World& world = build.world();
+  world.create("Mode", &root).addComponent<core::Mode>();
+  auto& prefabs = world.create("PrefapsList", &root).addComponent<core::PrefapsList>();
+  world.create("HeroController", &root).addComponent<heroes::HeroController>();
+  auto& ui = world.create("UIController", &root).addComponent<ui::UIController>();
+
+  // Shared between the steps; they all run before the screen goes live.
+  auto state = std::make_shared<std::tuple<campaign::FieldParts, campaign::HudParts,
+                                           campaign::PanelParts, campaign::EffectParts>>();
+  build.step([&root, &prefabs, state] {
+    std::get<0>(*state) = campaign::buildField(root);
+    prefabs.coinEnemyPool = std::get<0>(*state).coinEnemyPool;
+  });
+  build.step([&root, &ui, state] {
+    campaign::EffectParts& fx = std::get<3>(*state);
+    campaign::buildFigures(canvasLayer(root, "FigureCanvas", 0), fx);
+    std::get<1>(*state) = campaign::buildHud(canvasLayer(root, "HudCanvas", 1), ui);
+  });
+  build.step([&root, &ui, state] {
+    campaign::PanelActions actions;
+    std::get<2>(*state) = campaign::buildPanels(canvasLayer(root, "PanelCanvas", 2), ui, actions);
+  });
+  build.step([&root, &ui, &prefabs, state] {
+    campaign::EffectParts& fx = std::get<3>(*state);
+    campaign::buildFlyTo(canvasLayer(root, "FlyToCanvas", 3), fx);
+    campaign::buildCovers(canvasLayer(root, "CoverCanvas", 4), fx);
+    campaign::registerRewardEffects(prefabs, fx);
+    wireUi(ui, std::get<1>(*state), std::get<2>(*state), fx);
+  });
+}
+
+}  // namespace screens

@@ -1,0 +1,320 @@
+// A headless campaign battle: the save, the roster, the templates, a UI controller with its
+// label pools, a camera, and the objects the level controller expects; frames are stepped
+// by hand and touches go through the engine's input as a player's would.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "campaign/archer_bot.h"
+#include "campaign/archer_character.h"
+#include "campaign/arrow.h"
+#include "campaign/battle_templates.h"
+#include "campaign/campaign_controller.h"
+#include "campaign/enemy_campaign.h"
+#include "core/dont_destroy_onload.h"
+#include "core/mode.h"
+#include "core/prefaps_list.h"
+#include "core/save_game.h"
+#include "core/static_var.h"
+#include "engine/input/input.h"
+#include "engine/log.h"
+#include "engine/object/world.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/random.h"
+#include "engine/render/camera.h"
+#include "engine/resources/resources.h"
+#include "engine/store/settings_store.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_input.h"
+#include "heroes/hero_controller.h"
+#include "ui/ui_controller.h"
+
+namespace campaign::testing {
+
+using Json = nlohmann::ordered_json;
+using engine::GameObject;
+using engine::Vec2;
+using engine::Vec3;
+
+/// A data folder of its own (BOWRIDER_DATA) with the game's rigs and the given level files,
+/// so battles do not depend on the shipped level data.
+class TempLevelData {
+ public:
+  TempLevelData() {
+    static int counter = 0;
+    dir_ = std::filesystem::temp_directory_path() /
+           ("bowrider-levels-" + std::to_string(getpid()) + "-" + std::to_string(++counter));
+    std::filesystem::create_directories(dir_ / "MapData");
+    std::filesystem::create_directory_symlink(std::filesystem::path(BOWRIDER_DATA_DIR) / "Rigs",
+                                              dir_ / "Rigs");
+    if (const char* old = std::getenv("BOWRIDER_DATA")) previous_ = old;
+    setenv("BOWRIDER_DATA", dir_.c_str(), 1);
+  }
+  ~TempLevelData() {
+    if (previous_)
+      setenv("BOWRIDER_DATA", previous_->c_str(), 1);
+    else
+      unsetenv("BOWRIDER_DATA");
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
+  void write(const std::string& name, const Json& value) {
+    std::ofstream(dir_ / "MapData" / (name + ".json")) << value.dump();
+  }
+
+ private:
+  std::filesystem::path dir_;
+  std::optional<std::string> previous_;
+};
+
+/// Map records: levels 0 and 1 are scripted; 2 sends two waves of one archer; 3 one
+/// bomber; 4 one boss; 5 one shield bearer.
+inline Json defaultMapData() {
+  Json levels = Json::array();
+  auto level = [](int waves, const char* composition) {
+    Json l = {{"Wave", waves}, {"MinTime", 3.0}, {"MaxTime", 4.0}};
+    l[composition] = 10000;
+    return l;
+  };
+  levels.push_back(level(3, "1 0 0 0 0"));
+  levels.push_back(level(3, "1 0 0 0 0"));
+  levels.push_back(level(2, "1 0 0 0 0"));
+  levels.push_back(level(1, "0 0 1 0 0"));
+  levels.push_back(level(1, "0 0 0 0 1"));
+  levels.push_back(level(1, "0 1 0 0 0"));
+  return levels;
+}
+
+inline Json defaultEnemyData(size_t count) {
+  Json levels = Json::array();
+  for (size_t i = 0; i < count; ++i)
+    levels.push_back({{"HPArrow", 20},
+                      {"DMGArrow", 2},
+                      {"IntelligenceArrow", 50},
+                      {"HPShield", 100},
+                      {"DMGShield", 3},
+                      {"HPBoom", 10},
+                      {"DMGBoom", 5},
+                      {"HPWitch", 20},
+                      {"DMGWitch", 2},
+                      {"IntelligenceWitch", 50},
+                      {"HPBoss", 100},
+                      {"DMGBoss", 6}});
+  return levels;
+}
+
+class BattleFixture : public ::testing::Test {
+ protected:
+  static constexpr float kFrame = 1.f / 60.f;
+  /// Where the hero stands.
+  static constexpr Vec2 kBox{-10, -4};
+
+  BattleFixture() {
+    engine::setVerbose(false);
+    engine::random().seed(11);
+    data.write("Mapdata", defaultMapData());
+    data.write("EnemyDataLevel", defaultEnemyData(defaultMapData().size()));
+    world.setSettings(store.get());
+    world.create("Save").addComponent<core::SaveGame>(*store);
+    world.create("State").addComponent<core::DontDestroyOnload>();
+    world.create("Mode").addComponent<core::Mode>();
+    world.create("Heroes").addComponent<heroes::HeroController>();
+    prefabs = &world.create("Prefabs").addComponent<core::PrefapsList>();
+    registerBattleTemplates(*prefabs);
+
+    GameObject& cam = world.create("Camera");
+    cam.transform().localPosition = {20, 0, 0};
+    cam.addComponent<engine::Camera>().halfHeight = 32;
+
+    GameObject& box = world.create("Box");
+    box.transform().localPosition = {kBox.x, kBox.y, 0};
+    enemies = &world.create("EnemyList");
+    GameObject& pool = world.create("EnemyPool");
+    for (int k = 0; k < 5; ++k) world.create("Kind", &pool);
+    enemyPool = &pool;
+    GameObject& floor = world.create("Floor");
+    floor.setTag("Ground_1");
+    floor.transform().localPosition = {20, -40, 0};
+    floor.addComponent<engine::BoxCollider>(Vec2{400, 4});
+
+    buildUi();
+    world.screens().add("Menu", [](engine::ScreenBuild&) {});
+    world.screens().add("Campaign", [](engine::ScreenBuild&) {});
+  }
+  ~BattleFixture() override { world.clear(); }
+
+  void buildUi() {
+    GameObject& o = world.create("UI");
+    ui = &o.addComponent<::ui::UIController>();
+    auto pool = [&](const char* name, int n) {
+      GameObject& p = world.create(name, &o);
+      for (int i = 0; i < n; ++i) {
+        GameObject& item = world.create("Item", &p);
+        GameObject& label = world.create("Label", &item);
+        label.addComponent<engine::Text>();
+        label.setActive(false);
+      }
+      return p.handle();
+    };
+    ui->dameListText = pool("Damage", 12);
+    ui->headShotListText = pool("HeadShots", 6);
+    ui->textEnemyPool = pool("CoinLabels", 6);
+    auto panel = [&](const char* name) {
+      GameObject& p = world.create(name, &o);
+      GameObject& body = world.create("Body", &p);
+      GameObject& row = world.create("Row", &body);
+      world.create("GoldLabel", &row).addComponent<engine::Text>().text = "+ 0";
+      GameObject& x2 = world.create("DoubleGold", &body);
+      x2.addComponent<engine::Button>();
+      x2.addComponent<engine::Image>();
+      p.setActive(false);
+      return p.handle();
+    };
+    ui->winPanel = panel("WinPanel");
+    ui->deadPanel = panel("DeadPanel");
+    GameObject& gem = world.create("GemEarn", &o);
+    gem.setActive(false);
+    ui->noticationGemEarn = gem.handle();
+    GameObject& coins = world.create("CoinPool");
+    for (int i = 0; i < 6; ++i) world.create("Coin", &coins).setActive(false);
+    prefabs->coinEnemyPool = coins.handle();
+  }
+
+  core::SaveGame& save() { return *core::SaveGame::instance; }
+  core::DontDestroyOnload& state() { return *core::DontDestroyOnload::instance; }
+
+  /// One frame as the host runs it: input first, the UI takes its presses, then the world.
+  void frame() {
+    world.input().beginFrame();
+    feed();
+    engine::dispatchUiInput(world);
+    world.step(kFrame);
+    world.endFrame();
+  }
+  void seconds(float s) {
+    for (float t = 0; t < s - 1e-4f; t += kFrame) frame();
+  }
+
+  /// Sets the stored hero's level-1 health and damage (before the battle starts).
+  void setHero(const std::string& id, int hp, int damage) {
+    Json roster = Json::parse(save().getKey("CharacterSave").value_or("[]"));
+    for (auto& h : roster)
+      if (h["ID"] == id) {
+        h["HP"] = hp;
+        h["Damage"] = damage;
+      }
+    save().setKey(roster.dump(), "CharacterSave");
+    save().setKey(core::StaticVar::version, "Version");
+  }
+
+  /// Starts level `level`: the controller, the hero's set-up and entry jump, then ready().
+  CampaignController& startBattle(int level, bool ready = true) {
+    state().level = level;
+    GameObject& o = world.create("CampaignController");
+    controller = &o.addComponent<CampaignController>();
+    controller->enemyList = enemies->handle();
+    controller->enemyPoolObject = enemyPool->handle();
+    seconds(2);  // set-up after 0.5 s, then the 1.3 s jump
+    if (ready) controller->ready();
+    return *controller;
+  }
+
+  ArcherCharacter& hero() { return *ArcherCharacter::instance; }
+
+  // Touches: world points through the camera, as a finger would press.
+  Vec2 screen(Vec2 worldPoint) { return engine::Camera::active(world)->worldToScreen(worldPoint); }
+  /// Presses at `from`, moves to `to` over `steps` frames, holds a frame, releases.
+  void drag(Vec2 from, Vec2 to, int steps = 6) {
+    pending_ = [this, from](engine::Input& in) { in.mouseDown(screen(from)); };
+    frame();
+    for (int i = 1; i <= steps; ++i) {
+      const Vec2 p = from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps));
+      pending_ = [this, p](engine::Input& in) { in.mouseMove(screen(p)); };
+      frame();
+    }
+    release(to);
+  }
+  void press(Vec2 at) {
+    pending_ = [this, at](engine::Input& in) { in.mouseDown(screen(at)); };
+    frame();
+  }
+  void moveTo(Vec2 at) {
+    pending_ = [this, at](engine::Input& in) { in.mouseMove(screen(at)); };
+    frame();
+  }
+  void release(Vec2 at) {
+    pending_ = [this, at](engine::Input& in) { in.mouseUp(screen(at)); };
+    frame();
+  }
+
+  /// Every top-level object that carries an Arrow.
+  std::vector<Arrow*> flyingArrows() {
+    std::vector<Arrow*> out;
+    for (GameObject* r : world.roots())
+      if (auto* a = r->getComponent<Arrow>(); a && !r->destroyQueued()) out.push_back(a);
+    return out;
+  }
+
+  /// Places enemy kind `id` now (a walker when `walker`) and lets it start.
+  GameObject* spawn(bool walker, int id) {
+    const size_t before = enemies->childCount();
+    controller->addEnemy(walker, id);
+    if (enemies->childCount() == before) return nullptr;
+    GameObject* e = enemies->child(enemies->childCount() - 1);
+    frame();
+    return e;
+  }
+
+  /// Shoots one arrow of template `name` from `from` with `impulse`; dame and crit as given.
+  GameObject* shoot(const std::string& name, Vec2 from, Vec2 impulse, int dame = 10,
+                    float crit = 1.5f) {
+    GameObject* a = prefabs->instantiate(name, nullptr, {from.x, from.y, 0});
+    if (!a) return nullptr;
+    auto* arrow = a->getComponent<Arrow>();
+    arrow->dame = dame;
+    arrow->crit = crit;
+    a->getComponent<engine::Rigidbody>()->launch(impulse);
+    return a;
+  }
+
+  /// The impulse that reaches `to` from `from` in `t` seconds along the predicted path.
+  Vec2 impulseTo(Vec2 from, Vec2 to, float t) {
+    const Vec2 g = world.physics().gravity() * 10.f;
+    const Vec2 v = (to - from - g * (0.5f * t * t)) * (1 / t);
+    return v * 2.f;
+  }
+
+  TempLevelData data;
+  std::unique_ptr<engine::SettingsStore> store = engine::SettingsStore::openInMemory();
+  engine::World world;
+  core::PrefapsList* prefabs = nullptr;
+  ::ui::UIController* ui = nullptr;
+  GameObject* enemies = nullptr;
+  GameObject* enemyPool = nullptr;
+  CampaignController* controller = nullptr;
+
+ private:
+  void feed() {
+    if (pending_) pending_(world.input());
+    pending_ = nullptr;
+  }
+  std::function<void(engine::Input&)> pending_;
+};
+
+}  // namespace campaign::testing

@@ -1,0 +1,100 @@
+// The campaign's curve, level by level; the design note in main.cpp says why it is so.
+#include "tools/leveldata/campaign_curve.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <utility>
+
+namespace leveldata {
+
+namespace {
+
+// The chance that a boss level's waves all come without a boss.
+constexpr double kNoBossPlay = 0.08;
+
+// A value given at a few levels, straight lines between them, flat beyond the ends.
+double along(std::initializer_list<std::pair<int, double>> points, int level) {
+  const auto* prev = points.begin();
+  if (level <= prev->first) return prev->second;
+  for (const auto* p = points.begin() + 1; p != points.end(); prev = p, ++p) {
+    if (level <= p->first) {
+      const double t = double(level - prev->first) / double(p->first - prev->first);
+      return prev->second + t * (p->second - prev->second);
+    }
+  }
+  return prev->second;
+}
+
+// A new kind: nothing before `first`, a trickle on that level, then its share grows.
+double introduced(int level, int first, std::initializer_list<std::pair<int, double>> points) {
+  return level < first ? 0.0 : along(points, level);
+}
+
+LevelShape tutorialShape(int level) {
+  LevelShape s;
+  s.level = level;
+  s.tutorial = true;
+  s.waves = 3;  // the three scripted enemies, five seconds apart
+  s.minTime = s.maxTime = 5;
+  s.pressure = 0.5;
+  s.sizeMix = {1, 0, 0};
+  // The script places an archer, a witch and a shield bearer; the weights say the same.
+  s.share = {1, 1, 0, 1, 0};
+  s.hits = {2, 2, 2, 2, 4};
+  s.targetLoss = 0.1;
+  s.intelligenceArrow = s.intelligenceWitch = 10;
+  return s;
+}
+
+}  // namespace
+
+LevelShape levelShape(int level) {
+  if (level < 2) return tutorialShape(level);
+
+  LevelShape s;
+  s.level = level;
+  s.pos = level % kPageSize;
+  s.bossLevel = s.pos == kPageSize - 1;
+  s.progress = double(level - 2) / double(kLevels - 1 - 2);
+  const double p = s.progress;
+  // 0 on a page's first level, 1 on the level before its boss.
+  const double ramp = s.bossLevel ? 1.0 : double(s.pos) / double(kPageSize - 2);
+
+  const double baseWaves = 3 + 6 * std::pow(p, 0.85);
+  s.waves = int(std::lround(baseWaves + (s.bossLevel ? 3 + p : 1.5 * ramp)));
+  // Across a page the waves come closer together against how fast the hero clears them.
+  s.pressure = s.bossLevel ? 0.85 : 0.55 + 0.25 * ramp;
+
+  const double one =
+      along({{2, 1.0}, {10, 0.85}, {30, 0.65}, {75, 0.45}, {150, 0.3}, {299, 0.2}}, level);
+  const double three = along({{10, 0.0}, {30, 0.05}, {75, 0.15}, {150, 0.25}, {299, 0.35}}, level);
+  s.sizeMix = {one, 1 - one - three, three};
+
+  s.share[kArrow] = 1.0;
+  s.share[kShield] = 0.7;
+  s.share[kWitch] = introduced(level, 5, {{5, 0.15}, {15, 0.3}, {45, 0.55}, {299, 0.8}});
+  s.share[kBoom] = introduced(level, 8, {{8, 0.15}, {20, 0.3}, {60, 0.5}, {299, 0.6}});
+  s.bossChance = s.bossLevel ? 1 - std::pow(kNoBossPlay, 1.0 / s.waves)
+                             : introduced(level, 60, {{60, 0.03}, {299, 0.08}});
+
+  // Archers and witches shoot back from the moment they land, so they fall quickly; walkers
+  // carry the health: the hero has until they arrive.
+  const double bump = s.bossLevel ? 1.0 : 0.6 * ramp;
+  const double shooter = 2.2 + 1.0 * p + 0.5 * bump;
+  const double walker = 2.5 + 2 * p + bump;
+  s.hits[kArrow] = shooter;
+  s.hits[kWitch] = shooter * 0.9;  // she shields another enemy instead
+  s.hits[kShield] = walker * 1.2;  // and the arrow its shield stops
+  s.hits[kBoom] = walker * 0.6;    // fast; an arrow in the bomb kills it at once
+  s.hits[kBoss] = walker * (3 + 2 * p);
+
+  s.targetLoss = s.bossLevel ? 0.40 + 0.05 * p : 0.12 + 0.13 * ramp + 0.05 * p;
+
+  const double aim = 12 + 48 * std::pow(p, 0.8) + 5 * ramp + (s.bossLevel ? 5 : 0);
+  s.intelligenceArrow = std::clamp(int(std::lround(aim)), 0, 100);
+  s.intelligenceWitch = std::clamp(int(std::lround(aim + 5)), 0, 100);
+  return s;
+}
+
+}  // namespace leveldata

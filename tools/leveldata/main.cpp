@@ -1,0 +1,128 @@
+// The level-data tool: writes the campaign's map and enemy tables, checks the committed copies
+// against them, and prints the balance of the curve.
+//
+// Design of the curve
+// -------------------
+// * Pages of 15 levels climb like a saw. Across a page waves, hits to kill, enemy aim and the
+//   pace of the waves rise; its last level is a boss level: three or four waves more than the
+//   page's first level, a boss in enough waves that only 8 % of plays meet none (about two a
+//   play), bosses of 10 body hits early and 27 late, and harm worth 40-45 % of the hero's
+//   health in a well-played run (2 stars). The next page starts low again: every boss is followed
+//   by a breather.
+// * Levels 0 and 1 are the scripted tutorial (an archer, a witch, a shield bearer): two body
+//   hits each, one point of damage a blow, aim 10.
+// * Archers and shield bearers come first. Witches join at level 5 and bombers at level 8, in
+//   fewer than one wave in ten at first, and their share grows over the next pages. Bosses walk
+//   only at the ends of pages until level 60, then rarely in other levels too.
+// * Over the campaign: waves from 3 to 9 (13 on the last boss level); waves of one enemy become
+//   waves of one to three; enemy aim from 12 to 60 (70 on boss levels).
+// * Enemy health is a number of the typical hero's body hits: archers and witches, which shoot
+//   back from the moment they land, 2.2 early and 3.2 late; shield bearers 3 to 5.4 and the
+//   arrow the shield stops; bombers about half that. The typical hero comes from an economy
+//   model (typical_player.cpp): each enemy's gold drop, tries and replays, the double-gold
+//   video half the time, daily rewards, the starter and tutorial gold, spent on whichever
+//   level-up, tier or hero (the roster's prices, the static level-up and tier costs) buys the
+//   most strength per coin within what a page of levels pays.
+// * Wave lengths follow from the work: a well-played typical hero clears a wave in 55 % of the
+//   time to the next on a page's first level, 80 % before its boss, 85 % on the boss level.
+//   They grow from 9-13 s to 26-39 s.
+// * Enemy damage comes from a battle model (battle_model.cpp): an average play in time steps,
+//   enemies placed as the controller places them, walkers at their speeds, archers shooting as
+//   their aim allows, the hero killing bombers, then walkers about to arrive, then archers.
+//   Blows keep fixed ratios (archer 1, witch 1.2, shield 3, boss 5, bomber 6: walkers are what
+//   a careless player pays for) at the one scale where a well-played run costs 12 % of the
+//   hero's health on a page's first level and 25 % before its boss (5 % more late): 3 stars.
+//   A careless run (1.6 s a shot, 60 % on target, first come first shot) then loses a star or
+//   two later in a page, can die before a boss late in the campaign and dies on boss levels.
+// Run with --report to see the table; the tests hold the saw and the gentle starts in place.
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <system_error>
+
+#include "tools/leveldata/level_tables.h"
+
+namespace {
+
+struct Table {
+  const char* file;  // under MapData/
+  std::string text;
+};
+
+bool writeFile(const std::filesystem::path& file, const std::string& text) {
+  std::error_code ec;
+  std::filesystem::create_directories(file.parent_path(), ec);
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out << text;
+  out.close();
+  if (!out) {
+    std::fprintf(stderr, "LEVELDATA: cannot write %s\n", file.c_str());
+    return false;
+  }
+  return true;
+}
+
+// The 1-based line of the first difference; 0 when the texts are equal.
+size_t firstDifferentLine(const std::string& a, const std::string& b) {
+  if (a == b) return 0;
+  size_t line = 1;
+  for (size_t i = 0; i < a.size() && i < b.size() && a[i] == b[i]; ++i)
+    if (a[i] == '\n') ++line;
+  return line;
+}
+
+bool check(const std::filesystem::path& folder, const Table& table) {
+  const std::filesystem::path file = folder / "MapData" / table.file;
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (!in) {
+    std::fprintf(stderr, "LEVELDATA: cannot read %s\n", file.c_str());
+    return false;
+  }
+  const size_t line = firstDifferentLine(text.str(), table.text);
+  if (line == 0) return true;
+  // Line 1 is the opening bracket, so line n holds level n - 2.
+  std::fprintf(stderr,
+               "LEVELDATA: %s is not what the generator makes (first difference on line %zu, "
+               "level %zu); edit tools/leveldata and run the leveldata_update target instead of "
+               "editing the file\n",
+               file.c_str(), line, line >= 2 ? line - 2 : 0);
+  return false;
+}
+
+int usage() {
+  std::fprintf(stderr,
+               "usage: bowrider_leveldata OUTPUT_FOLDER   write MapData/*.json under it\n"
+               "       bowrider_leveldata --check DATA_FOLDER   compare its MapData/*.json\n"
+               "       bowrider_leveldata --report [--all]   print the curve\n");
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) return usage();
+  const auto levels = leveldata::buildCampaign();
+  if (std::strcmp(argv[1], "--report") == 0) {
+    if (argc > 3 || (argc == 3 && std::strcmp(argv[2], "--all") != 0)) return usage();
+    std::fputs(leveldata::reportText(levels, argc == 3).c_str(), stdout);
+    return 0;
+  }
+  const Table tables[] = {{"Mapdata.json", leveldata::mapDataText(levels)},
+                          {"EnemyDataLevel.json", leveldata::enemyDataText(levels)}};
+  if (std::strcmp(argv[1], "--check") == 0) {
+    if (argc != 3) return usage();
+    bool ok = true;
+    for (const Table& t : tables) ok = check(argv[2], t) && ok;
+    return ok ? 0 : 1;
+  }
+  if (argc != 2 || argv[1][0] == '-') return usage();
+  bool ok = true;
+  for (const Table& t : tables)
+    ok = writeFile(std::filesystem::path(argv[1]) / "MapData" / t.file, t.text) && ok;
+  return ok ? 0 : 1;
+}

@@ -1,0 +1,15 @@
+// The two advertisements the UI asks for: the interstitial between battles and the
+// rewarded video.
+#pragma once
+
+#include <functional>
+
+namespace ui {
+
+/// Asks for an interstitial; `onClosed` runs exactly once, also when none is shown.
+void showInterstitial(bool isNext, std::function<void()> onClosed);
+/// Asks for a rewarded video; `onRewarded` runs only when the reward is earned. False when no
+/// video could be shown.
+bool showRewarded(std::function<void()> onRewarded);
+
+}  // namespace ui

@@ -1,0 +1,32 @@
+// Popup panel operations.
+#include "ui/popup_panel.h"
+
+#include <variant>
+
+#include "engine/object/world.h"
+#include "ui/ui_controller.h"
+
+namespace ui {
+
+PopupPanel::PopupPanel() {
+  addOperation("setActiveFalsePopupOff", [this](const engine::Value& v) {
+    const auto* h = std::get_if<engine::ObjectHandle>(&v);
+    engine::GameObject* g = h ? world().get(*h) : &gameObject();
+    if (g) g->setActive(false);
+  });
+  // The pause panel stops the game once it has grown in; the popup could not run otherwise.
+  addOperation("pause", [this](const engine::Value&) {
+    if (gameObject().activeInHierarchy()) world().clock().setTimeScale(0);
+  });
+}
+
+void PopupPanel::onEnable() {
+  gameObject().transform().localScale = {1, 1, 1};
+  if (hideAfter > 0) invoke("hide", hideAfter, [this] { gameObject().setActive(false); });
+}
+
+void PopupPanel::onDisable() {
+  cancelInvoke("hide");
+}
+
+}  // namespace ui

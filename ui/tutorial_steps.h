@@ -1,0 +1,19 @@
+// The two tutorials' stored step flags, as the UI controller reads and marks them before a
+// screen change.
+#pragma once
+
+#include <string_view>
+
+namespace ui {
+
+/// Save keys of the flag texts.
+inline constexpr std::string_view kFirstPlayTutorial = "Turtorial";
+inline constexpr std::string_view kUpgradesTutorial = "TurtorialUpgrades";
+
+/// The first step not yet done among the steps that carry meaning (29 first-play, 5
+/// upgrades); that count when all are done or nothing is stored.
+int currentTutorialStep(std::string_view key);
+/// Marks steps 0 to `step` done in the stored flags; the rest are kept as they were.
+void markTutorialSteps(std::string_view key, int step);
+
+}  // namespace ui
