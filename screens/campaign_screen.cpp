@@ -57,6 +57,16 @@ void buildCampaignScreen(engine::ScreenBuild& build) {
   world.create("HeroController", &root).addComponent<heroes::HeroController>();
   auto& ui = world.create("UIController", &root).addComponent<ui::UIController>();
 
+  // The battlefield's scenery first, while the tree is built; then whatever else the finished
+  // tree shows, panels not yet open included.
+  build.preload({"Sprites\\Background\\Sky", "Sprites\\Background\\Mountains",
+                 "Sprites\\Background\\HillsFar", "Sprites\\Background\\HillsNear",
+                 "Sprites\\Background\\Cloud1", "Sprites\\Background\\Cloud2",
+                 "Sprites\\Background\\Cloud3"});
+  build.preload({"Sprites\\World\\Ground", "Sprites\\World\\Tree1", "Sprites\\World\\Tree2",
+                 "Sprites\\World\\Bush", "Sprites\\World\\Rock", "Sprites\\World\\Box",
+                 "Sprites\\World\\Barrel"});
+
   // Shared between the steps; they all run before the screen goes live.
   auto state = std::make_shared<std::tuple<campaign::FieldParts, campaign::HudParts,
                                            campaign::PanelParts, campaign::EffectParts>>();
@@ -80,6 +90,7 @@ void buildCampaignScreen(engine::ScreenBuild& build) {
     campaign::registerRewardEffects(prefabs, fx);
     wireUi(ui, std::get<1>(*state), std::get<2>(*state), fx);
   });
+  build.preloadTreeImages();
 }
 
 }  // namespace screens

@@ -278,7 +278,9 @@ void preloadImages(engine::ScreenBuild& build) {
   cast.push_back("Sprites\\Effect\\Spark");
   build.preload(std::move(cast));
   build.preload({"Sprites\\UI\\PanelBlue", "Sprites\\UI\\ButtonGreen", "Sprites\\UI\\ProgressTrack",
-                 "Sprites\\UI\\ProgressFillGold", "Sprites\\UI\\StarFilled"});
+                 "Sprites\\UI\\ProgressFillGold", "Sprites\\UI\\StarFilled",
+                 "Sprites\\UI\\PanelDark", "Sprites\\UI\\ButtonMusic", "Sprites\\UI\\ButtonSound",
+                 "Sprites\\UI\\ButtonVibrate", "Sprites\\UI\\IconOff"});
 }
 }  // namespace
 

@@ -28,6 +28,15 @@ void ScreenBuild::preload(std::vector<std::string> paths) {
   steps_.push_back({nullptr, std::move(paths)});
 }
 
+void ScreenBuild::preloadTreeImages() {
+  // Steps run from an index, so one may queue more behind itself.
+  step([this] {
+    std::vector<std::string> shown;
+    appendImagesShownBy(root_, shown);
+    preload(std::move(shown));
+  });
+}
+
 Screens::Screens(World& world) : world_(world) {}
 
 Screens::~Screens() {

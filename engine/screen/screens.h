@@ -28,6 +28,10 @@ class ScreenBuild {
   /// Images the screen uses, as one step that lasts until they can all be drawn. Decoding
   /// starts now, in the background; the screen lets go of them when it goes.
   void preload(std::vector<std::string> images);
+  /// A step that preloads every image the tree built by the steps before it shows, hidden
+  /// panels included: the safety net for trees too big to list by hand. Images made later
+  /// (spawned, pooled) still need a list of their own.
+  void preloadTreeImages();
   /// Who holds this screen's images (in the image cache).
   ImageOwner imageOwner() const { return imageOwner_; }
 

@@ -102,6 +102,23 @@ TEST_F(ScreenImages, PreloadsAreBuildStepsThatCountInTheProgress) {
   EXPECT_EQ(seen.back(), 1.f);
 }
 
+TEST_F(ScreenImages, TreeImagesAreThoseOfTheTreeBuiltBeforeThemHiddenOnesIncluded) {
+  world.screens().add("Panels", [](ScreenBuild& b) {
+    b.step([&b] {
+      engine::GameObject& panel = b.world().create("Panel", &b.root());
+      panel.addComponent<engine::Image>().sprite = "Sprites\\Test\\Only";
+      panel.setActive(false);
+    });
+    b.preloadTreeImages();
+  });
+  world.screens().loadNow("Title");
+  world.screens().load("Panels");
+  stepUntilLoaded();
+  ASSERT_EQ(world.screens().current(), "Panels");
+  EXPECT_TRUE(images().held("Sprites\\Test\\Only", images().currentOwner()));
+  EXPECT_EQ(state("Sky"), ImageState::Absent);
+}
+
 TEST_F(ScreenImages, AReplacedBuildDropsWhatItHadStartedToLoad) {
   world.screens().loadNow("Title");
   world.screens().load("Next");
