@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/autoplay.h"
+#include "app/screen_tour.h"
 #include "core/dont_destroy_onload.h"
 #include "engine/log.h"
 #include "engine/object/component_ref.h"
@@ -22,15 +23,18 @@ int runGame(const Options& options) {
           ? *options.seed
           : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
 
-  if (options.screen) {
+  std::vector<std::string> names;
+  if (options.screen) names.push_back(*options.screen);
+  for (const auto& [name, at] : options.gotos) names.push_back(name);
+  if (!names.empty()) {
     // A wrong name is a bad flag: refuse it before anything is opened or written.
     engine::World probe;
     screens::registerScreens(probe);
-    if (!probe.screens().has(*options.screen)) {
-      std::fprintf(stderr, "bowrider: no screen named '%s'; %s\n", options.screen->c_str(),
-                   usage().c_str());
-      return 2;
-    }
+    for (const std::string& name : names)
+      if (!probe.screens().has(name)) {
+        std::fprintf(stderr, "bowrider: no screen named '%s'; %s\n", name.c_str(), usage().c_str());
+        return 2;
+      }
   }
 
   std::filesystem::path savePath =
@@ -68,6 +72,7 @@ int runGame(const Options& options) {
         if (Autoplay* a = bot.get()) a->feed(a->world().input());
       });
     }
+    startScreenTour(world, options.gotos);
     exitCode = host.run(world);
     world.clear();
   }

@@ -51,7 +51,7 @@ bool parseNumber(const std::string& text, T& out) {
 std::string usage() {
   return "usage: bowrider [--headless] [--save PATH] [--seed N] [--seconds S] "
          "[--screenshot FILE] [--screen NAME] [--level L] [--autoplay] [--window WxH] "
-         "[--frame-stats]";
+         "[--frame-stats] [--goto NAME@S]...";
 }
 
 ParseResult parseOptions(const std::vector<std::string>& args) {
@@ -95,6 +95,17 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       o.autoplay = true;
     } else if (a == "--frame-stats") {
       o.frameStats = true;
+    } else if (a == "--goto") {
+      if (!value(v)) return r;
+      size_t at = v.rfind('@');
+      double s;
+      if (at == std::string::npos || at == 0 || !parseNumber(v.substr(at + 1), s) ||
+          !std::isfinite(s) || s < 0 || s > kMaxSeconds ||
+          (!o.gotos.empty() && s < o.gotos.back().second)) {
+        r.error = "--goto takes NAME@SECONDS, at times that do not go back, not '" + v + "'";
+        return r;
+      }
+      o.gotos.emplace_back(v.substr(0, at), s);
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--save") {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace app {
@@ -22,6 +23,8 @@ struct Options {
   /// The built-in player plays battle after battle through the touch path.
   bool autoplay = false;
   bool frameStats = false;
+  /// Screen changes at game times, in order: ("Sandbox", 3) changes to the sandbox at 3 s.
+  std::vector<std::pair<std::string, double>> gotos;
   /// Window size in pixels.
   int width = 1280, height = 720;
   bool help = false;

@@ -79,6 +79,16 @@ void buildCampaignScreen(engine::ScreenBuild& build) {
       world.create("CampaignController", &root).addComponent<campaign::CampaignController>();
   campaign::registerBattleTemplates(prefabs);
 
+  // The battlefield's scenery first, while the tree is built; then whatever else the finished
+  // tree shows, panels not yet open included.
+  build.preload({"Sprites\\Background\\Sky", "Sprites\\Background\\Mountains",
+                 "Sprites\\Background\\HillsFar", "Sprites\\Background\\HillsNear",
+                 "Sprites\\Background\\Cloud1", "Sprites\\Background\\Cloud2",
+                 "Sprites\\Background\\Cloud3"});
+  build.preload({"Sprites\\World\\Ground", "Sprites\\World\\Tree1", "Sprites\\World\\Tree2",
+                 "Sprites\\World\\Bush", "Sprites\\World\\Rock", "Sprites\\World\\Box",
+                 "Sprites\\World\\Barrel"});
+
   // Shared between the steps; they all run before the screen goes live.
   auto state = std::make_shared<
       std::tuple<battle::FieldParts, battle::HudParts, battle::PanelParts, battle::EffectParts>>();
@@ -105,6 +115,7 @@ void buildCampaignScreen(engine::ScreenBuild& build) {
     wireUi(ui, std::get<1>(*state), std::get<2>(*state), fx);
     wireBattle(battle, std::get<0>(*state), std::get<1>(*state), std::get<2>(*state));
   });
+  build.preloadTreeImages();
 }
 
 }  // namespace screens

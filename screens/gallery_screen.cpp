@@ -29,6 +29,8 @@ engine::GameObject& pageButton(engine::GameObject& parent, const char* name, con
 void buildGalleryScreen(engine::ScreenBuild& build) {
   engine::World& world = build.world();
   engine::GameObject& root = build.root();
+  build.preload({"Sprites\\Background\\Sky", "Sprites\\World\\Ground", "Sprites\\UI\\ButtonBack",
+                 "Sprites\\UI\\ButtonNext"});
 
   engine::GameObject& camera = world.create("Camera", &root);
   camera.addComponent<engine::Camera>().halfHeight = 45;

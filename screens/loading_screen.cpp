@@ -40,6 +40,9 @@ void createLaunchObjects(engine::World& world) {
 void buildLoadingScreen(engine::ScreenBuild& build, const std::string& nextScreen) {
   engine::World& world = build.world();
   createLaunchObjects(world);
+  build.preload({"Sprites\\Background\\Sky", "Sprites\\Background\\HillsFar",
+                 "Sprites\\Background\\HillsNear", "Sprites\\UI\\Logo",
+                 "Sprites\\UI\\ProgressTrack", "Sprites\\UI\\ProgressFillGreen"});
 
   engine::GameObject& root = build.root();
   root.addComponent<engine::Canvas>();

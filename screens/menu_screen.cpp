@@ -26,11 +26,15 @@ void buildMenuScreen(engine::ScreenBuild& build) {
   engine::GameObject& canvas = world.create("Canvas", &root);
   canvas.addComponent<engine::Canvas>();
   auto& ui = world.create("UIController", &root).addComponent<ui::UIController>();
+  build.preload({"Sprites\\Background\\Sky", "Sprites\\Background\\HillsFar",
+                 "Sprites\\Background\\HillsNear"});
   build.step([&canvas] {
     engine::GameObject& sky = uiStretch(canvas, "Sky");
     sky.addComponent<engine::Image>().sprite = "Sprites\\Background\\Sky";
     addHills(sky);
   });
+  build.preload({"Sprites\\UI\\Logo", "Sprites\\UI\\PanelDark", "Sprites\\UI\\IconGold",
+                 "Sprites\\UI\\IconDiamond"});
   build.step([&canvas, &ui] {
     engine::GameObject& logo =
         uiImage(canvas, "Title", {0, -200}, {1000, 360}, {1, 1, 1, 1}, "Sprites\\UI\\Logo");

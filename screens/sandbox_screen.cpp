@@ -14,6 +14,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/skeleton_renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/screen/screen_images.h"
 #include "engine/skeleton/rig_loader.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/tween/tweens.h"
@@ -262,9 +263,31 @@ void buildUi(engine::GameObject& root, SandboxController& controller) {
 }
 }  // namespace
 
+namespace {
+// In four steps, so the bar moves: scenery, props, the cast and what it throws, the controls.
+void preloadImages(engine::ScreenBuild& build) {
+  build.preload({"Sprites\\Background\\Sky", "Sprites\\Background\\Mountains",
+                 "Sprites\\Background\\HillsFar", "Sprites\\Background\\HillsNear",
+                 "Sprites\\Background\\Cloud1", "Sprites\\Background\\Cloud2",
+                 "Sprites\\Background\\Cloud3"});
+  build.preload({"Sprites\\World\\Ground", "Sprites\\World\\Tower", "Sprites\\World\\Tree1",
+                 "Sprites\\World\\Box", "Sprites\\World\\Barrel", "Sprites\\World\\Rock"});
+  std::vector<std::string> cast = engine::rigImages("Archer_1");
+  for (std::string& sprite : engine::rigImages("Enemy_Shield")) cast.push_back(std::move(sprite));
+  cast.push_back("Sprites\\Arrows\\Arrow_Archer_1");
+  cast.push_back("Sprites\\Effect\\Spark");
+  build.preload(std::move(cast));
+  build.preload({"Sprites\\UI\\PanelBlue", "Sprites\\UI\\ButtonGreen", "Sprites\\UI\\ProgressTrack",
+                 "Sprites\\UI\\ProgressFillGold", "Sprites\\UI\\StarFilled",
+                 "Sprites\\UI\\PanelDark", "Sprites\\UI\\ButtonMusic", "Sprites\\UI\\ButtonSound",
+                 "Sprites\\UI\\ButtonVibrate", "Sprites\\UI\\IconOff"});
+}
+}  // namespace
+
 void buildSandboxScreen(engine::ScreenBuild& build) {
   engine::GameObject& root = build.root();
   engine::World& world = build.world();
+  preloadImages(build);
 
   engine::GameObject& camera = world.create("Camera", &root);
   camera.transform().localPosition = {kViewCentre.x, kViewCentre.y, 0};

@@ -22,6 +22,13 @@ class AudioBackend {
   /// Makes `file` playable as clip `id`; false with the reason in `why` when it cannot be.
   virtual bool load(ClipId id, std::string_view clipName, const std::filesystem::path& file,
                     std::string& why) = 0;
+  /// The same for a long clip (music) that is read from its file as it plays instead of held
+  /// in memory. One streamed clip sounds at a time; the audio system stops the last one before
+  /// it starts another. Backends that hold nothing load it as any other clip.
+  virtual bool loadStreamed(ClipId id, std::string_view clipName, const std::filesystem::path& file,
+                            std::string& why) {
+    return load(id, clipName, file, why);
+  }
   /// Length of a loaded clip in seconds.
   virtual double clipSeconds(ClipId id) const = 0;
 

@@ -5,6 +5,7 @@
 
 #include "engine/audio/mixer_audio_backend.h"
 #include "engine/audio/silent_audio_backend.h"
+#include "engine/audio/wav_file.h"
 #include "engine/log.h"
 #include "engine/resources/resources.h"
 
@@ -37,15 +38,16 @@ void AudioSystem::setBackend(std::unique_ptr<AudioBackend> backend) {
   backend_->stopAll();
   backend_ = std::move(backend);
   clips_.clear();
+  streamVoice_ = 0;
 }
 
 SilentAudioBackend* AudioSystem::silent() {
   return dynamic_cast<SilentAudioBackend*>(backend_.get());
 }
 
-std::optional<ClipId> AudioSystem::clipFor(std::string_view name) {
+const AudioSystem::Clip* AudioSystem::clipFor(std::string_view name) {
   if (auto it = clips_.find(name); it != clips_.end())
-    return it->second.playable ? std::optional(it->second.id) : std::nullopt;
+    return it->second.playable ? &it->second : nullptr;
   // Remembered either way, so a missing clip is reported once and not searched for again.
   Clip& clip = clips_[std::string(name)];
   clip.id = nextClip_++;
@@ -53,31 +55,43 @@ std::optional<ClipId> AudioSystem::clipFor(std::string_view name) {
   if (!file) {
     logError("AUDIO", "clip '" + std::string(name) + "' not found under " +
                           (assetFolder() / "Sounds").string() + "; it stays silent");
-    return std::nullopt;
+    return nullptr;
   }
   std::string why;
-  if (!backend_->load(clip.id, name, *file, why)) {
+  // The header alone tells a track from an effect; the backend reads the rest its own way.
+  auto info = readWavInfo(*file, why);
+  clip.streamed = info && info->seconds() >= kStreamedSeconds;
+  bool loaded = info && (clip.streamed ? backend_->loadStreamed(clip.id, name, *file, why)
+                                       : backend_->load(clip.id, name, *file, why));
+  if (!loaded) {
     logError("AUDIO",
              "clip '" + std::string(name) + "' cannot be played (" + why + "); it stays silent");
-    return std::nullopt;
+    return nullptr;
   }
   clip.playable = true;
-  return clip.id;
+  return &clip;
 }
 
 VoiceId AudioSystem::play(std::string_view clip, bool loop, float volume) {
-  auto id = clipFor(clip);
-  if (!id) return 0;
+  const Clip* c = clipFor(clip);
+  if (!c) return 0;
+  // One stream at a time: the next track takes over from the last.
+  if (c->streamed && streamVoice_) stop(streamVoice_);
   VoiceId voice = nextVoice_++;
-  return backend_->start(voice, *id, loop, std::clamp(volume, 0.f, 1.f)) ? voice : 0;
+  if (!backend_->start(voice, c->id, loop, std::clamp(volume, 0.f, 1.f))) return 0;
+  if (c->streamed) streamVoice_ = voice;
+  return voice;
 }
 
 void AudioSystem::stop(VoiceId voice) {
-  if (voice) backend_->stop(voice);
+  if (!voice) return;
+  backend_->stop(voice);
+  if (voice == streamVoice_) streamVoice_ = 0;
 }
 
 void AudioSystem::stopAll() {
   backend_->stopAll();
+  streamVoice_ = 0;
 }
 
 bool AudioSystem::isPlaying(VoiceId voice) const {
@@ -89,9 +103,14 @@ void AudioSystem::setVolume(VoiceId voice, float volume) {
 }
 
 std::optional<double> AudioSystem::clipSeconds(std::string_view clip) {
-  auto id = clipFor(clip);
-  if (!id) return std::nullopt;
-  return backend_->clipSeconds(*id);
+  const Clip* c = clipFor(clip);
+  if (!c) return std::nullopt;
+  return backend_->clipSeconds(c->id);
+}
+
+bool AudioSystem::streamed(std::string_view clip) {
+  const Clip* c = clipFor(clip);
+  return c && c->streamed;
 }
 
 AudioSystem& audio() {

@@ -1,4 +1,5 @@
-// The process-wide audio: named clips loaded once, voices started and stopped by id.
+// The process-wide audio: named clips loaded once, voices started and stopped by id. Clips of
+// music length are streamed from their files, one at a time.
 #pragma once
 
 #include <memory>
@@ -39,23 +40,32 @@ class AudioSystem {
   bool isPlaying(VoiceId voice) const;
   void setVolume(VoiceId voice, float volume);
   /// Loads a clip ahead of its first play, so a loading screen takes the file read rather than
-  /// the frame that first plays it (the music is megabytes). False when it cannot be played.
-  bool preload(std::string_view clip) { return clipFor(clip).has_value(); }
+  /// the frame that first plays it (a streamed clip only opens its file). False when it cannot
+  /// be played.
+  bool preload(std::string_view clip) { return clipFor(clip) != nullptr; }
   /// Length of a clip in seconds; nullopt when it cannot be played.
   std::optional<double> clipSeconds(std::string_view clip);
+
+  /// Clips this long or longer are music: streamed from the file as they play, and starting one
+  /// stops the streamed clip playing before it.
+  static constexpr double kStreamedSeconds = 10;
+  /// Whether `clip` is played as a stream (false when it cannot be played at all).
+  bool streamed(std::string_view clip);
 
   /// Once a frame, with the frame's real length.
   void update(float realSeconds) { backend_->advance(realSeconds); }
 
  private:
-  std::optional<ClipId> clipFor(std::string_view name);
-
   struct Clip {
     ClipId id = 0;
     bool playable = false;
+    bool streamed = false;
   };
+  /// The clip, loaded on first use; null when it cannot be played (logged once).
+  const Clip* clipFor(std::string_view name);
   std::unique_ptr<AudioBackend> backend_;
   StringMap<Clip> clips_;
+  VoiceId streamVoice_ = 0;  // the streamed clip sounding, if any
   ClipId nextClip_ = 1;
   VoiceId nextVoice_ = 1;
 };

@@ -1,4 +1,4 @@
-// SDL_mixer device, chunks and channels.
+// SDL_mixer device, chunks and channels, and the music stream.
 #include "engine/audio/mixer_audio_backend.h"
 
 #include <SDL.h>
@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+
+#include "engine/audio/wav_file.h"
 
 namespace engine {
 
@@ -44,7 +46,11 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::open(std::string& why) {
 
 MixerAudioBackend::~MixerAudioBackend() {
   Mix_HaltChannel(-1);
-  for (auto& [id, clip] : clips_) Mix_FreeChunk(clip.chunk);
+  Mix_HaltMusic();
+  for (auto& [id, clip] : clips_) {
+    if (clip.chunk) Mix_FreeChunk(clip.chunk);
+    if (clip.music) Mix_FreeMusic(clip.music);
+  }
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -57,7 +63,21 @@ bool MixerAudioBackend::load(ClipId id, std::string_view, const std::filesystem:
     return false;
   }
   double seconds = bytesPerSecond_ > 0 ? chunk->alen / bytesPerSecond_ : 0;
-  clips_[id] = {chunk, seconds};
+  clips_[id] = {chunk, nullptr, seconds};
+  return true;
+}
+
+bool MixerAudioBackend::loadStreamed(ClipId id, std::string_view, const std::filesystem::path& file,
+                                     std::string& why) {
+  auto info = readWavInfo(file, why);
+  if (!info) return false;
+  // Opens the file and reads its header; samples are read a buffer at a time as it plays.
+  Mix_Music* music = Mix_LoadMUS(file.string().c_str());
+  if (!music) {
+    why = Mix_GetError();
+    return false;
+  }
+  clips_[id] = {nullptr, music, info->seconds()};
   return true;
 }
 
@@ -75,6 +95,13 @@ int MixerAudioBackend::channelOf(VoiceId voice) const {
 bool MixerAudioBackend::start(VoiceId voice, ClipId clip, bool loop, float volume) {
   auto it = clips_.find(clip);
   if (it == clips_.end()) return false;
+  if (it->second.music) {
+    Mix_VolumeMusic(mixVolume(volume));
+    // Another track playing is cut off: the music player plays one at a time.
+    if (Mix_PlayMusic(it->second.music, loop ? -1 : 1) != 0) return false;
+    musicVoice_ = voice;
+    return true;
+  }
   // Loops look in the kept-back channels first; effects only among the rest.
   int channel = -1;
   for (int ch = loop ? 0 : kLoopChannels; ch < kChannels && channel < 0; ++ch)
@@ -89,6 +116,11 @@ bool MixerAudioBackend::start(VoiceId voice, ClipId clip, bool loop, float volum
 }
 
 void MixerAudioBackend::stop(VoiceId voice) {
+  if (voice == musicVoice_) {
+    Mix_HaltMusic();
+    musicVoice_ = 0;
+    return;
+  }
   int ch = channelOf(voice);
   if (ch < 0) return;
   Mix_HaltChannel(ch);
@@ -97,15 +129,22 @@ void MixerAudioBackend::stop(VoiceId voice) {
 
 void MixerAudioBackend::stopAll() {
   Mix_HaltChannel(-1);
+  Mix_HaltMusic();
+  musicVoice_ = 0;
   std::fill(channelVoice_.begin(), channelVoice_.end(), 0);
 }
 
 void MixerAudioBackend::setVolume(VoiceId voice, float volume) {
+  if (voice == musicVoice_) {
+    Mix_VolumeMusic(mixVolume(volume));
+    return;
+  }
   int ch = channelOf(voice);
   if (ch >= 0) Mix_Volume(ch, mixVolume(volume));
 }
 
 bool MixerAudioBackend::isPlaying(VoiceId voice) const {
+  if (voice && voice == musicVoice_) return Mix_PlayingMusic() != 0;
   int ch = channelOf(voice);
   return ch >= 0 && Mix_Playing(ch);
 }

@@ -5,11 +5,15 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <string>
 
 #include "engine/audio/audio_system.h"
 #include "engine/input/sdl_input.h"
 #include "engine/log.h"
+#include "engine/platform/heap.h"
 #include "engine/render/camera.h"
+#include "engine/render/image_cache.h"
 #include "engine/render/sdl_renderer.h"
 #include "engine/render/world_pass.h"
 #include "engine/scene/world.h"
@@ -20,7 +24,17 @@ namespace engine {
 
 namespace {
 constexpr Color kClear = Color::rgb(0x1b2a41);
+// Frames after a switch-over that still count to the change: the new screen's first draws.
+constexpr int kChangeTailFrames = 3;
+
+std::string changeLine(const std::string& from, const std::string& to, size_t frames, float maxMs) {
+  char line[200];
+  std::snprintf(line, sizeof line, "change %s->%s frames=%zu max=%.3f ms",
+                from.empty() ? "(none)" : from.c_str(), to.c_str(), frames,
+                static_cast<double>(maxMs));
+  return line;
 }
+}  // namespace
 
 Host::Host() = default;
 
@@ -36,6 +50,7 @@ Host::~Host() {
 
 bool Host::open(const HostConfig& config) {
   config_ = config;
+  keepLargeBuffersOffTheHeap();
   if (config.headless) {
     audio().useSilent();
     if (!config.screenshot) {
@@ -115,6 +130,15 @@ int Host::run(World& world) {
   std::vector<float> workMs;
   // Headless without a screenshot draws into the null renderer: the walks would be wasted.
   const bool drawsNothing = config_.headless && !config_.screenshot;
+  // Screen changes under way and finished, for the frame statistics.
+  struct Change {
+    std::string from;
+    size_t frames = 0;
+    float maxMs = 0;
+    int tail = -1;  // frames left after the switch-over; -1 while still loading
+  };
+  std::optional<Change> change;
+  std::vector<std::string> changes;
   for (;;) {
     const Uint64 frameStart = SDL_GetPerformanceCounter();
     // A closed window still draws one last frame, so --screenshot gets its picture.
@@ -127,6 +151,8 @@ int Host::run(World& world) {
       dt = static_cast<float>(static_cast<double>(now - last) / static_cast<double>(freq));
       last = now;
     }
+    // Decoded images first, so a screen waiting on them can go on this very frame.
+    images().update();
     world.step(dt);
     audio().update(world.clock().unscaledDeltaTime());
     bool lastFrame = quit_ || closing;
@@ -146,10 +172,22 @@ int Host::run(World& world) {
     if (lastFrame && config_.screenshot && !renderer_->screenshot(*config_.screenshot))
       exitCode_ = exitCode_ ? exitCode_ : 1;
     renderer_->present();
-    if (config_.frameStats)
-      workMs.push_back(
-          static_cast<float>(static_cast<double>(SDL_GetPerformanceCounter() - frameStart) *
-                             1000.0 / static_cast<double>(freq)));
+    if (config_.frameStats) {
+      float ms = static_cast<float>(static_cast<double>(SDL_GetPerformanceCounter() - frameStart) *
+                                    1000.0 / static_cast<double>(freq));
+      workMs.push_back(ms);
+      if (!change && world.screens().loading()) change = Change{world.screens().current()};
+      if (change) {
+        ++change->frames;
+        change->maxMs = std::max(change->maxMs, ms);
+        if (change->tail < 0 && !world.screens().loading()) change->tail = kChangeTailFrames;
+        if (change->tail >= 0 && change->tail-- == 0) {
+          changes.push_back(
+              changeLine(change->from, world.screens().current(), change->frames, change->maxMs));
+          change.reset();
+        }
+      }
+    }
     if (lastFrame) break;
     if (!config_.headless) {
       // Sleep off what is left of the frame; the work itself never waits.
@@ -158,8 +196,27 @@ int Host::run(World& world) {
       if (used < frameTime) SDL_Delay(static_cast<Uint32>((frameTime - used) * 1000));
     }
   }
-  if (config_.frameStats) logFrameStats(workMs);
+  if (config_.frameStats) {
+    for (const std::string& c : changes) logInfo("FRAMES", c);
+    logFrameStats(workMs);
+    logMemory();
+  }
   return exitCode_;
+}
+
+void Host::logMemory() {
+  char line[200];
+  std::snprintf(line, sizeof line, "images=%zu textures=%.1f MB", images().imageCount(),
+                static_cast<double>(images().textureBytes()) / 1e6);
+  std::string text = line;
+  // Where the system tells (Linux, Android), the resident size at the last frame and its peak.
+  std::ifstream status("/proc/self/status");
+  for (std::string l; std::getline(status, l);)
+    if (l.rfind("VmRSS:", 0) == 0 || l.rfind("VmHWM:", 0) == 0) {
+      size_t at = l.find_first_not_of(" \t", 6);
+      text += " " + l.substr(0, 5) + "=" + (at == std::string::npos ? "" : l.substr(at));
+    }
+  logInfo("MEMORY", text);
 }
 
 void Host::logFrameStats(std::vector<float> ms) {

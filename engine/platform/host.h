@@ -28,7 +28,8 @@ struct HostConfig {
   std::string title = "Bowrider";
   int width = 1280, height = 720;
   float targetFps = 60;
-  /// Logs the median and 99th percentile of the frames' work time at the end.
+  /// Logs at the end: the median, 99th percentile and longest of the frames' work time, the
+  /// longest frame of each screen change, and the memory held (images, resident size).
   bool frameStats = false;
 };
 
@@ -60,8 +61,9 @@ class Host {
   }
 
  private:
-  /// Starts the input's frame and feeds it the window's events; false once it is closed.
   void logFrameStats(std::vector<float> ms);
+  void logMemory();
+  /// Starts the input's frame and feeds it the window's events; false once it is closed.
   bool pollEvents(Input& input);
   void toggleFullscreen();
 

@@ -36,7 +36,8 @@ class Renderer {
   virtual Vec2 outputSize() const = 0;
   virtual void begin(Color clear) = 0;
   virtual void fillRect(const Rect& r, Color c) = 0;
-  /// Draws the sprite at a resource path ("Sprites\UI\PanelGray"); false when it is missing.
+  /// Draws the sprite at a resource path ("Sprites\UI\PanelGray"); false when it is missing or
+  /// broken, which backends that draw show as a placeholder.
   virtual bool drawSprite(std::string_view sprite, const SpriteDraw& d) = 0;
   /// The whole sprite mapped onto four output-pixel corners: the image's top-left, top-right,
   /// bottom-right and bottom-left, so any rotation, mirror or shear maps exactly.

@@ -1,4 +1,4 @@
-// SDL drawing: cached sprite textures, textured quads, cached text lines, PNG screenshots.
+// SDL drawing: sprites and layered pictures, textured quads, cached text lines, PNG screenshots.
 #include "engine/render/sdl_renderer.h"
 
 #include <SDL.h>
@@ -7,9 +7,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/log.h"
+#include "engine/render/image_cache.h"
 #include "engine/resources/resources.h"
 
 namespace engine {
@@ -43,11 +46,11 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
   if (!TTF_WasInit() && TTF_Init() != 0)
     logError("RENDER", std::string("TTF_Init: ") + TTF_GetError());
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  images().attach(renderer_);
 }
 
 SdlRenderer::~SdlRenderer() {
-  for (auto& [k, t] : sprites_)
-    if (t.tex) SDL_DestroyTexture(t.tex);
+  images().detach(renderer_);
   for (auto& [k, e] : texts_) dropText(e);
   for (auto& [k, f] : fonts_)
     if (f) TTF_CloseFont(f);
@@ -79,60 +82,50 @@ void SdlRenderer::fillRect(const Rect& r, Color c) {
   SDL_RenderFillRectF(renderer_, &fr);
 }
 
-const SdlRenderer::Texture* SdlRenderer::sprite(std::string_view path) {
-  auto it = sprites_.find(path);
-  if (it == sprites_.end()) {
-    Texture t;
-    auto file = findResource(assetFolder(), path, {".png"});
-    if (file) {
-      SDL_Surface* s = IMG_Load(file->string().c_str());
-      if (s) {
-        t.tex = SDL_CreateTextureFromSurface(renderer_, s);
-        t.w = s->w;
-        t.h = s->h;
-        SDL_FreeSurface(s);
-      }
-      if (!t.tex)
-        logError("RENDER", "cannot load sprite " + file->string() + ": " + IMG_GetError());
-    } else {
-      logError("RENDER", "sprite '" + std::string(path) + "' not found");
-    }
-    it = sprites_.emplace(std::string(path), t).first;
-  }
-  return it->second.tex ? &it->second : nullptr;
+namespace {
+SDL_Color vertexColor(Color c) {
+  return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
+
+Vec2 lerp(Vec2 a, Vec2 b, float t) {
+  return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+}
+
+/// The point at (u, v) across a quad given by its top-left, top-right, bottom-right and
+/// bottom-left corners.
+Vec2 across(const Vec2 c[4], float u, float v) {
+  return lerp(lerp(c[0], c[1], u), lerp(c[3], c[2], u), v);
+}
+
+/// The layer's texture, or the placeholder when it is broken; null while it is still on its way.
+SDL_Texture* layerTexture(const LoadedImage& img) {
+  if (img.state == ImageState::Failed) return images().placeholder();
+  // Gradients are stored small and stretched: they must be filtered, whatever the hint says.
+  if (img.texture) SDL_SetTextureScaleMode(img.texture, SDL_ScaleModeLinear);
+  return img.texture;
+}
+
+/// Upright with right and down along x and y (mirrored or not): the corners span a rectangle.
+bool upright(const Vec2 c[4]) {
+  auto same = [](float a, float b) { return std::fabs(a - b) < 1e-3f; };
+  return same(c[0].y, c[1].y) && same(c[3].y, c[2].y) && same(c[0].x, c[3].x) &&
+         same(c[1].x, c[2].x);
+}
+}  // namespace
 
 std::optional<Vec2> SdlRenderer::spriteSize(std::string_view path) {
-  const Texture* t = sprite(path);
-  if (!t) return std::nullopt;
-  return Vec2{static_cast<float>(t->w), static_cast<float>(t->h)};
+  return images().size(path);
 }
 
-bool SdlRenderer::drawSprite(std::string_view path, const SpriteDraw& d) {
-  const Texture* t = sprite(path);
-  if (!t) return false;
-  float fill = std::clamp(d.fillX, 0.f, 1.f);
-  if (fill <= 0) return true;
-  SDL_SetTextureColorMod(t->tex, byte(d.tint.r), byte(d.tint.g), byte(d.tint.b));
-  SDL_SetTextureAlphaMod(t->tex, byte(d.tint.a));
-  SDL_Rect src{0, 0, std::max(1, static_cast<int>(std::lround(t->w * fill))), t->h};
-  SDL_FRect dst{d.dst.x, d.dst.y, d.dst.w * fill, d.dst.h};
-  SDL_FPoint centre{d.dst.w * 0.5f, d.dst.h * 0.5f};
-  SDL_RenderCopyExF(renderer_, t->tex, &src, &dst, d.rotation, &centre,
-                    d.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
-  return true;
-}
-
-bool SdlRenderer::drawQuad(std::string_view path, const Vec2 corners[4], Color tint) {
-  const Texture* t = sprite(path);
-  if (!t) return false;
+bool SdlRenderer::texturedQuad(SDL_Texture* t, const Vec2 corners[4], Color tint, float u0,
+                               float v0, float u1, float v1) {
   // Geometry ignores the texture's colour mod; the tint goes on every vertex instead.
-  SDL_Color c{byte(tint.r), byte(tint.g), byte(tint.b), byte(tint.a)};
-  constexpr SDL_FPoint kUv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  SDL_Color c = vertexColor(tint);
+  const SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
   SDL_Vertex v[4];
-  for (int i = 0; i < 4; ++i) v[i] = {{corners[i].x, corners[i].y}, c, kUv[i]};
+  for (int i = 0; i < 4; ++i) v[i] = {{corners[i].x, corners[i].y}, c, uv[i]};
   static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
-  if (SDL_RenderGeometry(renderer_, t->tex, v, 4, kIndices, 6) != 0) {
+  if (SDL_RenderGeometry(renderer_, t, v, 4, kIndices, 6) != 0) {
     if (!warnedGeometry_) {
       warnedGeometry_ = true;
       logError("RENDER", std::string("SDL_RenderGeometry: ") + SDL_GetError());
@@ -140,6 +133,98 @@ bool SdlRenderer::drawQuad(std::string_view path, const Vec2 corners[4], Color t
     return false;
   }
   return true;
+}
+
+void SdlRenderer::drawLayers(const LayeredSprite& layered, const Rect& dst, float degrees,
+                             bool flipX, bool flipY, Color tint, float fillX) {
+  float sx = dst.w / layered.size.x, sy = dst.h / layered.size.y;
+  SDL_FPoint centre{dst.x + dst.w * 0.5f, dst.y + dst.h * 0.5f};
+  SDL_RendererFlip flip = static_cast<SDL_RendererFlip>((flipX ? SDL_FLIP_HORIZONTAL : 0) |
+                                                        (flipY ? SDL_FLIP_VERTICAL : 0));
+  const float fillRight = fillX * layered.size.x;
+  for (const SpriteLayer& l : layered.layers) {
+    LoadedImage img = images().draw(l.sprite);
+    SDL_Texture* t = layerTexture(img);
+    if (!t || l.rect.x >= fillRight) continue;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+    float left = l.rect.x, right = std::min(l.rect.x + l.rect.w, fillRight);
+    float top = l.rect.y, bottom = l.rect.y + l.rect.h;
+    float shown = (right - left) / l.rect.w;
+    if (flipX) std::tie(left, right) = std::pair(layered.size.x - right, layered.size.x - left);
+    if (flipY) std::tie(top, bottom) = std::pair(layered.size.y - bottom, layered.size.y - top);
+    // Whole output pixels, so that layers sharing an edge meet on the same pixel line.
+    float x0 = std::round(dst.x + left * sx), x1 = std::round(dst.x + right * sx);
+    float y0 = std::round(dst.y + top * sy), y1 = std::round(dst.y + bottom * sy);
+    if (x1 <= x0 || y1 <= y0) continue;
+    SDL_SetTextureColorMod(t, byte(tint.r), byte(tint.g), byte(tint.b));
+    SDL_SetTextureAlphaMod(t, byte(tint.a));
+    SDL_Rect src{0, 0, std::max(1, static_cast<int>(std::lround(static_cast<float>(tw) * shown))),
+                 th};
+    SDL_FRect out{x0, y0, x1 - x0, y1 - y0};
+    // Every layer turns about the picture's centre, so they turn as one.
+    SDL_FPoint about{centre.x - x0, centre.y - y0};
+    SDL_RenderCopyExF(renderer_, t, &src, &out, degrees, &about, flip);
+  }
+}
+
+void SdlRenderer::drawLayers(const LayeredSprite& layered, const Vec2 corners[4], Color tint) {
+  if (upright(corners)) {
+    float x0 = std::min(corners[0].x, corners[1].x), x1 = std::max(corners[0].x, corners[1].x);
+    float y0 = std::min(corners[0].y, corners[3].y), y1 = std::max(corners[0].y, corners[3].y);
+    drawLayers(layered, {x0, y0, x1 - x0, y1 - y0}, 0, corners[0].x > corners[1].x,
+               corners[0].y > corners[3].y, tint, 1);
+    return;
+  }
+  for (const SpriteLayer& l : layered.layers) {
+    SDL_Texture* t = layerTexture(images().draw(l.sprite));
+    if (!t) continue;
+    float u0 = l.rect.x / layered.size.x, u1 = (l.rect.x + l.rect.w) / layered.size.x;
+    float v0 = l.rect.y / layered.size.y, v1 = (l.rect.y + l.rect.h) / layered.size.y;
+    const Vec2 c[4] = {across(corners, u0, v0), across(corners, u1, v0), across(corners, u1, v1),
+                       across(corners, u0, v1)};
+    texturedQuad(t, c, tint);
+  }
+}
+
+bool SdlRenderer::drawSprite(std::string_view path, const SpriteDraw& d) {
+  LoadedImage img = images().draw(path);
+  float fill = std::clamp(d.fillX, 0.f, 1.f);
+  // One still on its way shows from the frame it arrives in.
+  if (img.state == ImageState::Loading) return true;
+  bool missing = img.state == ImageState::Failed;
+  if (fill <= 0) return !missing;
+  if (img.layers) {
+    drawLayers(*img.layers, d.dst, d.rotation, d.flipX, false, d.tint, fill);
+    return true;
+  }
+  SDL_Texture* t = missing ? images().placeholder() : img.texture;
+  if (!t) return false;
+  int w = static_cast<int>(img.size.x), h = static_cast<int>(img.size.y);
+  Color tint = missing ? Color{1, 1, 1, d.tint.a} : d.tint;
+  if (missing) SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+  SDL_SetTextureColorMod(t, byte(tint.r), byte(tint.g), byte(tint.b));
+  SDL_SetTextureAlphaMod(t, byte(tint.a));
+  SDL_Rect src{0, 0, std::max(1, static_cast<int>(std::lround(w * fill))), h};
+  SDL_FRect dst{d.dst.x, d.dst.y, d.dst.w * fill, d.dst.h};
+  SDL_FPoint centre{d.dst.w * 0.5f, d.dst.h * 0.5f};
+  SDL_RenderCopyExF(renderer_, t, &src, &dst, d.rotation, &centre,
+                    d.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+  return !missing;
+}
+
+bool SdlRenderer::drawQuad(std::string_view path, const Vec2 corners[4], Color tint) {
+  LoadedImage img = images().draw(path);
+  if (img.state == ImageState::Loading) return true;
+  if (img.layers) {
+    drawLayers(*img.layers, corners, tint);
+    return true;
+  }
+  if (img.state == ImageState::Failed) {
+    if (SDL_Texture* p = images().placeholder()) texturedQuad(p, corners, {1, 1, 1, tint.a});
+    return false;
+  }
+  return img.texture && texturedQuad(img.texture, corners, tint);
 }
 
 _TTF_Font* SdlRenderer::font(int pixelSize, int outline) {

@@ -1,10 +1,11 @@
-// The SDL backend of the renderer: sprites from PNG files, text through SDL_ttf.
+// The SDL backend of the renderer: sprites from the image cache, text through SDL_ttf.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <unordered_map>
 
+#include "engine/render/layered_sprite.h"
 #include "engine/render/renderer.h"
 #include "engine/string_map.h"
 
@@ -43,13 +44,21 @@ class SdlRenderer final : public Renderer {
     Texture outline;
     uint64_t lastFrame = 0;
   };
-  const Texture* sprite(std::string_view path);
+  /// Maps the whole texture, or the part [u0, u1] x [v0, v1] of it, onto four corners.
+  bool texturedQuad(SDL_Texture* t, const Vec2 corners[4], Color tint, float u0 = 0, float v0 = 0,
+                    float u1 = 1, float v1 = 1);
+  /// Each layer of a layered picture at its place inside `dst` (output pixels), mirrored and
+  /// turned `degrees` clockwise about the centre as a whole; only the part left of `fillX`
+  /// (0..1 across the picture) is drawn.
+  void drawLayers(const LayeredSprite& layered, const Rect& dst, float degrees, bool flipX,
+                  bool flipY, Color tint, float fillX);
+  /// The same onto four corners, as world quads are given.
+  void drawLayers(const LayeredSprite& layered, const Vec2 corners[4], Color tint);
   /// The font at a glyph height, with glyph outlines `outline` pixels wide (0: plain).
   _TTF_Font* font(int pixelSize, int outline);
   TextEntry* textLine(std::string_view line, int pixelSize, int outline);
 
   SDL_Renderer* renderer_;
-  StringMap<Texture> sprites_;  // a missing sprite is cached as a null texture
   std::unordered_map<int64_t, _TTF_Font*> fonts_;
   StringMap<TextEntry> texts_;
   uint64_t frame_ = 0;

@@ -1,4 +1,4 @@
-// PNG header reading.
+// PNG header and layers file reading.
 #include "engine/render/sprite_file.h"
 
 #include <array>
@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fstream>
 
+#include "engine/render/layered_sprite.h"
 #include "engine/resources/resources.h"
 
 namespace engine {
@@ -28,6 +29,12 @@ std::optional<Vec2> pngPixelSize(const std::filesystem::path& file) {
 }
 
 std::optional<Vec2> spriteFileSize(std::string_view sprite) {
+  if (auto layers = findResource(assetFolder(), sprite, {kLayeredSpriteSuffix})) {
+    std::string why;
+    auto text = readFile(*layers);
+    auto layered = text ? parseLayeredSprite(*text, why) : std::nullopt;
+    return layered ? std::optional(layered->size) : std::nullopt;
+  }
   auto file = findResource(assetFolder(), sprite, {".png"});
   if (!file) return std::nullopt;
   return pngPixelSize(*file);

@@ -4,9 +4,15 @@
 #include <algorithm>
 
 #include "engine/log.h"
+#include "engine/render/image_cache.h"
 #include "engine/scene/world.h"
+#include "engine/screen/screen_images.h"
 
 namespace engine {
+
+namespace {
+constexpr double kUploadMsWhileWaiting = 2;
+}
 
 struct Screens::Pending {
   std::string name;
@@ -16,8 +22,26 @@ struct Screens::Pending {
   bool additive = false;
 };
 
+void ScreenBuild::preload(std::vector<std::string> paths) {
+  if (paths.empty()) return;
+  for (const std::string& p : paths) images().load(p, imageOwner_);
+  steps_.push_back({nullptr, std::move(paths)});
+}
+
+void ScreenBuild::preloadTreeImages() {
+  // Steps run from an index, so one may queue more behind itself.
+  step([this] {
+    std::vector<std::string> shown;
+    appendImagesShownBy(root_, shown);
+    preload(std::move(shown));
+  });
+}
+
 Screens::Screens(World& world) : world_(world) {}
-Screens::~Screens() = default;
+
+Screens::~Screens() {
+  if (pending_) images().releaseOwner(pending_->build->imageOwner());
+}
 
 void Screens::add(std::string name, ScreenBuilder builder) {
   builders_[std::move(name)] = std::move(builder);
@@ -33,15 +57,16 @@ bool Screens::load(std::string_view name) {
     return false;
   }
   if (pending_) {
-    // A newer request replaces an unfinished one.
+    // A newer request replaces an unfinished one, and what it had started to load.
     if (GameObject* old = world_.get(pending_->root)) old->destroy();
+    images().releaseOwner(pending_->build->imageOwner());
   }
   pending_ = std::make_unique<Pending>();
   pending_->name = std::string(name);
   GameObject& root = world_.create(std::string(name));
   root.setActive(false);
   pending_->root = root.handle();
-  pending_->build = std::make_unique<ScreenBuild>(world_, root);
+  pending_->build = std::make_unique<ScreenBuild>(world_, root, images().newOwner());
   lastProgress_ = 0;
   return true;
 }
@@ -54,7 +79,9 @@ bool Screens::loadAdditive(std::string_view name) {
 
 bool Screens::loadNow(std::string_view name) {
   if (!load(name)) return false;
+  now_ = true;
   while (pending_) step();
+  now_ = false;
   return true;
 }
 
@@ -83,8 +110,19 @@ void Screens::step() {
     lastProgress_ = progress();
     return;
   }
+  for (; b.done_ < b.steps_.size() && !b.steps_[b.done_].work; ++b.done_) {
+    const std::vector<std::string>& wanted = b.steps_[b.done_].images;
+    if (now_) images().finish(wanted);
+    // Uploads here too, so a world stepped without the host (tests, tools) still gets there.
+    images().update(kUploadMsWhileWaiting);
+    if (!std::all_of(wanted.begin(), wanted.end(),
+                     [](const std::string& p) { return images().settled(p); })) {
+      lastProgress_ = progress();
+      return;
+    }
+  }
   if (b.done_ < b.steps_.size()) {
-    auto work = std::move(b.steps_[b.done_]);
+    auto work = std::move(b.steps_[b.done_].work);
     // Counted first: the work may load another screen, which frees this build.
     ++b.done_;
     work();
@@ -106,6 +144,14 @@ void Screens::finish() {
   for (GameObject* r : world_.roots())
     if (r != root && !r->keptAcrossScreens()) r->destroy();
   world_.flushDestroyed();
+  // The old screen's images go with it, except those objects kept across screens show.
+  ImageOwner owner = p->build->imageOwner();
+  std::vector<std::string> kept;
+  for (GameObject* r : world_.roots())
+    if (r != root) appendImagesShownBy(*r, kept);
+  for (const std::string& sprite : kept) images().load(sprite, owner);
+  images().releaseAllBut(owner);
+  images().setCurrentOwner(owner);
   current_ = p->name;
   root->setActive(true);
   if (onLoaded_) onLoaded_(current_);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/object/handle.h"
+#include "engine/render/image_cache.h"
 #include "engine/string_map.h"
 
 namespace engine {
@@ -19,16 +20,31 @@ class World;
 /// screen is ready; step() queues more building work, one step per frame.
 class ScreenBuild {
  public:
-  ScreenBuild(World& world, GameObject& root) : world_(world), root_(root) {}
+  ScreenBuild(World& world, GameObject& root, ImageOwner imageOwner = 0)
+      : world_(world), root_(root), imageOwner_(imageOwner) {}
   World& world() const { return world_; }
   GameObject& root() const { return root_; }
-  void step(std::function<void()> work) { steps_.push_back(std::move(work)); }
+  void step(std::function<void()> work) { steps_.push_back({std::move(work), {}}); }
+  /// Images the screen uses, as one step that lasts until they can all be drawn. Decoding
+  /// starts now, in the background; the screen lets go of them when it goes.
+  void preload(std::vector<std::string> images);
+  /// A step that preloads every image the tree built by the steps before it shows, hidden
+  /// panels included: the safety net for trees too big to list by hand. Images made later
+  /// (spawned, pooled) still need a list of their own.
+  void preloadTreeImages();
+  /// Who holds this screen's images (in the image cache).
+  ImageOwner imageOwner() const { return imageOwner_; }
 
  private:
   friend class Screens;
+  struct Step {
+    std::function<void()> work;       // null for a preload
+    std::vector<std::string> images;  // what a preload waits for
+  };
   World& world_;
   GameObject& root_;
-  std::vector<std::function<void()>> steps_;
+  ImageOwner imageOwner_;
+  std::vector<Step> steps_;
   size_t done_ = 0;
 };
 
@@ -53,7 +69,8 @@ class Screens {
   float progress() const;
   const std::string& current() const { return current_; }
 
-  /// Called by the world once per frame: one building step, or the switch-over.
+  /// Called by the world once per frame: one building step, or the switch-over. Preloads that
+  /// have arrived take no frame of their own.
   void step();
   /// Called after each switch-over with the screen's name.
   void onLoaded(std::function<void(const std::string&)> fn) { onLoaded_ = std::move(fn); }
@@ -67,6 +84,7 @@ class Screens {
   std::unique_ptr<Pending> pending_;
   std::string current_;
   float lastProgress_ = 1;
+  bool now_ = false;  // inside loadNow(): preloads are waited for on the spot
   std::function<void(const std::string&)> onLoaded_;
 };
 

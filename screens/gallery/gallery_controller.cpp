@@ -9,6 +9,7 @@
 #include "engine/object/world.h"
 #include "engine/render/skeleton_renderer.h"
 #include "engine/resources/resources.h"
+#include "engine/screen/screen_images.h"
 #include "engine/skeleton/rig_loader.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/ui/image.h"
@@ -104,6 +105,11 @@ void GalleryController::showPage(size_t index) {
   for (engine::ObjectHandle h : {uiPage, stage})
     if (engine::GameObject* parent = world().get(h))
       for (engine::GameObject* c : parent->children()) c->destroy();
+  // What was loaded ahead for this page is now the shown page's; the last page's images go.
+  std::swap(shownImages_, nextImages_);
+  engine::images().releaseOwner(nextImages_);
+  holdImages(page_, shownImages_);
+  holdImages((page_ + 1) % pages_.size(), nextImages_);
   const GalleryPage& page = pages_[page_];
   if (engine::GameObject* t = world().get(titleText))
     t->getComponent<engine::Text>()->text =
@@ -113,6 +119,12 @@ void GalleryController::showPage(size_t index) {
     buildSpritePage(page);
   else
     buildRigPage(page);
+}
+
+void GalleryController::holdImages(size_t index, engine::ImageOwner owner) const {
+  const GalleryPage& page = pages_[index];
+  std::vector<std::string> sprites = page.rig.empty() ? page.sprites : engine::rigImages(page.rig);
+  for (const std::string& s : sprites) engine::images().load(s, owner);
 }
 
 void GalleryController::buildSpritePage(const GalleryPage& page) {

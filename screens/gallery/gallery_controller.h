@@ -6,6 +6,7 @@
 
 #include "engine/object/component.h"
 #include "engine/object/handle.h"
+#include "engine/render/image_cache.h"
 
 namespace screens {
 
@@ -41,8 +42,13 @@ class GalleryController : public engine::Component {
  private:
   void buildSpritePage(const GalleryPage& page);
   void buildRigPage(const GalleryPage& page);
+  /// Loads a page's images for `owner`, in the background.
+  void holdImages(size_t index, engine::ImageOwner owner) const;
 
   std::vector<GalleryPage> pages_;
+  // The page on show holds its images; the next one loads meanwhile, so turning never waits.
+  engine::ImageOwner shownImages_ = engine::images().newOwner();
+  engine::ImageOwner nextImages_ = engine::images().newOwner();
   size_t page_ = 0;
   float shownFor_ = 0;
 };

@@ -219,6 +219,7 @@ TEST_F(AppRun, BadCommandLineExitsTwoWithOneUsageLine) {
       {"--save", save.string(), "--headless", "--level", "-1"},
       {"--save", save.string(), "--headless", "--level", "300"},
       {"--save", save.string(), "--headless", "--level", "two"},
+      {"--save", save.string(), "--headless", "--goto", "NoSuchScreen@1"},
   };
   for (const auto& args : cases) {
     SCOPED_TRACE(args.back());
@@ -231,6 +232,13 @@ TEST_F(AppRun, BadCommandLineExitsTwoWithOneUsageLine) {
     // It stopped before touching the save.
     EXPECT_FALSE(fs::exists(save));
   }
+}
+
+TEST_F(AppRun, GotoChangesScreensAtTheTimesGiven) {
+  const RunResult r = run({"--headless", "--save", save.string(), "--seconds", "3", "--goto",
+                           "Sandbox@1", "--goto", "Menu@2"});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.out, "screen: Loading\nscreen: Menu\nscreen: Sandbox\nscreen: Menu\n");
 }
 
 TEST_F(AppRun, HelpPrintsUsageAndRunsNothing) {

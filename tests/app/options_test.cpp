@@ -160,11 +160,29 @@ TEST(OptionsLevel, TakesEveryLevelOfTheMapAndTheAutoplayFlag) {
   }
 }
 
+TEST(OptionsGoto, StopsInTheOrderGiven) {
+  const app::ParseResult r =
+      parseOptions({"--goto", "Sandbox@2", "--goto", "Menu@2", "--goto", "Gallery@4.5"});
+  ASSERT_EQ(r.error, "");
+  using Stop = std::pair<std::string, double>;
+  EXPECT_EQ(r.options.gotos, (std::vector<Stop>{{"Sandbox", 2}, {"Menu", 2}, {"Gallery", 4.5}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OptionsGoto, OptionsBad,
+    testing::Values(BadCase{"NoTime", {"--goto", "Sandbox"}, "--goto"},
+                    BadCase{"NoName", {"--goto", "@3"}, "--goto"},
+                    BadCase{"TimeWord", {"--goto", "Sandbox@soon"}, "--goto"},
+                    BadCase{"TimeNegative", {"--goto", "Sandbox@-1"}, "--goto"},
+                    BadCase{"GoesBack", {"--goto", "Sandbox@3", "--goto", "Menu@1"}, "Menu@1"},
+                    BadCase{"WithoutValue", {"--goto"}, "--goto"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(OptionsUsage, NamesEveryFlagOnOneLine) {
   const std::string u = app::usage();
   EXPECT_EQ(u.find('\n'), std::string::npos);
   for (const char* flag : {"--headless", "--save", "--seed", "--seconds", "--screenshot",
-                           "--screen", "--level", "--autoplay", "--frame-stats"})
+                           "--screen", "--level", "--autoplay", "--frame-stats", "--goto"})
     EXPECT_NE(u.find(flag), std::string::npos) << flag;
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "core/static_var.h"
+#include "engine/render/layered_sprite.h"
 #include "engine/resources/resources.h"
 
 namespace {
@@ -76,6 +78,7 @@ struct Registered {
   std::string path;
   int width = 0;
   int height = 0;
+  bool layered = false;  // written as <path>.layers.json, made of other sprites
 };
 
 std::optional<std::vector<Registered>> registeredSprites() {
@@ -85,7 +88,8 @@ std::optional<std::vector<Registered>> registeredSprites() {
   if (!all.is_array()) return std::nullopt;
   std::vector<Registered> out;
   for (const auto& e : all)
-    out.push_back({e.value("path", ""), e.value("width", 0), e.value("height", 0)});
+    out.push_back(
+        {e.value("path", ""), e.value("width", 0), e.value("height", 0), e.contains("layers")});
   return out;
 }
 
@@ -105,6 +109,7 @@ TEST(ArtAssets, EveryListedSpriteDecodesAtItsSizeWithInk) {
   ASSERT_TRUE(registered.has_value());
   for (const Registered& r : *registered) {
     SCOPED_TRACE(r.path);
+    if (r.layered) continue;
     fs::path file = pngFor(r.path);
     if (!fs::exists(file)) {
       ADD_FAILURE() << "missing " << file;
@@ -119,6 +124,42 @@ TEST(ArtAssets, EveryListedSpriteDecodesAtItsSizeWithInk) {
     EXPECT_EQ(facts.height, r.height);
     EXPECT_TRUE(facts.hasInk) << "fully transparent";
   }
+}
+
+// A layered picture is read by the engine's own reader, at its registered size, and made only of
+// painted sprites that lie inside it.
+TEST(ArtAssets, LayeredPicturesAreMadeOfPaintedSprites) {
+  auto registered = registeredSprites();
+  ASSERT_TRUE(registered.has_value());
+  std::map<std::string, Registered> byPath;
+  for (const Registered& r : *registered) byPath[r.path] = r;
+  int pictures = 0;
+  for (const Registered& r : *registered) {
+    if (!r.layered) continue;
+    SCOPED_TRACE(r.path);
+    ++pictures;
+    auto file = engine::findResource(assetDir(), r.path, {engine::kLayeredSpriteSuffix});
+    ASSERT_TRUE(file.has_value()) << "no layers file";
+    auto text = engine::readFile(*file);
+    ASSERT_TRUE(text.has_value());
+    std::string why;
+    auto picture = engine::parseLayeredSprite(*text, why);
+    ASSERT_TRUE(picture.has_value()) << why;
+    EXPECT_EQ(picture->size.x, r.width);
+    EXPECT_EQ(picture->size.y, r.height);
+    for (const engine::SpriteLayer& l : picture->layers) {
+      SCOPED_TRACE(l.sprite);
+      auto layer = byPath.find(l.sprite);
+      ASSERT_NE(layer, byPath.end()) << "layer is not a registered sprite";
+      EXPECT_FALSE(layer->second.layered) << "layers are plain sprites";
+      EXPECT_TRUE(fs::exists(pngFor(l.sprite)));
+      EXPECT_GE(l.rect.x, 0);
+      EXPECT_GE(l.rect.y, 0);
+      EXPECT_LE(l.rect.x + l.rect.w, picture->size.x);
+      EXPECT_LE(l.rect.y + l.rect.h, picture->size.y);
+    }
+  }
+  EXPECT_GT(pictures, 0) << "the skies and hill strips are layered";
 }
 
 // The checker itself must tell a blank or broken file from a painted one.

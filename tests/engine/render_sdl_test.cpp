@@ -204,12 +204,13 @@ TEST_F(RenderSdl, ScreenshotHoldsTheFrame) {
   SDL_FreeSurface(argb);
 }
 
-TEST_F(RenderSdl, MissingSpriteIsReportedNotDrawn) {
+TEST_F(RenderSdl, MissingSpriteIsReportedAndDrawnAsAPlaceholder) {
   Vec2 corners[4] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
   renderer->begin(engine::Color::rgb(kBlue));
   EXPECT_FALSE(renderer->drawQuad("Sprites/Nowhere", corners, {}));
   EXPECT_FALSE(renderer->spriteSize("Sprites/Nowhere"));
-  EXPECT_EQ(at(readBack(), 5, 5), kBlue);
+  EXPECT_NE(at(readBack(), 5, 5), kBlue);
+  EXPECT_EQ(at(readBack(), 20, 20), kBlue);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -50,6 +51,15 @@ class TempAssets {
   }
   bool addSprite(const std::string& sprite, int w, int h, Uint32 colour) {
     return addSprite(sprite, w, h, colour, colour);
+  }
+  /// Writes `bytes` at `relPath` under the folder ("Sprites/Test/Bad.png").
+  bool addFile(const std::string& relPath, const std::string& bytes) {
+    auto file = dir_ / relPath;
+    std::filesystem::create_directories(file.parent_path());
+    std::FILE* f = std::fopen(file.c_str(), "wb");
+    if (!f) return false;
+    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    return std::fclose(f) == 0 && ok;
   }
   const std::filesystem::path& dir() const { return dir_; }
 

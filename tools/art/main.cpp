@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <set>
@@ -17,15 +18,40 @@ SpriteList& allSprites() {
   return list;
 }
 
+std::vector<LayeredJob>& allLayered() {
+  static std::vector<LayeredJob> list;
+  return list;
+}
+
 }  // namespace art
 
 namespace {
 
-std::filesystem::path fileFor(const std::filesystem::path& out, const std::string& resource) {
+std::filesystem::path fileFor(const std::filesystem::path& out, const std::string& resource,
+                              const char* suffix = ".png") {
   std::string rel = resource;
   for (char& c : rel)
     if (c == '\\') c = '/';
-  return out / (rel + ".png");
+  return out / (rel + suffix);
+}
+
+nlohmann::json layersJson(const art::LayeredJob& job) {
+  nlohmann::json layers = nlohmann::json::array();
+  for (const art::SpriteLayer& l : job.layers)
+    layers.push_back(
+        {{"sprite", l.sprite}, {"x", l.x}, {"y", l.y}, {"width", l.width}, {"height", l.height}});
+  return layers;
+}
+
+bool writeLayers(const art::LayeredJob& job, const std::filesystem::path& file) {
+  nlohmann::json doc = {{"width", job.width}, {"height", job.height}, {"layers", layersJson(job)}};
+  std::error_code ec;
+  std::filesystem::create_directories(file.parent_path(), ec);
+  std::FILE* f = std::fopen(file.string().c_str(), "w");
+  if (!f) return false;
+  std::string text = doc.dump(1);
+  bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+  return std::fclose(f) == 0 && ok;
 }
 
 bool paintOne(const art::SpriteJob& job, const std::filesystem::path& file) {
@@ -64,10 +90,22 @@ int main(int argc, char** argv) {
       ++failed;
     }
   }
+  for (const art::LayeredJob& job : art::allLayered()) {
+    bool layersPainted =
+        std::all_of(job.layers.begin(), job.layers.end(),
+                    [&](const art::SpriteLayer& l) { return seen.count(l.sprite); });
+    if (!seen.insert(job.path).second || !layersPainted || job.width <= 0 || job.height <= 0 ||
+        !writeLayers(job, fileFor(out, job.path, ".layers.json"))) {
+      std::fprintf(stderr, "ART: cannot write layered picture '%s'\n", job.path.c_str());
+      ++failed;
+    }
+  }
   // The list of painted paths lets tests and the gallery walk every sprite.
   std::FILE* index = std::fopen((out / "sprites.txt").string().c_str(), "w");
   if (index) {
     for (const art::SpriteJob& job : art::allSprites())
+      std::fprintf(index, "%s\n", job.path.c_str());
+    for (const art::LayeredJob& job : art::allLayered())
       std::fprintf(index, "%s\n", job.path.c_str());
     std::fclose(index);
   }
@@ -75,6 +113,11 @@ int main(int argc, char** argv) {
   nlohmann::json sizes = nlohmann::json::array();
   for (const art::SpriteJob& job : art::allSprites())
     sizes.push_back({{"path", job.path}, {"width", job.width}, {"height", job.height}});
+  for (const art::LayeredJob& job : art::allLayered())
+    sizes.push_back({{"path", job.path},
+                     {"width", job.width},
+                     {"height", job.height},
+                     {"layers", layersJson(job)}});
   if (std::FILE* f = std::fopen((out / "sprites.json").string().c_str(), "w")) {
     std::string text = sizes.dump(1);
     std::fwrite(text.data(), 1, text.size(), f);

@@ -1,6 +1,7 @@
 // Paints the battlefield and the bird-hunt sky: skies, hills, clouds, ground, props and obstacles.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -68,14 +69,15 @@ void ridgeTrees(cairo_t* cr, int w, double base, double amp, int seed, Color lea
     }
 }
 
-void sky(cairo_t* cr, int w, int h, Color top, Color bottom, Color sun, double sunX, double sunY,
-         double sunR) {
-  cairo_rectangle(cr, 0, 0, w, h);
-  kit::fillVertical(cr, 0, h, top, bottom);
-  cairo_new_path(cr);
-  kit::glow(cr, sunX, sunY, sunR * 4, kit::withAlpha(sun, 0.45));
-  kit::circle(cr, sunX, sunY, sunR);
-  kit::fillRadial(cr, sunX, sunY, sunR, kit::lighter(sun, 0.6), sun);
+// The sun's glow: a soft ramp out to four times its radius.
+void sunGlow(cairo_t* cr, double x, double y, double r, Color c) {
+  kit::glow(cr, x, y, r * 4, kit::withAlpha(c, 0.45));
+}
+
+// The sun's disc, centred at (x, y).
+void sunDisc(cairo_t* cr, double x, double y, double r, Color c) {
+  kit::circle(cr, x, y, r);
+  kit::fillRadial(cr, x, y, r, kit::lighter(c, 0.6), c);
   cairo_new_path(cr);
 }
 
@@ -363,18 +365,102 @@ void mountains(cairo_t* cr, int w, int h) {
 
 using Painter = std::function<void(cairo_t*, int, int)>;
 
+// A screen-sized sky as layers: its vertical gradient is stored narrow and short and stretched
+// (filtered, it is the same ramp), and the sun is a sprite just the size of its glow.
+void addSky(art::SpriteList& out, const std::string& path, Color top, Color bottom, Color sunColor,
+            double sunX, double sunY, double sunR) {
+  const std::string name = "Sprites\\" + path;
+  constexpr int kGradientW = 64, kGradientH = kScreenH / 2;
+  out.push_back(
+      {name + "Gradient", kGradientW, kGradientH, [top, bottom](cairo_t* cr, int w, int h) {
+         cairo_rectangle(cr, 0, 0, w, h);
+         kit::fillVertical(cr, 0, h, top, bottom);
+         cairo_new_path(cr);
+       }});
+  // The glow's square, cut to the sky. A smooth ramp: stored at a quarter of its size and
+  // stretched, it draws the same; only the disc's edge needs every pixel.
+  double reach = sunR * 4;
+  int x0 = std::max(0, static_cast<int>(std::floor(sunX - reach)));
+  int y0 = std::max(0, static_cast<int>(std::floor(sunY - reach)));
+  int x1 = std::min(kScreenW, static_cast<int>(std::ceil(sunX + reach)));
+  int y1 = std::min(kScreenH, static_cast<int>(std::ceil(sunY + reach)));
+  int gw = (x1 - x0 + 3) / 4, gh = (y1 - y0 + 3) / 4;
+  out.push_back({name + "Glow", gw, gh, [=](cairo_t* cr, int, int) {
+                   cairo_scale(cr, static_cast<double>(gw) / (x1 - x0),
+                               static_cast<double>(gh) / (y1 - y0));
+                   sunGlow(cr, sunX - x0, sunY - y0, sunR, sunColor);
+                 }});
+  int d0x = static_cast<int>(std::floor(sunX - sunR - 2)),
+      d0y = static_cast<int>(std::floor(sunY - sunR - 2));
+  int side = static_cast<int>(std::ceil(sunR * 2 + 4)) + 1;
+  out.push_back({name + "Sun", side, side, [=](cairo_t* cr, int, int) {
+                   sunDisc(cr, sunX - d0x, sunY - d0y, sunR, sunColor);
+                 }});
+  art::allLayered().push_back({name,
+                               kScreenW,
+                               kScreenH,
+                               {{name + "Gradient", 0, 0, kScreenW, kScreenH},
+                                {name + "Glow", x0, y0, x1 - x0, y1 - y0},
+                                {name + "Sun", d0x, d0y, side, side}}});
+}
+
+// Rows of a painted w x h strip: the first with any ink, and the first of the run of rows at
+// the bottom that are each one flat colour (the lower body of a hill band is a plain vertical
+// gradient).
+std::pair<int, int> stripRows(const Painter& paint, int w, int h) {
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  cairo_t* cr = cairo_create(s);
+  paint(cr, w, h);
+  cairo_destroy(cr);
+  cairo_surface_flush(s);
+  const unsigned char* data = cairo_image_surface_get_data(s);
+  int stride = cairo_image_surface_get_stride(s);
+  auto row = [&](int y) { return reinterpret_cast<const uint32_t*>(data + y * stride); };
+  int top = 0;
+  while (top < h && std::all_of(row(top), row(top) + w, [](uint32_t p) { return p >> 24 == 0; }))
+    ++top;
+  int base = h;
+  while (base > top && std::all_of(row(base - 1), row(base - 1) + w,
+                                   [&](uint32_t p) { return p == row(base - 1)[0]; }))
+    --base;
+  cairo_surface_destroy(s);
+  return {top, base};
+}
+
+// A screen-wide strip as layers: only the rows between its first ink and its flat-coloured
+// foot are stored at full width; the foot is stored a few pixels wide and stretched across.
+void addStrip(art::SpriteList& out, const std::string& path, int w, int h, const Painter& paint) {
+  const std::string name = "Sprites\\" + path;
+  auto [top, base] = stripRows(paint, w, h);
+  // A foot too short to matter stays in the ridge layer.
+  if (h - base < 16) base = h;
+  auto shifted = [paint, w, h](int dy) {
+    return [paint, w, h, dy](cairo_t* cr, int, int) {
+      cairo_translate(cr, 0, -dy);
+      paint(cr, w, h);
+    };
+  };
+  std::vector<art::SpriteLayer> layers = {{name + "Ridge", 0, top, w, base - top}};
+  out.push_back({name + "Ridge", w, base - top, shifted(top)});
+  if (base < h) {
+    constexpr int kFootW = 16;
+    layers.push_back({name + "Foot", 0, base, w, h - base});
+    out.push_back({name + "Foot", kFootW, h - base, shifted(base)});
+  }
+  art::allLayered().push_back({name, w, h, std::move(layers)});
+}
+
 art::Registrar reg([](art::SpriteList& out) {
   auto add = [&out](const std::string& path, int w, int h, Painter p) {
     out.push_back({"Sprites\\" + path, w, h, std::move(p)});
   };
-  add("Background\\Sky", kScreenW, kScreenH, [](cairo_t* cr, int w, int h) {
-    sky(cr, w, h, kit::hex(0x3d9be9), kit::hex(0xc7ecff), kit::hex(0xfff2a8), w * 0.8, h * 0.2, 70);
-  });
-  add("Background\\Mountains", kScreenW, 600, mountains);
-  add("Background\\HillsFar", kScreenW, 540, [](cairo_t* cr, int w, int h) {
+  addSky(out, "Background\\Sky", kit::hex(0x3d9be9), kit::hex(0xc7ecff), kit::hex(0xfff2a8),
+         kScreenW * 0.8, kScreenH * 0.2, 70);
+  addStrip(out, "Background\\Mountains", kScreenW, 600, mountains);
+  addStrip(out, "Background\\HillsFar", kScreenW, 540, [](cairo_t* cr, int w, int h) {
     hillBand(cr, w, h, h * 0.45, h * 0.22, 1, kit::hex(0x8fd08a), kit::hex(0x5aa766), 4);
   });
-  add("Background\\HillsNear", kScreenW, 540, [](cairo_t* cr, int w, int h) {
+  addStrip(out, "Background\\HillsNear", kScreenW, 540, [](cairo_t* cr, int w, int h) {
     // Trees first so the hill's own rim line passes over their feet.
     ridgeTrees(cr, w, h * 0.55 + 8, h * 0.2, 4, kit::hex(0x4aa64a));
     hillBand(cr, w, h, h * 0.55, h * 0.2, 4, kit::hex(0x6cc454), kit::hex(0x3f8f4a), 5);
@@ -402,11 +488,9 @@ art::Registrar reg([](art::SpriteList& out) {
            {w * 0.87, h * 0.68, h * 0.2},
            {w * 0.5, h * 0.7, h * 0.22}});
   });
-  add("Background\\BirdHuntSky", kScreenW, kScreenH, [](cairo_t* cr, int w, int h) {
-    sky(cr, w, h, kit::hex(0x5a6fd6), kit::hex(0xffc38a), kit::hex(0xffdf6e), w * 0.22, h * 0.62,
-        110);
-  });
-  add("Background\\BirdHuntHills", kScreenW, 540, [](cairo_t* cr, int w, int h) {
+  addSky(out, "Background\\BirdHuntSky", kit::hex(0x5a6fd6), kit::hex(0xffc38a), kit::hex(0xffdf6e),
+         kScreenW * 0.22, kScreenH * 0.62, 110);
+  addStrip(out, "Background\\BirdHuntHills", kScreenW, 540, [](cairo_t* cr, int w, int h) {
     hillBand(cr, w, h, h * 0.4, h * 0.2, 2, kit::hex(0xc98ab8), kit::hex(0x8a5aa6), 4);
     hillBand(cr, w, h, h * 0.66, h * 0.16, 7, kit::hex(0x7a9a5a), kit::hex(0x4a6a3e), 5);
   });

@@ -23,6 +23,24 @@ using SpriteList = std::vector<SpriteJob>;
 /// Every registered job, in registration order.
 SpriteList& allSprites();
 
+/// Where one sprite goes inside a layered picture, in the picture's pixels.
+struct SpriteLayer {
+  std::string sprite;
+  int x = 0, y = 0, width = 0, height = 0;
+};
+
+/// A picture made of painted sprites, written as <path>.layers.json: a screen-sized gradient
+/// stored small and stretched, with its details on top at their own size.
+struct LayeredJob {
+  std::string path;
+  int width = 0;
+  int height = 0;
+  std::vector<SpriteLayer> layers;  // bottom first
+};
+
+/// Every registered layered picture; listed after the sprites.
+std::vector<LayeredJob>& allLayered();
+
 /// A painter file declares `static art::Registrar reg([](art::SpriteList& out) {...});`.
 struct Registrar {
   explicit Registrar(void (*add)(SpriteList&)) { add(allSprites()); }
