@@ -3,13 +3,18 @@
 #include "screens/campaign_screen.h"
 
 #include <memory>
+#include <string>
 #include <tuple>
+#include <vector>
 
 #include "campaign/battle_templates.h"
 #include "campaign/campaign_controller.h"
 #include "core/mode.h"
 #include "core/prefaps_list.h"
+#include "core/save_game.h"
+#include "core/static_var.h"
 #include "engine/scene/world.h"
+#include "engine/screen/screen_images.h"
 #include "engine/screen/screens.h"
 #include "engine/ui/canvas.h"
 #include "heroes/hero_controller.h"
@@ -68,6 +73,31 @@ void wireBattle(campaign::CampaignController& battle, const battle::FieldParts& 
 }
 }  // namespace
 
+namespace {
+
+// What the battle makes from templates while it runs: the chosen hero, every enemy kind, their
+// arrows and the hit effects. They are not in the tree the builder leaves.
+std::vector<std::string> battleImages() {
+  std::string hero = "Archer_1";
+  if (const auto* save = core::SaveGame::instance)
+    hero = save->getKey("CharacterChoose").value_or(hero);
+  std::vector<std::string> rigs = {hero};
+  for (const std::string& id : core::StaticVar::enemyID) rigs.push_back(id);
+  std::vector<std::string> out;
+  for (const std::string& rig : rigs) {
+    for (std::string& image : engine::rigImages(rig)) out.push_back(std::move(image));
+    out.push_back("Sprites\\Arrows\\Arrow_" + rig);
+  }
+  for (const char* fx : {"Spark", "Blood1", "Blood2", "Blood3", "Smoke", "Freeze", "Vine", "Heal",
+                         "Explosion_1", "Explosion_2", "Explosion_3", "Explosion_4", "Explosion_5"})
+    out.push_back(std::string("Sprites\\Effect\\") + fx);
+  for (const std::string& element : core::StaticVar::skillID)
+    out.push_back("Sprites\\Effect\\Trail_" + element);
+  return out;
+}
+
+}  // namespace
+
 void buildCampaignScreen(engine::ScreenBuild& build) {
   engine::GameObject& root = build.root();
   engine::World& world = build.world();
@@ -115,6 +145,7 @@ void buildCampaignScreen(engine::ScreenBuild& build) {
     wireUi(ui, std::get<1>(*state), std::get<2>(*state), fx);
     wireBattle(battle, std::get<0>(*state), std::get<1>(*state), std::get<2>(*state));
   });
+  build.preload(battleImages());
   build.preloadTreeImages();
 }
 
