@@ -95,6 +95,12 @@ bool Host::open(const HostConfig& config) {
     return false;
   }
   renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_);
+  // Images painted for 1920x1080 are kept at the size this window shows them (the larger of
+  // the two scales, so that nothing is ever drawn from fewer pixels than it covers).
+  int outW = 0, outH = 0;
+  if (SDL_GetRendererOutputSize(sdlRenderer_, &outW, &outH) == 0 && outH > 0)
+    images().setTextureScale(
+        std::max(static_cast<float>(outW) / 1920.f, static_cast<float>(outH) / 1080.f));
   return true;
 }
 

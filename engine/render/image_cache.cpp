@@ -114,7 +114,7 @@ void ImageCache::start(const std::string& path, Entry& e, bool asLayer, bool now
     upload(e, r, path);
     return;
   }
-  e.job = decoder_.submit(*file);
+  e.job = decoder_.submit(*file, textureScale_);
   jobs_[e.job] = path;
 }
 
@@ -128,7 +128,8 @@ void ImageCache::upload(Entry& e, ImageDecoder::Result& r, const std::string& pa
   e.job = 0;
   if (!r.surface) return fail(path, e, "cannot be decoded (" + r.error + ")");
   e.texture = device_ ? SDL_CreateTextureFromSurface(device_, r.surface) : nullptr;
-  e.size = {static_cast<float>(r.surface->w), static_cast<float>(r.surface->h)};
+  // The painted size, read from the file's header, even when the texture was shrunk.
+  if (e.size.x <= 0) e.size = {static_cast<float>(r.surface->w), static_cast<float>(r.surface->h)};
   SDL_FreeSurface(r.surface);
   r.surface = nullptr;
   if (!e.texture) return fail(path, e, std::string("cannot be uploaded (") + SDL_GetError() + ")");
@@ -299,8 +300,16 @@ std::optional<Vec2> ImageCache::size(std::string_view path) {
 size_t ImageCache::textureBytes() const {
   size_t bytes = 0;
   for (const auto& [path, e] : entries_)
-    if (e.texture) bytes += static_cast<size_t>(e.size.x) * static_cast<size_t>(e.size.y) * 4;
+    if (e.texture) {
+      int w = 0, h = 0;
+      SDL_QueryTexture(e.texture, nullptr, nullptr, &w, &h);
+      bytes += static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
+    }
   return bytes;
+}
+
+void ImageCache::setTextureScale(float scale) {
+  textureScale_ = std::clamp(scale, 0.25f, 1.f);
 }
 
 ImageCache& images() {

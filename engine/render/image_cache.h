@@ -93,6 +93,9 @@ class ImageCache {
   /// Images held, and the bytes of their textures.
   size_t imageCount() const { return entries_.size(); }
   size_t textureBytes() const;
+  /// Images decoded from now on are shrunk by `scale` (clamped to 0.25 .. 1): the window's
+  /// height over the 1080 rows they were painted for. Sizes reported stay the painted ones.
+  void setTextureScale(float scale);
 
   /// Forgets every image, hold and report (tests).
   void reset();
@@ -115,6 +118,7 @@ class ImageCache {
   void settle(const std::string& path);
 
   SDL_Renderer* device_ = nullptr;
+  float textureScale_ = 1;
   SDL_Texture* placeholder_ = nullptr;
   StringMap<Entry> entries_;
   std::unordered_map<uint64_t, std::string> jobs_;  // decode job -> path

@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <cmath>
 
 #include <algorithm>
 
@@ -20,11 +21,11 @@ ImageDecoder::~ImageDecoder() {
     if (r.surface) SDL_FreeSurface(r.surface);
 }
 
-uint64_t ImageDecoder::submit(std::filesystem::path file) {
+uint64_t ImageDecoder::submit(std::filesystem::path file, float scale) {
   std::lock_guard lock(mutex_);
   if (!worker_.joinable()) worker_ = std::thread([this] { run(); });
   uint64_t id = nextJob_++;
-  queue_.push_back({id, std::move(file)});
+  queue_.push_back({id, std::move(file), scale});
   wake_.notify_one();
   return id;
 }
@@ -87,7 +88,8 @@ void ImageDecoder::cancelAll() {
     if (r.surface) SDL_FreeSurface(r.surface);
 }
 
-ImageDecoder::Result ImageDecoder::decode(uint64_t job, const std::filesystem::path& file) {
+ImageDecoder::Result ImageDecoder::decode(uint64_t job, const std::filesystem::path& file,
+                                          float scale) {
   Result r{job, nullptr, {}};
   SDL_Surface* s = IMG_Load(file.string().c_str());
   if (!s) {
@@ -103,6 +105,19 @@ ImageDecoder::Result ImageDecoder::decode(uint64_t job, const std::filesystem::p
     if (!s) {
       r.error = SDL_GetError();
       return r;
+    }
+  }
+  // Shrunk once here rather than by the GPU every frame, and a third of the memory at 720p.
+  const int w = static_cast<int>(std::ceil(static_cast<float>(s->w) * scale));
+  const int h = static_cast<int>(std::ceil(static_cast<float>(s->h) * scale));
+  if (scale < 0.95f && w >= 8 && h >= 8) {
+    if (SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, s->format->format)) {
+      if (SDL_SoftStretchLinear(s, nullptr, small, nullptr) == 0) {
+        SDL_FreeSurface(s);
+        s = small;
+      } else {
+        SDL_FreeSurface(small);  // kept at full size: only memory is lost
+      }
     }
   }
   r.surface = s;
@@ -126,7 +141,7 @@ void ImageDecoder::run() {
       queue_.pop_front();
       decoding_ = job.id;
     }
-    Result r = decode(job.id, job.file);
+    Result r = decode(job.id, job.file, job.scale);
     {
       std::lock_guard lock(mutex_);
       if (job.id >= cancelledBefore_ && !stop_) {

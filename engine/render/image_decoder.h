@@ -30,7 +30,7 @@ class ImageDecoder {
   ImageDecoder& operator=(const ImageDecoder&) = delete;
 
   /// Queues `file`; returns the job's number (never 0). The worker starts on first use.
-  uint64_t submit(std::filesystem::path file);
+  uint64_t submit(std::filesystem::path file, float scale = 1);
   /// The oldest finished result, if any; never waits.
   std::optional<Result> takeFinished();
   /// Waits for one job and returns its result; other finished results stay to be taken.
@@ -38,8 +38,9 @@ class ImageDecoder {
   /// Drops queued jobs and frees finished surfaces; the file being decoded is freed when done.
   void cancelAll();
 
-  /// Decodes `file` here and now, as the worker would: 32-bit pixels with alpha.
-  static Result decode(uint64_t job, const std::filesystem::path& file);
+  /// Decodes `file` here and now, as the worker would: 32-bit pixels with alpha, shrunk by
+  /// `scale` (0 < scale <= 1) when the window shows images smaller than they were painted.
+  static Result decode(uint64_t job, const std::filesystem::path& file, float scale = 1);
 
  private:
   void run();
@@ -47,6 +48,7 @@ class ImageDecoder {
   struct Job {
     uint64_t id;
     std::filesystem::path file;
+    float scale = 1;
   };
   std::mutex mutex_;
   std::condition_variable wake_;  // the worker: a job or the stop flag

@@ -200,9 +200,10 @@ bool SdlRenderer::drawSprite(std::string_view path, const SpriteDraw& d) {
   }
   SDL_Texture* t = missing ? images().placeholder() : img.texture;
   if (!t) return false;
-  int w = static_cast<int>(img.size.x), h = static_cast<int>(img.size.y);
+  // The texture's own pixels: it may be smaller than the painted size (see setTextureScale).
+  int w = 0, h = 0;
+  SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
   Color tint = missing ? Color{1, 1, 1, d.tint.a} : d.tint;
-  if (missing) SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
   SDL_SetTextureColorMod(t, byte(tint.r), byte(tint.g), byte(tint.b));
   SDL_SetTextureAlphaMod(t, byte(tint.a));
   SDL_Rect src{0, 0, std::max(1, static_cast<int>(std::lround(w * fill))), h};

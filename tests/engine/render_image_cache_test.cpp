@@ -146,6 +146,20 @@ TEST_F(ImageCacheDevice, PreloadDecodesInTheBackgroundAndUploadsOnUpdate) {
   EXPECT_EQ(screen.at(px, 150, 125), kRed);
 }
 
+TEST_F(ImageCacheDevice, ShrunkForASmallWindowKeepsItsPaintedSizeAndDrawsWhole) {
+  ASSERT_TRUE(assets.addSprite("Sprites/Test/Wide", 64, 32, kRed));
+  images().setTextureScale(0.5f);
+  images().load("Sprites\\Test\\Wide", owner);
+  ASSERT_TRUE(uploadUntilSettled("Sprites\\Test\\Wide"));
+  images().setTextureScale(1);
+  EXPECT_EQ(images().size("Sprites\\Test\\Wide"), (engine::Vec2{64, 32}));  // layout unchanged
+  EXPECT_EQ(images().textureBytes(), 32u * 16u * 4u);
+  // The whole texture fills the box: its right edge is drawn too.
+  auto px = drawSprite("Sprites\\Test\\Wide", {100, 100, 200, 100});
+  EXPECT_EQ(screen.at(px, 295, 150), kRed);
+  EXPECT_EQ(screen.at(px, 305, 150), kBlue);
+}
+
 TEST_F(ImageCacheDevice, ReleasedWhileDecodingLeavesNothingBehind) {
   ASSERT_TRUE(assets.addSprite("Sprites/Test/Big", 1024, 1024, kGreen));
   images().load("Sprites\\Test\\Big", owner);
