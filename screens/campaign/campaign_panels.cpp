@@ -6,6 +6,9 @@
 #include <string>
 
 #include "campaign/star_fx_controller.h"
+#include "components/tween_alpha_to.h"
+#include "components/tween_rect_position_to_none_reset.h"
+#include "components/tween_shake.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -110,6 +113,18 @@ engine::GameObject& resultPanel(engine::GameObject& canvas, ui::UIController& ui
       ui.buttonMusic();
       ui.showAds(true);
     });
+  // Once the stars and coins have had their moment, the way on nudges the player.
+  if (engine::GameObject* way = row.find(victory ? "Next" : "Replay")) {
+    auto& nudge = way->addComponent<components::TweenShake>();
+    nudge.amount = {14, 0, 0};
+    nudge.waitTime = victory ? 3.2f : 2.2f;
+    nudge.tweenTime = 0.5f;
+  }
+  // The card fades in as the panel pops up.
+  auto& fadeIn = card.addComponent<components::TweenAlphaTo>();
+  fadeIn.waitTime = 0;
+  fadeIn.tweenTime = 0.25f;
+  fadeIn.easeType = engine::easeByName("easeOutQuad");
   panel.setActive(false);
   return panel;
 }
@@ -166,6 +181,17 @@ engine::GameObject& notice(engine::GameObject& parent, const char* name, engine:
         ->preserveAspect = true;
   label(n, "Text", {icon ? 70.f : 0.f, 0}, {icon ? 820.f : 940.f, 150}, text, 38, palette::kCream,
         3);
+  // Each showing drops the notice in from above and fades it up.
+  auto& drop = n.addComponent<components::TweenRectPositionToNoneReset>();
+  drop.valueFrom = {pos.x, pos.y - 140, 0};
+  drop.valueTo = {pos.x, pos.y, 0};
+  drop.waitTime = 0;
+  drop.tweenTime = 0.35f;
+  drop.easeType = engine::easeByName("easeOutBack");
+  auto& fade = n.addComponent<components::TweenAlphaTo>();
+  fade.valueTo = 0.95f;
+  fade.waitTime = 0;
+  fade.tweenTime = 0.25f;
   n.setActive(false);
   return n;
 }
