@@ -8,6 +8,7 @@
 #include "campaign/battle_ui.h"
 #include "campaign/campaign_controller.h"
 #include "campaign/flight.h"
+#include "campaign/ice_slots.h"
 #include "core/prefaps_list.h"
 #include "core/static_var.h"
 #include "engine/log.h"
@@ -30,15 +31,6 @@ int kindOf(const std::string& id) {
   for (size_t i = 0; i < ids.size(); ++i)
     if (ids[i] == id) return static_cast<int>(i);
   return -1;
-}
-
-void setIceSlots(engine::Skeleton* s, float alpha) {
-  if (!s) return;
-  for (int slot : s->slotsContaining("ice")) {
-    engine::Color c = s->slotColor(slot);
-    c.a = alpha;
-    s->setSlotColor(slot, c);
-  }
 }
 
 }  // namespace

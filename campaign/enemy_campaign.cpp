@@ -9,6 +9,7 @@
 #include "campaign/battle_ui.h"
 #include "campaign/campaign_controller.h"
 #include "campaign/destroy_game_object.h"
+#include "campaign/ice_slots.h"
 #include "core/prefaps_list.h"
 #include "core/static_var.h"
 #include "engine/log.h"
@@ -24,15 +25,6 @@ namespace campaign {
 namespace {
 
 using engine::Vec2;
-
-void setIceSlots(engine::Skeleton* s, float alpha) {
-  if (!s) return;
-  for (int slot : s->slotsContaining("ice")) {
-    engine::Color c = s->slotColor(slot);
-    c.a = alpha;
-    s->setSlotColor(slot, c);
-  }
-}
 
 }  // namespace
 
