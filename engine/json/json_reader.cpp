@@ -48,6 +48,10 @@ std::optional<nlohmann::ordered_json> parseJson(std::string_view text, const Jso
   if (text.size() > limits.maxBytes)
     return refuse(std::to_string(text.size()) + " bytes, more than " +
                   std::to_string(limits.maxBytes));
+  // nlohmann stops at a NUL byte as at the end of the text, and would read "[]\0<anything>"
+  // as "[]": what follows would be lost when the value is written back.
+  if (const size_t nul = text.find('\0'); nul != std::string_view::npos)
+    return refuse("a NUL byte at offset " + std::to_string(nul));
   if (jsonDepth(text, limits.maxDepth) > limits.maxDepth)
     return refuse("nested more than " + std::to_string(limits.maxDepth) + " deep");
   nlohmann::ordered_json parsed = nlohmann::ordered_json::parse(text, nullptr, false);

@@ -102,6 +102,8 @@ TEST_F(StoredValues, DamagedLevelStarsReadAsFarAsTheyGo) {
       {"not an array", R"({"Level":[]})", false, 0},
       {"too deep", std::string(100, '[') + std::string(100, ']'), false, 0},
       {"too long", "[" + std::string(2 << 20, ' ') + "]", false, 0},
+      {"a NUL byte after good stars", std::string(R"([{"Level":[{"Star":3}]}])") + '\0' + "]]",
+       false, 0},
       {"a star out of range", R"([{"Level":[{"Star":4},{"Star":2}]}])", true, 0},
       {"a star of the wrong type", R"([{"Level":[{"Star":"3"}]}])", true, 0},
       {"a chapter that is not an object", R"([7,{"Level":[{"Star":1}]}])", true, 0},

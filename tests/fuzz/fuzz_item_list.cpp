@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/stored_json.h"
+#include "engine/json/json_reader.h"
 #include "tests/fuzz/fuzz_game.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -12,7 +14,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   game.put("ItemOwn", fuzz::asText(data, size));
   auto& c = game.heroes;
   c.loadBagData();
-  const Json read = Json::parse(fuzz::asText(data, size), nullptr, false);
+  // As the game reads stored JSON: bounded in size and depth, no NUL bytes.
+  const auto parsed = engine::parseJson(fuzz::asText(data, size), core::storedJsonLimits());
+  const Json read = parsed ? *parsed : Json();
   const bool isList = read.is_array();
   fuzz::expect(c.addItem(0, 1) == isList, "items are rewritten exactly when they read as a list");
   fuzz::expect(c.addItemDown(0, 1) == isList,
