@@ -26,13 +26,6 @@ namespace {
 using engine::Vec2;
 using engine::Vec3;
 
-int kindOf(const std::string& id) {
-  const auto& ids = core::StaticVar::enemyID;
-  for (size_t i = 0; i < ids.size(); ++i)
-    if (ids[i] == id) return static_cast<int>(i);
-  return -1;
-}
-
 }  // namespace
 
 engine::Skeleton* ArcherBot::animx() const {
@@ -42,7 +35,7 @@ engine::Skeleton* ArcherBot::animx() const {
 void ArcherBot::start() {
   enemyData = EnemyData();
   enemyData.id = ID;
-  const int k = kindOf(ID);
+  const int k = enemyKind(ID);
   if (auto* pl = core::PrefapsList::instance;
       pl && k >= 0 && k < static_cast<int>(pl->arrowBot.size()))
     arrowTemplate = pl->arrowBot[k];
@@ -60,19 +53,15 @@ void ArcherBot::start() {
 }
 
 void ArcherBot::loadStats() {
-  const int k = kindOf(ID);
+  const int k = enemyKind(ID);
   if (k < 0) {
     engine::logError("CAMPAIGN", "unknown enemy archer kind \"" + ID + "\"");
     return;
   }
-  if (const auto* cc = CampaignController::instance) {
-    const EnemyLevelStats& stats = cc->enemyInfoLevel.kinds[static_cast<size_t>(k)];
-    enemyData.bloodMax = stats.hp;
-    enemyData.dameMax = stats.dmg;
-    enemyData.intelligence = stats.intelligence;
-  }
-  enemyData.speed = core::StaticVar::speedEnemy[k];
-  enemyData.gold = core::StaticVar::goldEnemy[k];
+  const auto* cc = CampaignController::instance;
+  const EnemyLevelStats* stats = cc ? &cc->enemyInfoLevel.kinds[static_cast<size_t>(k)] : nullptr;
+  loadKindNumbers(enemyData, k, stats);
+  if (stats) enemyData.intelligence = stats->intelligence;
 }
 
 void ArcherBot::setAnim(int i, bool b) {

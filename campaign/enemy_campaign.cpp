@@ -33,10 +33,7 @@ EnemyCampaign::EnemyCampaign() {
 }
 
 int EnemyCampaign::kind() const {
-  const auto& ids = core::StaticVar::enemyID;
-  for (size_t i = 0; i < ids.size(); ++i)
-    if (ids[i] == ID) return static_cast<int>(i);
-  return -1;
+  return enemyKind(ID);
 }
 
 engine::Rigidbody* EnemyCampaign::body() const {
@@ -75,13 +72,8 @@ void EnemyCampaign::loadEnemy() {
     engine::logError("CAMPAIGN", "unknown enemy kind \"" + ID + "\"; keeping default numbers");
     return;
   }
-  if (const auto* cc = CampaignController::instance) {
-    const EnemyLevelStats& stats = cc->enemyInfoLevel.kinds[static_cast<size_t>(k)];
-    enemyData.bloodMax = stats.hp;
-    enemyData.dameMax = stats.dmg;
-  }
-  enemyData.speed = core::StaticVar::speedEnemy[k];
-  enemyData.gold = core::StaticVar::goldEnemy[k];
+  const auto* cc = CampaignController::instance;
+  loadKindNumbers(enemyData, k, cc ? &cc->enemyInfoLevel.kinds[static_cast<size_t>(k)] : nullptr);
 }
 
 void EnemyCampaign::update() {

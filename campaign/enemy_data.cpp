@@ -1,6 +1,8 @@
 // The enemy record's defaults.
 #include "campaign/enemy_data.h"
 
+#include "campaign/level_data.h"
+#include "core/static_var.h"
 #include "engine/random.h"
 
 namespace campaign {
@@ -16,6 +18,22 @@ EnemyData::EnemyData(std::string id, int32_t bloodMax, int32_t dameMax, int32_t 
   this->intelligence = intelligence;
   this->speed = speed;
   this->gold = gold;
+}
+
+int enemyKind(std::string_view id) {
+  const auto& ids = core::StaticVar::enemyID;
+  for (size_t i = 0; i < ids.size(); ++i)
+    if (ids[i] == id) return static_cast<int>(i);
+  return -1;
+}
+
+void loadKindNumbers(EnemyData& data, int kind, const EnemyLevelStats* level) {
+  if (level) {
+    data.bloodMax = level->hp;
+    data.dameMax = level->dmg;
+  }
+  data.speed = core::StaticVar::speedEnemy[kind];
+  data.gold = core::StaticVar::goldEnemy[kind];
 }
 
 }  // namespace campaign

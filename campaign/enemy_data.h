@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace campaign {
 
@@ -23,5 +24,14 @@ struct EnemyData {
   EnemyData(std::string id, int32_t bloodMax, int32_t dameMax, int32_t intelligence, float speed,
             int32_t gold);
 };
+
+struct EnemyLevelStats;
+
+/// The kind position of `id` in StaticVar::enemyID; -1 when it is none of them.
+int enemyKind(std::string_view id);
+
+/// The numbers of kind `kind` (a valid position): health and damage from this level's record
+/// when there is one, speed and gold from the static tables.
+void loadKindNumbers(EnemyData& data, int kind, const EnemyLevelStats* level);
 
 }  // namespace campaign
