@@ -43,4 +43,16 @@ void markTutorialSteps(std::string_view key, int step) {
   save->setKey(std::string_view(joined), key);
 }
 
+void setTutorial(int step) {
+  markTutorialSteps(kFirstPlayTutorial, step);
+}
+
+void setUpgradesTutorial(int step) {
+  constexpr int kLastStep = 4;
+  if (step != kLastStep && currentTutorialStep(kUpgradesTutorial) != step) return;
+  markTutorialSteps(kUpgradesTutorial, step);
+  if (step == kLastStep)
+    if (core::SaveGame* save = core::SaveGame::instance) save->setKey(1, "TutorialUpgrades");
+}
+
 }  // namespace ui

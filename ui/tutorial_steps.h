@@ -16,4 +16,10 @@ int currentTutorialStep(std::string_view key);
 /// Marks steps 0 to `step` done in the stored flags; the rest are kept as they were.
 void markTutorialSteps(std::string_view key, int step);
 
+/// An action of the first-play tutorial done: steps 0 to `step` are marked done.
+void setTutorial(int step);
+/// An action of the upgrades tutorial done: counts only when `step` is the current step or the
+/// last one (4); the last one also stores "TutorialUpgrades", which ends it.
+void setUpgradesTutorial(int step);
+
 }  // namespace ui

@@ -306,5 +306,27 @@ TEST_F(UiScreen, PopupsGrowInAndShrinkAwayToHidden) {
   EXPECT_FLOAT_EQ(g.transform().localScale.y, 0);
 }
 
+TEST_F(ScreenChange, UpgradesTutorialCountsOnlyItsCurrentStepOrTheLast) {
+  struct Case {
+    const char* name;
+    int step;
+    int currentAfter;
+    bool finished;
+  };
+  const Case cases[] = {
+      {"CurrentStepCounts", 1, 2, false},
+      {"LaterStepIsIgnored", 3, 1, false},
+      {"LastStepAlwaysEnds", 4, 5, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    store->remove("TutorialUpgrades");
+    save().setKey(flags(0, 59), "TurtorialUpgrades");  // step 1 is current
+    ui::setUpgradesTutorial(c.step);
+    EXPECT_EQ(ui::currentTutorialStep(ui::kUpgradesTutorial), c.currentAfter);
+    EXPECT_EQ(save().checkKey("TutorialUpgrades"), c.finished);
+  }
+}
+
 }  // namespace
 }  // namespace uitest
