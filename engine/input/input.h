@@ -73,6 +73,8 @@ class Input {
   bool claimed(uint64_t gesture) const;
   /// The UI control the current press belongs to, kept by the UI between frames.
   ObjectHandle uiTarget;
+  /// Where that press went down, in canvas reference units.
+  Vec2 uiPressStart{};
 
   bool keyPressed(Key key) const { return pressed_[index(key)]; }
   bool keyHeld(Key key) const { return held_[index(key)]; }

@@ -29,6 +29,9 @@ class UiControl : public Component {
   virtual void pointerUp(const UiPointer&) {}
   /// The press ended without a release here (the control was locked, hidden or removed).
   virtual void pointerCancel() {}
+  /// A press that began on a control inside this one has moved from `from` to `to`: true
+  /// takes it over (the inner control gets pointerCancel, this one pointerDown at `from`).
+  virtual bool takesDragFrom(Vec2 /*from*/, Vec2 /*to*/) const { return false; }
 };
 
 enum class UiDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
