@@ -26,6 +26,7 @@ struct SnapTuning {
   float snapSeconds = 0.3f;     // the ease onto the element (ease-out cubic)
   float velocityWindow = 0.1f;  // release speed is measured over this much of the drag's end
   float takeOverDistance = 20;  // a press on a child control becomes a drag past this
+  int maxStepsPerRelease = 0;   // 0: as far as the glide carries; else snap at once, this far
 };
 
 /// Moves `panel` along one axis so that one of `elements` sits on the centre of `center`.
@@ -66,6 +67,7 @@ class SnapScroller {
   bool settled() const { return phase_ == Phase::Idle; }
   int count() const { return static_cast<int>(elements_.size()); }
   ScrollAxis axis() const { return axis_; }
+  const SnapTuning& tuning() const { return tuning_; }
 
   /// Called with the new index whenever current() changes (also while moving).
   std::function<void(int)> onCurrentChanged;
@@ -105,7 +107,6 @@ class SnapScroller {
   std::vector<float> offsets_;
   float mark_ = 0;  // the centre marker along the axis, canvas units
   float spacing_ = 1;
-  bool measured_ = false;
 
   Phase phase_ = Phase::Idle;
   double time_ = 0;

@@ -23,12 +23,27 @@ UiControl* heldControl(World& world) {
   auto* c = obj ? obj->getComponent<UiControl>() : nullptr;
   return c && c->isActiveAndEnabled() ? c : nullptr;
 }
+
+/// The nearest control above `held` that takes over a press moved from `from` to `to`; none
+/// when the held control takes such drags itself.
+UiControl* dragTaker(UiControl& held, Vec2 from, Vec2 to) {
+  if (held.takesDragFrom(from, to)) return nullptr;
+  for (GameObject* o = held.gameObject().parent(); o; o = o->parent())
+    for (const auto& comp : o->components()) {
+      auto* c = dynamic_cast<UiControl*>(comp.get());
+      if (c && c->isActiveAndEnabled() && c->interactableInHierarchy() &&
+          c->takesDragFrom(from, to))
+        return c;
+    }
+  return nullptr;
+}
 }  // namespace
 
 UiHit raycastUi(World& world, Vec2 canvasSize, Vec2 point) {
   UiHit hit;
   walkUi(world, canvasSize, [&](const UiNode& n) {
     if (!n.blocksRaycasts || !n.rect.contains(point)) return;
+    if (n.clip && !n.clip->contains(point)) return;
     auto* img = n.object->getComponent<Image>();
     bool target = (img && img->enabled() && img->raycastTarget) ||
                   (n.object->getComponent<UiControl>() != nullptr);
@@ -62,6 +77,7 @@ void dispatchUiInput(World& world) {
       in.claimGesture(e.gesture);
       if (!hit.interactable) continue;
       in.uiTarget = hit.control->gameObject().handle();
+      in.uiPressStart = p;
       hit.control->pointerDown(pointerAt(*hit.control, p));
       continue;
     }
@@ -74,6 +90,13 @@ void dispatchUiInput(World& world) {
       continue;
     }
     if (e.kind == PointerEvent::Kind::Move) {
+      // A list a button sits in takes a press that turned into a drag along it.
+      if (UiControl* taker = dragTaker(*c, in.uiPressStart, p)) {
+        c->pointerCancel();
+        in.uiTarget = taker->gameObject().handle();
+        taker->pointerDown(pointerAt(*taker, in.uiPressStart));
+        c = taker;
+      }
       c->pointerDrag(pointerAt(*c, p));
     } else {
       in.uiTarget = {};

@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_clip.h"
 
 namespace engine {
 
@@ -21,7 +22,18 @@ struct Frame {
   float alpha = 1;
   bool interactable = true;
   bool blocks = true;
+  std::optional<Rect> clip;  // from the nearest UiClip above, in layout units
 };
+
+bool overlaps(const Rect& a, const Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+Rect intersection(const Rect& a, const Rect& b) {
+  float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+  return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+}
 
 void applyGroup(const GameObject& obj, Frame& f) {
   if (auto* g = obj.getComponent<CanvasGroup>(); g && g->enabled()) {
@@ -66,7 +78,12 @@ void visitNode(GameObject& obj, const Frame& parent,
   n.alpha = f.alpha;
   n.interactable = f.interactable;
   n.blocksRaycasts = f.blocks;
-  visit(n);
+  n.clip = parent.clip;
+  // Scrolled out of a clipping parent: neither drawn nor pressed. Its children are still
+  // asked, as they may stick out of it.
+  if (!parent.clip || overlaps(f.rect, *parent.clip)) visit(n);
+  if (auto* c = obj.getComponent<UiClip>(); c && c->enabled())
+    f.clip = f.clip ? intersection(*f.clip, f.rect) : f.rect;
   for (GameObject* c : obj.children()) visitNode(*c, f, visit);
 }
 

@@ -20,6 +20,8 @@ struct UiNode {
   float alpha = 1;  // product of the canvas groups above and on it
   bool interactable = true;
   bool blocksRaycasts = true;
+  /// Presses count only inside this (from a UiClip above); nullopt: anywhere in rect.
+  std::optional<Rect> clip;
 };
 
 /// Visits every active element under every active, enabled canvas of `world` back to
