@@ -27,6 +27,7 @@
 #include "engine/ui/text.h"
 #include "screens/palette.h"
 #include "screens/sandbox/sandbox_arrow.h"
+#include "screens/sandbox/sandbox_carousel.h"
 #include "screens/sandbox/sandbox_controller.h"
 #include "screens/ui_build.h"
 #include "ui/sound_controller.h"
@@ -194,6 +195,7 @@ void buildUi(engine::GameObject& root, SandboxController& controller) {
   fadeIn.tweenTime = 0.8f;
   fadeIn.easeType = engine::easeByName("easeOutQuad");
   controller.settingPanel = buildSoundPanel(canvas).handle();
+  buildCrateCarousel(canvas, controller);
 
   // A card that bobs gently, and a hint that breathes in and out.
   engine::GameObject& card =
@@ -280,7 +282,8 @@ void preloadImages(engine::ScreenBuild& build) {
   build.preload({"Sprites\\UI\\PanelBlue", "Sprites\\UI\\ButtonGreen", "Sprites\\UI\\ProgressTrack",
                  "Sprites\\UI\\ProgressFillGold", "Sprites\\UI\\StarFilled",
                  "Sprites\\UI\\PanelDark", "Sprites\\UI\\ButtonMusic", "Sprites\\UI\\ButtonSound",
-                 "Sprites\\UI\\ButtonVibrate", "Sprites\\UI\\IconOff"});
+                 "Sprites\\UI\\ButtonVibrate", "Sprites\\UI\\IconOff", "Sprites\\UI\\PanelCream",
+                 "Sprites\\UI\\Ribbon", "Sprites\\UI\\ButtonBack", "Sprites\\UI\\ButtonNext"});
 }
 }  // namespace
 
