@@ -158,17 +158,17 @@ void gemView(engine::GameObject& card, heroes::HeroScreenRefs& refs) {
 void gemPicker(const HeroPanelLinks& links, engine::GameObject& panel,
                heroes::HeroScreenRefs& refs) {
   engine::GameObject& picker =
-      uiImage(panel, "GemPicker", {-410, 30}, {790, 880}, kWhite, "Sprites\\UI\\PanelBlue");
+      uiImage(panel, "GemPicker", {-410, 60}, {790, 820}, kWhite, "Sprites\\UI\\PanelBlue");
   picker.getComponent<engine::Image>()->raycastTarget = true;
   auto& views = picker.addComponent<PickerViews>();
   views.gemView = refs.gemView;
   views.statsView = refs.statsView;
   refs.gemPicker = picker.handle();
-  label(picker, "Title", {0, -385}, {560, 70}, "JEWEL BAG", 50, palette::kCream, 5);
-  closeButton(picker, {340, -385}, links, picker.handle());
+  label(picker, "Title", {0, -358}, {560, 70}, "JEWEL BAG", 50, palette::kCream, 5);
+  closeButton(picker, {345, -355}, links, picker.handle());
 
   // Each page: 12 cells, then their 12 counts.
-  engine::GameObject& pages = uiNode(picker, "Pages", {0, -80}, {720, 520});
+  engine::GameObject& pages = uiNode(picker, "Pages", {0, -100}, {720, 520});
   auto cellAt = [](int c) {
     return engine::Vec2{175.f * (static_cast<float>(c % 4) - 1.5f),
                         165.f * static_cast<float>(c / 4 - 1)};
@@ -196,7 +196,7 @@ void gemPicker(const HeroPanelLinks& links, engine::GameObject& panel,
   }
   page[1]->setActive(false);
   engine::GameObject& pageLabel =
-      label(picker, "Page", {0, 215}, {160, 60}, "1/2", 40, palette::kCream, 4);
+      label(picker, "Page", {0, 190}, {160, 60}, "1/2", 40, palette::kCream, 4);
   const engine::ObjectHandle first = page[0]->handle(), second = page[1]->handle(),
                              pageText = pageLabel.handle();
   auto turnTo = [links, first, second, pageText](int p) {
@@ -209,14 +209,14 @@ void gemPicker(const HeroPanelLinks& links, engine::GameObject& panel,
         o->getComponent<engine::Text>()->text = p == 0 ? "1/2" : "2/2";
     };
   };
-  battle::iconButton(picker, "PagePrev", "Sprites\\UI\\ButtonBack", {-280, 215}, {96, 96},
+  battle::iconButton(picker, "PagePrev", "Sprites\\UI\\ButtonBack", {-280, 190}, {96, 96},
                      turnTo(0));
-  battle::iconButton(picker, "PageNext", "Sprites\\UI\\ButtonNext", {280, 215}, {96, 96},
+  battle::iconButton(picker, "PageNext", "Sprites\\UI\\ButtonNext", {280, 190}, {96, 96},
                      turnTo(1));
 
-  label(picker, "SlotsCaption", {0, 290}, {740, 50}, "Tap a set on the hero to take it off", 30,
+  label(picker, "SlotsCaption", {0, 258}, {740, 50}, "Tap a set on the hero to take it off", 30,
         palette::kCream, 3);
-  engine::GameObject& slots = uiNode(picker, "Slots", {0, 365}, {740, 90});
+  engine::GameObject& slots = uiNode(picker, "Slots", {0, 322}, {740, 90});
   for (int k = 0; k < 9; ++k) {
     engine::GameObject& slot =
         picture(slots, std::to_string(k), {80.f * static_cast<float>(k - 4), 0}, {76, 76},

@@ -59,6 +59,11 @@ class HeroFixture : public ::testing::Test {
     canvas->addComponent<engine::Canvas>();
     uiController = &world.create("UIController", &root).addComponent<ui::UIController>();
     controllers = &world.create("Controllers", &root);
+    engine::GameObject& notice = world.create("Notice", canvas);
+    notice.setActive(false);
+    uiController->noticationTextPanel = notice.handle();
+    uiController->noticationText =
+        world.create("Text", &notice).addComponent<engine::Text>().gameObject().handle();
     auto& c = world.create("HeroController", &root).addComponent<HeroController>();
     engine::ScreenBuild build(world, root);
     screens::MenuBuild m{build, world, *canvas, *uiController, *controllers, {}, {}, {}, {}};
