@@ -15,6 +15,8 @@
 #include "engine/log.h"
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
+#include "ui/tutorial_steps.h"
+#include "ui/ui_controller.h"
 
 namespace heroes {
 
@@ -32,8 +34,6 @@ constexpr size_t kKeyRoster = 15;
 constexpr const char* kKeyVersion = "Version";
 
 constexpr int kMaxLevel = 10;
-constexpr int kSoundButton = 0;
-constexpr int kSoundUpgrades = 18;
 constexpr int kTutorialLevelUp = 4;
 constexpr int kPutIn = -3;
 
@@ -156,22 +156,6 @@ std::vector<std::string> splitAtCommas(const std::string& text) {
   return parts;
 }
 
-/// Gold price of the level after `level`; nullopt (logged) when the table has no such row.
-std::optional<int> levelUpPrice(int level) {
-  const auto table = readTable(core::StaticVar::levelUpgradeHero, "levelUpgradeHero");
-  if (!table) return std::nullopt;
-  const int64_t row = int64_t{level} - 1;
-  if (row < 0 || row >= static_cast<int64_t>(table->size())) {
-    logHero("no level-up price for level " + std::to_string(level));
-    return std::nullopt;
-  }
-  const Json& entry = (*table)[static_cast<size_t>(row)];
-  const auto gold =
-      entry.is_object() && entry.contains("Gold") ? asInt32(entry["Gold"]) : std::nullopt;
-  if (!gold) logHero("level-up row " + std::to_string(row) + " has no whole \"Gold\" price");
-  return gold;
-}
-
 /// The bag entry at `i` when it can be counted on: an object with a whole "amount".
 Json* countableEntry(Json& bag, int i) {
   if (i < 0 || static_cast<size_t>(i) >= bag.size()) {
@@ -187,6 +171,27 @@ Json* countableEntry(Json& bag, int i) {
 }
 
 }  // namespace
+
+std::optional<int> HeroController::levelPrice(int level) {
+  const auto table = readTable(core::StaticVar::levelUpgradeHero, "levelUpgradeHero");
+  if (!table) return std::nullopt;
+  const int64_t row = int64_t{level} - 1;
+  if (row < 0 || row >= static_cast<int64_t>(table->size())) {
+    logHero("no level-up price for level " + std::to_string(level));
+    return std::nullopt;
+  }
+  const Json& entry = (*table)[static_cast<size_t>(row)];
+  const auto gold =
+      entry.is_object() && entry.contains("Gold") ? asInt32(entry["Gold"]) : std::nullopt;
+  if (!gold) logHero("level-up row " + std::to_string(row) + " has no whole \"Gold\" price");
+  return gold;
+}
+
+std::vector<std::string> HeroController::ownedIds() const {
+  auto* save = saveGame();
+  return save ? splitAtCommas(save->getKey(saveKey(kKeyOwn)).value_or(""))
+              : std::vector<std::string>{};
+}
 
 HeroController::HeroController() {
   addOperation("init", [this](const engine::Value&) { init(); });
@@ -299,21 +304,6 @@ void HeroController::loadHeroOwnData() {
     logHero("the stored roster is damaged: it is kept as stored and hero changes are refused");
 }
 
-void HeroController::loadHeroPanelUI() {
-  if (HeroViews* v = views_.get()) v->refreshHeroPanel();
-}
-
-void HeroController::loadHeroInfoUI(const std::string& name) {
-  const auto it = std::find_if(heroListOwn.begin(), heroListOwn.end(),
-                               [&](const auto& h) { return h->id == name; });
-  HeroViews* v = views_.get();
-  if (it == heroListOwn.end() || !v) return;
-  // Set first: the panel's gem picker reads the shown hero while it fills.
-  auto previous = std::move(archerData);
-  archerData = *it;
-  if (!v->showHeroInfo(name)) archerData = std::move(previous);
-}
-
 bool HeroController::saveHero() {
   if (!rosterLoaded_) {
     logHero("the roster is not saved: the stored one has not been read in full and is kept");
@@ -345,7 +335,7 @@ void HeroController::sellectHero(const std::string& name) {
   if (name == heroChoose) return;
   heroChoose = name;
   if (auto* save = saveGame()) save->setKey(name, saveKey(kKeyChoose));
-  if (HeroViews* v = views_.get()) v->playSound(kSoundButton);
+  playSound(kSoundButton);
   loadHeroPanelUI();
 }
 
@@ -361,7 +351,7 @@ void HeroController::levelUp(const std::string& heroId) {
     return;
   }
   auto* save = saveGame();
-  const auto price = levelUpPrice(hero.level);
+  const auto price = levelPrice(hero.level);
   if (!save || !price) return;
   if (!save->changeCoin(-*price)) return;
   ++hero.level;
@@ -390,14 +380,31 @@ void HeroController::tierUp(const std::string& heroId) {
 }
 
 void HeroController::afterUpgrade(const std::string& id, bool tutorialStep) {
-  if (HeroViews* v = views_.get()) {
-    v->playUpgradeEffect();
-    v->playSound(kSoundUpgrades);
-    if (tutorialStep) v->advanceUpgradesTutorial(kTutorialLevelUp);
-  }
+  playUpgradeEffect();
+  playSound(kSoundUpgrades);
+  if (tutorialStep) ui::setUpgradesTutorial(kTutorialLevelUp);
   loadHeroOwnUI();
   loadHeroInfoUI(id);
 }
+
+void HeroController::playSound(int index) {
+  if (ui::UIController* u = ui::UIController::instance) u->onMusic(index);
+}
+
+void HeroController::playUpgradeEffect() {
+  ui::UIController* u = ui::UIController::instance;
+  if (!u) return;  // nothing would switch it off again
+  for (engine::ObjectHandle h : screen_.upgradeEffects) {
+    engine::GameObject* effect = world().get(h);
+    if (!effect || effect->activeSelf()) continue;
+    effect->setActive(true);
+    u->delaySetActiveFalse(h);
+    return;
+  }
+}
+
+// Calls heroes::BagController::instance->loadBagUI() once the bag screen's controller exists.
+void HeroController::refreshBag() {}
 
 ArcherData HeroController::chosenHero() const {
   for (const auto& h : heroListOwn)
@@ -478,7 +485,7 @@ void HeroController::switchGem(const std::string& heroId, const std::string& gem
   moveGems(id, gemName, i);
   loadHeroOwnUI();
   loadHeroInfoUI(id);
-  if (HeroViews* v = views_.get()) v->refreshBag();
+  refreshBag();
 }
 
 void HeroController::moveGems(const std::string& heroId, const std::string& gemName, int i) {

@@ -2,16 +2,16 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/object/component.h"
-#include "engine/object/component_ref.h"
 #include "engine/object/single_instance.h"
 #include "heroes/archer_data.h"
 #include "heroes/gem_data.h"
-#include "heroes/hero_views.h"
+#include "heroes/hero_screen_refs.h"
 
 namespace core {
 class SaveGame;
@@ -39,9 +39,9 @@ class HeroController : public engine::Component, public engine::SingleInstance<H
   void awake() override;
   void start() override;
 
-  /// The screen side: a component of the current screen; clears itself when the screen goes.
-  void setViews(engine::ComponentRef<HeroViews> views) { views_ = views; }
-  HeroViews* views() const { return views_.get(); }
+  /// The hero screens of the current screen, set by its builder; none by default.
+  void setScreen(HeroScreenRefs refs) { screen_ = std::move(refs); }
+  const HeroScreenRefs& screen() const { return screen_; }
 
   // Roster.
 
@@ -50,9 +50,19 @@ class HeroController : public engine::Component, public engine::SingleInstance<H
   void loadHeroOwnUI();
   /// Refreshes stored stats on a new data version, then rebuilds both hero lists.
   void loadHeroOwnData();
+  /// Fills the hero list's cards, each from the record named like the card (a record built
+  /// without data when none is); nothing without a hero list.
   void loadHeroPanelUI();
-  /// Shows owned hero `name` in the information panel, when the screen has one.
+  /// Opens the information panel on owned hero `name`, when the screen has the panel.
   void loadHeroInfoUI(const std::string& name);
+  /// The level, its stats and gains, and the level and tier boxes of the information panel.
+  void loadRight_1(const ArcherData& data);
+  /// The gem view: nine slots and the skill badges.
+  void loadRight_2(const ArcherData& data);
+  /// The gem picker: the bag on two pages and the shown hero's slots, named after their gems.
+  void loadInfo_2UI();
+  /// The hero whose portrait the information panel shows; empty when none is.
+  std::string shownHero() const;
   /// Writes the whole roster; refused (false) while the stored roster is damaged.
   bool saveHero();
   void sellectHero(const std::string& name);
@@ -60,6 +70,11 @@ class HeroController : public engine::Component, public engine::SingleInstance<H
   void levelUp(const std::string& name);
   /// Pays the tier price and unlocks one more skill slot (at most highestTier()).
   void tierUp(const std::string& name);
+
+  /// Icon of skill slot `k` (0 to 2): locked beyond the tier, the skill's own, or an empty one.
+  static std::string skillIcon(const ArcherData& data, int k);
+  /// Gold price of the level after `level`; nullopt (logged) when the table has no such row.
+  static std::optional<int> levelPrice(int level);
 
   /// The owned record battle code fights with; a record built without data when none matches.
   ArcherData chosenHero() const;
@@ -91,14 +106,28 @@ class HeroController : public engine::Component, public engine::SingleInstance<H
   bool addItemDown(int i, int count);
 
  private:
+  static constexpr int kSoundButton = 0;
+  static constexpr int kSoundUpgrades = 18;
+  static constexpr int kTutorialInfo = 3;
+
+  std::vector<std::string> ownedIds() const;
   void refreshStoredStats(core::SaveGame& save);
   void moveGems(const std::string& heroId, const std::string& gemName, int i);
   bool changeGemAmount(int i, int delta);
   bool rewriteItems();
   void afterUpgrade(const std::string& id, bool tutorialStep);
   std::string nameArg(const engine::Value& arg) const;
+  /// Through the screen's UI controller, so effects stay quiet while the game is paused.
+  void playSound(int index);
+  /// The first upgrade effect not showing, on for a second.
+  void playUpgradeEffect();
+  /// Redraws the bag screen after gems moved.
+  void refreshBag();
+  void fillCard(const HeroCardRefs& card, const std::vector<std::string>& owned);
+  /// Sprite of gem slot `k`: the gem set there, a free slot, or a locked one beyond capacity.
+  static std::string gemCircle(const ArcherData& data, int k);
 
-  engine::ComponentRef<HeroViews> views_;
+  HeroScreenRefs screen_;
   bool rosterLoaded_ = false;
 };
 

@@ -13,7 +13,6 @@
 #include "engine/object/world.h"
 #include "engine/store/settings_store.h"
 #include "heroes/hero_controller.h"
-#include "heroes/hero_views.h"
 
 namespace fuzz {
 
@@ -49,26 +48,16 @@ struct FuzzGame {
   engine::World world;
 };
 
-/// Screens that show nothing; the panel is there, so the info path runs to its end.
-struct SilentViews : engine::Component, heroes::HeroViews {
-  void refreshHeroPanel() override {}
-  bool showHeroInfo(const std::string&) override { return true; }
-  void playUpgradeEffect() override {}
-  void playSound(int) override {}
-  void advanceUpgradesTutorial(int) override {}
-  void refreshBag() override {}
-};
-
 /// A FuzzGame with a HeroController. Its start() (and the delayed roster load) never runs: the
 /// world is not stepped, so each target calls exactly what it means to.
 struct HeroGame : FuzzGame {
   HeroGame() : heroes(world.create("HeroController").addComponent<heroes::HeroController>()) {
-    heroes.setViews(views);
+    // An information panel with no parts: the info path runs to its end and fills nothing.
+    heroes::HeroScreenRefs screen;
+    screen.infoPanel = world.create("InfoPanel").handle();
+    heroes.setScreen(screen);
   }
-  // The controller goes before the views it points at.
-  ~HeroGame() { world.clear(); }
 
-  SilentViews& views = world.create("Views").addComponent<SilentViews>();
   heroes::HeroController& heroes;
 };
 

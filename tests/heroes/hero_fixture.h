@@ -1,4 +1,6 @@
-// Hero test set-up: an in-memory store, SaveGame, HeroController and recording hero screens.
+// Hero test set-up: an in-memory store and SaveGame, and a menu with the hero screens, its UI
+// controller and sound, with HeroController filling them. Sounds land in the silent backend's
+// books; presses go through the pointer and the UI input path.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,58 +14,136 @@
 
 #include "core/save_game.h"
 #include "core/static_var.h"
+#include "engine/audio/audio_system.h"
+#include "engine/audio/silent_audio_backend.h"
 #include "engine/log.h"
 #include "engine/object/world.h"
+#include "engine/scene/world.h"
+#include "engine/screen/screens.h"
 #include "engine/store/settings_store.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_input.h"
 #include "heroes/hero_controller.h"
-#include "heroes/hero_views.h"
+#include "screens/menu/hero_panels.h"
+#include "screens/menu/menu_build.h"
+#include "ui/sound_controller.h"
+#include "ui/ui_controller.h"
+#include "ui/ui_point.h"
 
 namespace heroes::testing {
 
 using Json = nlohmann::ordered_json;
-
-/// Records each screen call as one short line, e.g. "sound 18" or "info Archer_1".
-struct RecordingViews : engine::Component, HeroViews {
-  std::vector<std::string> calls;
-  bool hasPanel = true;
-
-  void refreshHeroPanel() override { calls.push_back("panel"); }
-  bool showHeroInfo(const std::string& id) override {
-    calls.push_back("info " + id);
-    return hasPanel;
-  }
-  void playUpgradeEffect() override { calls.push_back("effect"); }
-  void playSound(int index) override { calls.push_back("sound " + std::to_string(index)); }
-  void advanceUpgradesTutorial(int step) override {
-    calls.push_back("tutorial " + std::to_string(step));
-  }
-  void refreshBag() override { calls.push_back("bag"); }
-};
+using Sounds = std::vector<std::string>;
 
 class HeroFixture : public ::testing::Test {
  protected:
   HeroFixture() {
     engine::setVerbose(false);
+    engine::audio().useSilent();
     world.setSettings(store.get());
+    world.input().setScreenSize({1920, 1080});
     // Its awake writes the first-run values.
     world.create("Save").addComponent<core::SaveGame>(*store);
+    ui::createSoundController(world);
   }
+  ~HeroFixture() override { world.clear(); }
 
   core::SaveGame& save() { return *core::SaveGame::instance; }
 
-  /// Adds the controller and lets its delayed roster load run; the calls made so far are
-  /// dropped.
-  HeroController& startHeroes() {
-    auto& c = world.create("HeroController").addComponent<HeroController>();
-    c.setViews(&views);
-    advance(0.3f);
-    views.calls.clear();
+  /// The menu's hero screens and a controller for them; nothing has run yet.
+  HeroController& addHeroes() {
+    engine::GameObject& root = world.create("Menu");
+    canvas = &world.create("Canvas", &root);
+    canvas->addComponent<engine::Canvas>();
+    uiController = &world.create("UIController", &root).addComponent<ui::UIController>();
+    controllers = &world.create("Controllers", &root);
+    engine::GameObject& notice = world.create("Notice", canvas);
+    notice.setActive(false);
+    uiController->noticationTextPanel = notice.handle();
+    uiController->noticationText =
+        world.create("Text", &notice).addComponent<engine::Text>().gameObject().handle();
+    auto& c = world.create("HeroController", &root).addComponent<HeroController>();
+    engine::ScreenBuild build(world, root);
+    screens::MenuBuild m{build, world, *canvas, *uiController, *controllers, {}, {}, {}, {}};
+    screens::buildHeroPanels(m, c);
+    heroPanel = m.heroPanel;
+    infoPanel = m.infoPanel;
     return c;
   }
 
+  /// addHeroes(), then lets the delayed roster load run; the sounds so far are forgotten.
+  HeroController& startHeroes() {
+    HeroController& c = addHeroes();
+    advance(0.3f);
+    forgetSounds();
+    return c;
+  }
+
+  void frame(const std::function<void(engine::Input&)>& feed = {}) {
+    world.input().beginFrame();
+    if (feed) feed(world.input());
+    engine::dispatchUiInput(world);
+    world.step(1.f / 60.f);
+    engine::audio().update(1.f / 60.f);
+    world.endFrame();
+  }
   void advance(float seconds) {
-    constexpr float kFrame = 1.f / 60.f;
-    for (float t = 0; t < seconds; t += kFrame) world.step(kFrame);
+    for (float t = 0; t < seconds - 1e-4f; t += 1.f / 60.f) frame();
+  }
+  /// A finger tap on the centre of a shown UI object.
+  void tap(const engine::GameObject& o) {
+    ASSERT_TRUE(o.activeInHierarchy()) << o.name() << " is not shown";
+    const engine::Vec2 at =
+        engine::CanvasScale::fit(world.input().screenSize()).toPixels(ui::canvasCentre(o));
+    frame([at](engine::Input& in) { in.mouseDown(at); });
+    frame([at](engine::Input& in) { in.mouseUp(at); });
+  }
+  /// Taps the shown object named `name` under `under`.
+  void tap(engine::ObjectHandle under, const std::string& name) {
+    engine::GameObject* parent = world.get(under);
+    ASSERT_NE(parent, nullptr);
+    engine::GameObject* o = parent->findDeep(name);
+    ASSERT_NE(o, nullptr) << name;
+    tap(*o);
+  }
+
+  /// Sound effects started since the last forgetSounds(), oldest first.
+  Sounds sounds() {
+    const auto& all = engine::audio().silent()->started();
+    return Sounds(all.begin() + static_cast<std::ptrdiff_t>(std::min(heardBefore, all.size())),
+                  all.end());
+  }
+  void forgetSounds() { heardBefore = engine::audio().silent()->started().size(); }
+
+  engine::GameObject& obj(engine::ObjectHandle h) {
+    engine::GameObject* o = world.get(h);
+    EXPECT_NE(o, nullptr);
+    return o ? *o : *canvas;
+  }
+  bool shown(engine::ObjectHandle h) {
+    const engine::GameObject* o = world.get(h);
+    return o && o->activeInHierarchy();
+  }
+  std::string textOf(engine::ObjectHandle h) {
+    const engine::GameObject* o = world.get(h);
+    const auto* t = o ? o->getComponent<engine::Text>() : nullptr;
+    return t ? t->text : "<no text>";
+  }
+  std::string spriteOf(engine::ObjectHandle h) {
+    const engine::GameObject* o = world.get(h);
+    const auto* i = o ? o->getComponent<engine::Image>() : nullptr;
+    return i ? i->sprite : "<no image>";
+  }
+  /// The information panel shows, on hero `id`.
+  bool infoShows(const HeroController& c, const std::string& id) {
+    return shown(infoPanel) && c.shownHero() == id;
+  }
+  int effectsShown(const HeroController& c) {
+    int n = 0;
+    for (engine::ObjectHandle h : c.screen().upgradeEffects) n += shown(h) ? 1 : 0;
+    return n;
   }
 
   std::string text(const std::string& key) { return save().getKey(key).value_or("<absent>"); }
@@ -94,7 +174,11 @@ class HeroFixture : public ::testing::Test {
   // Declared in this order so that the objects go before the store they use.
   std::unique_ptr<engine::SettingsStore> store = engine::SettingsStore::openInMemory();
   engine::World world;
-  RecordingViews& views = world.create("Views").addComponent<RecordingViews>();
+  engine::GameObject* canvas = nullptr;
+  ui::UIController* uiController = nullptr;
+  engine::GameObject* controllers = nullptr;
+  engine::ObjectHandle heroPanel, infoPanel;
+  size_t heardBefore = 0;
 };
 
 // Bag positions, as in StaticVar::gemID.

@@ -9,7 +9,6 @@
 namespace heroes::testing {
 namespace {
 
-using Calls = std::vector<std::string>;
 using Gems = std::vector<std::string>;
 
 class GemMove : public HeroFixture {
@@ -35,7 +34,7 @@ TEST_F(GemMove, IceSetGoesInAndComesOutWithOneGemBack) {
   EXPECT_EQ(HeroController::caculatorGemNumeral(archer1().skill[0]), 5);
   EXPECT_EQ(storedHero("Archer_1")["Gem"], Gems(3, "Gem_Ice_Level1"));
   EXPECT_EQ(storedHero("Archer_1")["Skill"], Gems{"Gem_Ice_Level1"});
-  EXPECT_EQ(views.calls, (Calls{"panel", "info Archer_1", "bag"}));
+  EXPECT_TRUE(infoShows(*c, "Archer_1")) << "the panel is refreshed";
 
   c->switchGem("Archer_1", "Gem_Ice_Level1", 1);
   EXPECT_EQ(bagAmount(kIce1), 1) << "one of the three comes back";
@@ -78,11 +77,11 @@ TEST_F(GemMove, FullHeroTakesNoMoreGems) {
   setBagAmount(kIce1, 3);
   setBagAmount(kFire3, 3);
   c->switchGem("Archer_1", "Gem_Ice_Level1", -3);  // tier 1: three slots, now full
-  views.calls.clear();
+  obj(infoPanel).setActive(false);
   c->switchGem("Archer_1", "Gem_Fire_Level3", -3);
   EXPECT_EQ(bagAmount(kFire3), 3);
   EXPECT_EQ(archer1().gem, Gems(3, "Gem_Ice_Level1"));
-  EXPECT_EQ(views.calls, (Calls{"panel", "info Archer_1", "bag"})) << "still refreshed";
+  EXPECT_TRUE(infoShows(*c, "Archer_1")) << "still refreshed";
 }
 
 TEST_F(GemMove, GemMissingFromTheBagStillMovesButTheBagIsNotWritten) {
@@ -106,12 +105,12 @@ TEST_F(GemMove, NamesThatAreNotGemsChangeNothingButStillRefresh) {
   const std::string roster = text("CharacterSave");
   for (const char* name : {"7", "Item_Arrow_1", "", "Gems_Ice_Level1"}) {
     SCOPED_TRACE(name);
-    views.calls.clear();
+    forgetSounds();
     c->switchGem("Archer_1", name, -3);
     c->switchGem("Archer_1", name, 1);
     EXPECT_EQ(text("GemBag"), bag);
     EXPECT_EQ(text("CharacterSave"), roster);
-    EXPECT_EQ(views.calls.size(), 6u);
+    EXPECT_EQ(sounds(), (Sounds{"Button", "Button"})) << "the panel opened again each time";
   }
 }
 
@@ -124,7 +123,7 @@ TEST_F(GemMove, TakingOutAGemTheHeroDoesNotHoldReturnsNothing) {
 TEST_F(GemMove, WithoutAHeroNothingMoves) {
   setBagAmount(kIce1, 3);
   c->switchGem("", "Gem_Ice_Level1", -3);
-  EXPECT_TRUE(views.calls.empty()) << "no hero shown: not even a refresh";
+  EXPECT_TRUE(sounds().empty()) << "no hero shown: not even a refresh";
   c->switchGem("Archer_42", "Gem_Ice_Level1", -3);
   EXPECT_EQ(bagAmount(kIce1), 3);
 }
@@ -188,9 +187,9 @@ TEST_F(GemBag, InitReadsTheBag) {
 
 TEST_F(GemBag, DamagedBagIsNeitherUsedNorOverwritten) {
   auto& c = startHeroes();
-  for (const std::string& damaged : {std::string(R"([{"type":"Gem_Fire_Level1","amount":)"),
-                                    std::string("{}"), std::string("x"),
-                                    std::string(100000, '[') + std::string(100000, ']')}) {
+  for (const std::string& damaged :
+       {std::string(R"([{"type":"Gem_Fire_Level1","amount":)"), std::string("{}"), std::string("x"),
+        std::string(100000, '[') + std::string(100000, ']')}) {
     SCOPED_TRACE(damaged.substr(0, 40));
     save().setKey(damaged, "GemBag");
     const std::string roster = text("CharacterSave");

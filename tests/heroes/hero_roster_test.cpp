@@ -9,8 +9,6 @@
 namespace heroes::testing {
 namespace {
 
-using Calls = std::vector<std::string>;
-
 std::vector<std::string> ids(const std::vector<std::shared_ptr<ArcherData>>& list) {
   std::vector<std::string> out;
   for (const auto& h : list) out.push_back(h->id);
@@ -64,14 +62,15 @@ TEST_F(HeroRoster, FirstStartLoadsTheDefaultTableWithArcher1OwnedAndChosen) {
 }
 
 TEST_F(HeroRoster, RosterArrivesOnlyAfterTheDelay) {
-  auto& c = world.create("HeroController").addComponent<HeroController>();
-  c.setViews(&views);
+  auto& c = addHeroes();
+  const HeroCardRefs& first = c.screen().cards.at(0);
   advance(0.1f);
   EXPECT_TRUE(c.heroListData.empty());
   EXPECT_EQ(c.heroChoose, "Archer_1") << "the chosen hero is read at once";
+  EXPECT_EQ(textOf(first.nameLabel), "Archer_1") << "cards wait for the roster";
   advance(0.15f);
   EXPECT_EQ(c.heroListData.size(), 10u);
-  EXPECT_EQ(views.calls, Calls{"panel"});
+  EXPECT_EQ(textOf(first.nameLabel), "Common");
 }
 
 TEST_F(HeroRoster, NewDataVersionRefreshesStatsButKeepsProgress) {
@@ -163,17 +162,21 @@ TEST_F(HeroRoster, ChosenHeroFallsBackToARecordBuiltWithoutData) {
 
 TEST_F(HeroRoster, ChoosingStoresTheHeroOnceAndPlaysTheButton) {
   auto& c = startHeroes();
+  const HeroCardRefs& second = c.screen().cards.at(1);
   c.sellectHero("Archer_2");
   EXPECT_EQ(c.heroChoose, "Archer_2");
   EXPECT_EQ(text("CharacterChoose"), "Archer_2");
-  EXPECT_EQ(views.calls, (Calls{"sound 0", "panel"}));
+  EXPECT_EQ(sounds(), Sounds{"Button"});
+  EXPECT_EQ(spriteOf(second.card), "Sprites\\UI\\PanelBlue") << "the cards are refilled";
 
   // Choosing the chosen hero again stores nothing: a value put behind its back survives.
-  views.calls.clear();
+  forgetSounds();
   save().setKey("Archer_9", "CharacterChoose");
+  obj(second.card).getComponent<engine::Image>()->sprite = "untouched";
   c.sellectHero("Archer_2");
   EXPECT_EQ(text("CharacterChoose"), "Archer_9");
-  EXPECT_TRUE(views.calls.empty());
+  EXPECT_TRUE(sounds().empty());
+  EXPECT_EQ(spriteOf(second.card), "untouched");
 }
 
 TEST_F(HeroRoster, ChoosingWorksThroughItsOperationWithThePressedObject) {
@@ -215,22 +218,27 @@ TEST_F(HeroRoster, SaveWritesEveryHeroWithKeysInTheStoredOrder) {
 
 TEST_F(HeroRoster, InfoPanelOpensOnlyOnOwnedHeroes) {
   auto& c = startHeroes();
+  const HeroScreenRefs menu = c.screen();
   c.loadHeroInfoUI("Archer_2");  // not owned
   c.loadHeroInfoUI("Archer_42");
-  EXPECT_TRUE(views.calls.empty());
+  EXPECT_TRUE(sounds().empty());
+  EXPECT_FALSE(shown(infoPanel));
   EXPECT_EQ(c.archerData, nullptr);
 
-  views.hasPanel = false;  // a screen without the panel
+  c.setScreen({});  // a screen without the panel
   c.loadHeroInfoUI("Archer_1");
   EXPECT_EQ(c.archerData, nullptr);
+  EXPECT_TRUE(sounds().empty());
 
-  views.hasPanel = true;
+  c.setScreen(menu);
   c.loadHeroInfoUI("Archer_1");
   ASSERT_NE(c.archerData, nullptr);
   EXPECT_EQ(c.archerData, c.heroListOwn[0]);
+  EXPECT_TRUE(infoShows(c, "Archer_1"));
+  EXPECT_EQ(sounds(), Sounds{"Button"});
 
   // It stays set when a later screen has no panel.
-  views.hasPanel = false;
+  c.setScreen({});
   c.loadHeroInfoUI("Archer_1");
   EXPECT_EQ(c.archerData, c.heroListOwn[0]);
 }
@@ -268,7 +276,10 @@ TEST_F(HeroUpgrade, LevelUpPaysTheNextLevelsGold) {
     editStoredHero(0, [&](Json& h) { h["Level"] = k.level; });
     c.loadHeroOwnData();
     setCoin(k.gold);
-    views.calls.clear();
+    save().setKey(0, "TutorialUpgrades");
+    obj(infoPanel).setActive(false);
+    advance(1.1f);  // the last upgrade's effect is over
+    forgetSounds();
 
     c.levelUp("Archer_1");
     EXPECT_EQ(coin(), k.goldAfter);
@@ -276,11 +287,21 @@ TEST_F(HeroUpgrade, LevelUpPaysTheNextLevelsGold) {
     EXPECT_EQ(c.findHero("Archer_1")->level, k.levelAfter);
     EXPECT_EQ(c.findHero("Archer_1")->dameMax, k.damageAfter);
     if (k.levelAfter > k.level) {
-      EXPECT_EQ(views.calls, (Calls{"effect", "sound 18", "tutorial 4", "panel", "info Archer_1"}));
+      // The upgrade sound, then the button of the panel opening again on the hero.
+      EXPECT_EQ(sounds(), (Sounds{"Upgrades", "Button"}));
+      EXPECT_EQ(effectsShown(c), 1);
+      EXPECT_EQ(save().getKey("TutorialUpgrades", 0), 1) << "the upgrades tutorial is done";
+      EXPECT_TRUE(infoShows(c, "Archer_1"));
       ASSERT_NE(c.archerData, nullptr);
       EXPECT_EQ(c.archerData->level, k.levelAfter);
+      EXPECT_EQ(textOf(c.screen().cards.at(0).levelLabel), std::to_string(k.levelAfter));
+      advance(1.05f);
+      EXPECT_EQ(effectsShown(c), 0) << "the effect shows for a second";
     } else {
-      EXPECT_TRUE(views.calls.empty());
+      EXPECT_TRUE(sounds().empty());
+      EXPECT_EQ(effectsShown(c), 0);
+      EXPECT_EQ(save().getKey("TutorialUpgrades", 0), 0);
+      EXPECT_FALSE(shown(infoPanel));
     }
   }
 }
@@ -315,16 +336,23 @@ TEST_F(HeroUpgrade, TierUpPaysByTierAndStopsAtTheCap) {
     });
     c.loadHeroOwnData();
     setCoin(k.gold);
-    views.calls.clear();
+    obj(infoPanel).setActive(false);
+    advance(1.1f);
+    forgetSounds();
 
     c.tierUp("Archer_1");
     EXPECT_EQ(coin(), k.goldAfter);
     EXPECT_EQ(storedHero("Archer_1")["RareLevel"], k.tierAfter);
     EXPECT_EQ(storedHero("Archer_1")["Level"], 1);
-    if (k.tierAfter > k.tier)
-      EXPECT_EQ(views.calls, (Calls{"effect", "sound 18", "panel", "info Archer_1"}));
-    else
-      EXPECT_TRUE(views.calls.empty());
+    EXPECT_EQ(save().getKey("TutorialUpgrades", 0), 0) << "a tier is no step of the tutorial";
+    if (k.tierAfter > k.tier) {
+      EXPECT_EQ(sounds(), (Sounds{"Upgrades", "Button"}));
+      EXPECT_EQ(effectsShown(c), 1);
+      EXPECT_TRUE(infoShows(c, "Archer_1"));
+    } else {
+      EXPECT_TRUE(sounds().empty());
+      EXPECT_EQ(effectsShown(c), 0);
+    }
   }
 }
 
@@ -337,7 +365,7 @@ TEST_F(HeroUpgrade, UnknownHeroesAreIgnored) {
   c.levelUp("");
   EXPECT_EQ(coin(), 100000);
   EXPECT_EQ(text("CharacterSave"), before);
-  EXPECT_TRUE(views.calls.empty());
+  EXPECT_TRUE(sounds().empty());
 }
 
 // ---- Damaged stored rosters ----

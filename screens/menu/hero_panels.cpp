@@ -1,0 +1,180 @@
+// The hero list: a row of hero cards in roster order, one centred at a time. Card children:
+// 0 portrait, 1 name bar (child 0 the name), 2 price box (2/0 gold, 2/1 diamonds, each with
+// its label at child 0), 3 select area (child 0 the chosen marker), 4 skill icons, 5 lock
+// (5/1 the padlock that opens when the hero is bought), 6 level, 7 info button.
+#include "screens/menu/hero_panels.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/save_game.h"
+#include "core/static_var.h"
+#include "engine/object/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "heroes/hero_controller.h"
+#include "screens/campaign/hud_widgets.h"
+#include "screens/menu/hero_panel_kit.h"
+#include "screens/palette.h"
+#include "screens/ui_build.h"
+#include "ui/ui_controller.h"
+
+namespace screens {
+
+namespace {
+
+using battle::iconButton;
+using battle::label;
+using battle::wideButton;
+
+constexpr int kHeroes = 10;
+constexpr float kCardStep = 350;
+constexpr engine::Vec2 kCardSize{320, 590};
+
+// Until ScrollingHorizontalUI drives the list: the arrows shift it a card at a time and it
+// opens on the chosen hero, as the scroller does.
+class CardRow : public engine::Component {
+ public:
+  int index = 0;
+
+  void onEnable() override {
+    index = 0;
+    if (core::SaveGame* save = core::SaveGame::instance) {
+      const std::string chosen = save->getKey(core::StaticVar::keySaveGame[5]).value_or("");
+      const size_t sep = chosen.find('_');
+      if (sep != std::string::npos) index = std::atoi(chosen.c_str() + sep + 1) - 1;
+    }
+    if (index < 0 || index >= count()) index = 0;
+    place();
+  }
+  void shift(int by) {
+    index = std::clamp(index + by, 0, std::max(count() - 1, 0));
+    place();
+  }
+
+ private:
+  int count() const { return static_cast<int>(gameObject().childCount()); }
+  void place() {
+    if (auto* rt = gameObject().getComponent<engine::RectTransform>())
+      rt->anchoredPosition.x = -(static_cast<float>(index) - (count() - 1) / 2.f) * kCardStep;
+  }
+};
+
+engine::GameObject& priceButton(engine::GameObject& box, const char* name, const char* sprite,
+                                const char* icon, float y) {
+  engine::GameObject& b = uiImage(box, name, {0, y}, {270, 78}, {1, 1, 1, 1}, sprite);
+  b.addComponent<engine::Button>().pressedScale = 0.93f;
+  label(b, "Price", {24, -3}, {190, 70}, "0", 38, palette::kCream);
+  uiImage(b, "Icon", {-95, -2}, {58, 58}, {1, 1, 1, 1}, icon)
+      .getComponent<engine::Image>()
+      ->preserveAspect = true;
+  return b;
+}
+
+heroes::HeroCardRefs heroCard(const menu::HeroPanelLinks& links, engine::GameObject& list,
+                              const std::string& id, float x) {
+  constexpr engine::Color kWhite{1, 1, 1, 1};
+  heroes::HeroCardRefs refs;
+  engine::GameObject& card = uiImage(list, id, {x, 0}, kCardSize, kWhite, "Sprites\\UI\\PanelGray");
+  refs.card = card.handle();
+  // 0
+  uiImage(card, "Portrait", {0, -118}, {200, 280}, kWhite, "Sprites\\Characters\\" + id + "\\Card")
+      .getComponent<engine::Image>()
+      ->preserveAspect = true;
+  // 1
+  engine::GameObject& nameBar = uiNode(card, "NameBar", {0, 50}, {300, 60});
+  refs.nameLabel = label(nameBar, "Name", {0, 0}, {300, 60}, id, 42, palette::kCream).handle();
+  // 2: gold and diamond prices, each a button the shop answers.
+  engine::GameObject& prices = uiNode(card, "PriceBox", {0, 203}, {300, 170});
+  engine::GameObject& gold =
+      priceButton(prices, "BuyGold", "Sprites\\UI\\ButtonGreen", "Sprites\\UI\\IconGold", -42);
+  engine::GameObject& ruby =
+      priceButton(prices, "BuyRuby", "Sprites\\UI\\ButtonBlue", "Sprites\\UI\\IconDiamond", 42);
+  menu::bindByName(gold, links.controllers, "buyCharacterGold", card.handle());
+  menu::bindByName(ruby, links.controllers, "buyCharacterRuby", card.handle());
+  refs.priceBox = prices.handle();
+  refs.goldPrice = gold.handle();
+  refs.goldLabel = gold.child(0)->handle();
+  refs.diamondPrice = ruby.handle();
+  refs.diamondLabel = ruby.child(0)->handle();
+  // 3: pressing the hero chooses it.
+  engine::GameObject& select = uiImage(card, "Select", {0, -75}, {320, 380}, {1, 1, 1, 0});
+  select.getComponent<engine::Image>()->raycastTarget = true;
+  select.addComponent<engine::Button>().onClick = [links, h = card.handle()] {
+    menu::bagOperation(links, "sellectHero", h);
+  };
+  refs.selectArea = select.handle();
+  refs.chosenMarker =
+      uiImage(select, "ChosenMarker", {118, -150}, {84, 84}, kWhite, "Sprites\\UI\\SelectMarker")
+          .handle();
+  // 4
+  engine::GameObject& skills = uiNode(card, "Skills", {0, 150}, {300, 90});
+  refs.skillRow = skills.handle();
+  for (int k = 0; k < 3; ++k)
+    refs.skillIcons[static_cast<size_t>(k)] =
+        uiImage(skills, "Skill" + std::to_string(k), {-96.f + 96.f * static_cast<float>(k), 0},
+                {84, 84}, kWhite, "Sprites\\Skill\\SkillLock")
+            .handle();
+  // 5
+  engine::GameObject& lock = uiNode(card, "Lock", {0, -118}, {260, 300});
+  uiImage(lock, "Chains", {0, 0}, {250, 290}, {1, 1, 1, 0.95f}, "Sprites\\UI\\Chains");
+  uiImage(lock, "Padlock", {0, 10}, {120, 120}, kWhite, "Sprites\\UI\\Lock");
+  refs.lock = lock.handle();
+  // 6
+  engine::GameObject& level =
+      uiImage(card, "LevelBox", {-92, -252}, {116, 60}, {1, 1, 1, 0.92f}, "Sprites\\UI\\PanelDark");
+  label(level, "Caption", {-28, 0}, {50, 50}, "LV", 24, palette::kGold, 3);
+  refs.levelLabel = label(level, "Level", {20, -1}, {60, 56}, "1", 36, palette::kCream, 3).handle();
+  // 7: owned heroes open their information panel, through the shop when there is one.
+  engine::GameObject& info =
+      wideButton(card, "InfoButton", "Sprites\\UI\\ButtonOrange", {0, 245}, {220, 76}, "INFO", {});
+  menu::bindByName(info, links.controllers, "loadInforArcher", card.handle(), [links, id] {
+    if (heroes::HeroController* c = links.heroes.get()) c->loadHeroInfoUI(id);
+  });
+  refs.infoButton = info.handle();
+  return refs;
+}
+
+void buildHeroList(MenuBuild& m, const menu::HeroPanelLinks& links, heroes::HeroScreenRefs& refs) {
+  engine::GameObject& panel = menu::modal(m.canvas, "HeroPanel", 0.7f);
+  refs.heroPanel = panel.handle();
+  m.heroPanel = panel.handle();
+
+  // The list is the panel's grandchild: its scroller opens it on the chosen hero.
+  engine::GameObject& view = uiNode(panel, "Viewport", {0, 60}, {1920, 620});
+  engine::GameObject& list = uiNode(view, "List", {0, 0}, {kCardStep * kHeroes, 600});
+  uiNode(view, "Center", {0, 0}, {kCardSize.x, kCardSize.y});
+  auto& row = list.addComponent<CardRow>();
+  for (int i = 0; i < kHeroes; ++i) {
+    const float x = (static_cast<float>(i) - (kHeroes - 1) / 2.f) * kCardStep;
+    refs.cards.push_back(heroCard(links, list, "Archer_" + std::to_string(i + 1), x));
+  }
+
+  menu::ribbon(panel, {0, -440}, 620, "HEROES");
+  menu::closeButton(panel, {860, -440}, links, panel.handle());
+  const engine::ComponentRef<CardRow> rowRef(row);
+  iconButton(panel, "ScrollLeft", "Sprites\\UI\\ButtonBack", {-870, 60}, {120, 120},
+             [links, rowRef] {
+               if (ui::UIController* u = links.ui.get()) u->buttonMusic();
+               if (CardRow* r = rowRef.get()) r->shift(-1);
+             });
+  iconButton(panel, "ScrollRight", "Sprites\\UI\\ButtonNext", {870, 60}, {120, 120},
+             [links, rowRef] {
+               if (ui::UIController* u = links.ui.get()) u->buttonMusic();
+               if (CardRow* r = rowRef.get()) r->shift(1);
+             });
+}
+
+}  // namespace
+
+void buildHeroPanels(MenuBuild& m, heroes::HeroController& heroes) {
+  const menu::HeroPanelLinks links{&m.world, &m.ui, &heroes, m.controllers.handle()};
+  heroes::HeroScreenRefs refs;
+  buildHeroList(m, links, refs);
+  menu::buildInfoPanel(m, links, refs);
+  heroes.setScreen(std::move(refs));
+}
+
+}  // namespace screens
