@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <string>
 
+#include "components/scrolling_horizontal_ui.h"
 #include "core/save_game.h"
 #include "core/static_var.h"
 #include "engine/object/world.h"
@@ -32,35 +33,6 @@ using battle::wideButton;
 constexpr int kHeroes = 10;
 constexpr float kCardStep = 350;
 constexpr engine::Vec2 kCardSize{320, 590};
-
-// Until ScrollingHorizontalUI drives the list: the arrows shift it a card at a time and it
-// opens on the chosen hero, as the scroller does.
-class CardRow : public engine::Component {
- public:
-  int index = 0;
-
-  void onEnable() override {
-    index = 0;
-    if (core::SaveGame* save = core::SaveGame::instance) {
-      const std::string chosen = save->getKey(core::StaticVar::keySaveGame[5]).value_or("");
-      const size_t sep = chosen.find('_');
-      if (sep != std::string::npos) index = std::atoi(chosen.c_str() + sep + 1) - 1;
-    }
-    if (index < 0 || index >= count()) index = 0;
-    place();
-  }
-  void shift(int by) {
-    index = std::clamp(index + by, 0, std::max(count() - 1, 0));
-    place();
-  }
-
- private:
-  int count() const { return static_cast<int>(gameObject().childCount()); }
-  void place() {
-    if (auto* rt = gameObject().getComponent<engine::RectTransform>())
-      rt->anchoredPosition.x = -(static_cast<float>(index) - (count() - 1) / 2.f) * kCardStep;
-  }
-};
 
 engine::GameObject& priceButton(engine::GameObject& box, const char* name, const char* sprite,
                                 const char* icon, float y) {
@@ -145,8 +117,13 @@ void buildHeroList(MenuBuild& m, const menu::HeroPanelLinks& links, heroes::Hero
   // The list is the panel's grandchild: its scroller opens it on the chosen hero.
   engine::GameObject& view = uiNode(panel, "Viewport", {0, 60}, {1920, 620});
   engine::GameObject& list = uiNode(view, "List", {0, 0}, {kCardStep * kHeroes, 600});
-  uiNode(view, "Center", {0, 0}, {kCardSize.x, kCardSize.y});
-  auto& row = list.addComponent<CardRow>();
+  engine::GameObject& center = uiNode(view, "Center", {0, 0}, {kCardSize.x, kCardSize.y});
+  // On "List", whose grandparent is the panel: it opens on the chosen hero.
+  auto& row = list.addComponent<components::ScrollingHorizontalUI>();
+  row.yearsScrollingPanel = list.getComponent<engine::RectTransform>();
+  row.yearsCenter = center.getComponent<engine::RectTransform>();
+  row.coefficient = 0.12f;
+  row.minCoefficient = 0.8f;
   for (int i = 0; i < kHeroes; ++i) {
     const float x = (static_cast<float>(i) - (kHeroes - 1) / 2.f) * kCardStep;
     refs.cards.push_back(heroCard(links, list, "Archer_" + std::to_string(i + 1), x));
@@ -154,16 +131,16 @@ void buildHeroList(MenuBuild& m, const menu::HeroPanelLinks& links, heroes::Hero
 
   menu::ribbon(panel, {0, -440}, 620, "HEROES");
   menu::closeButton(panel, {860, -440}, links, panel.handle());
-  const engine::ComponentRef<CardRow> rowRef(row);
+  const engine::ComponentRef<components::ScrollingHorizontalUI> rowRef(row);
   iconButton(panel, "ScrollLeft", "Sprites\\UI\\ButtonBack", {-870, 60}, {120, 120},
              [links, rowRef] {
                if (ui::UIController* u = links.ui.get()) u->buttonMusic();
-               if (CardRow* r = rowRef.get()) r->shift(-1);
+               if (auto* r = rowRef.get()) r->YearsScrollDown();
              });
   iconButton(panel, "ScrollRight", "Sprites\\UI\\ButtonNext", {870, 60}, {120, 120},
              [links, rowRef] {
                if (ui::UIController* u = links.ui.get()) u->buttonMusic();
-               if (CardRow* r = rowRef.get()) r->shift(1);
+               if (auto* r = rowRef.get()) r->YearsScrollUp();
              });
 }
 

@@ -280,6 +280,7 @@ TEST_F(HeroScreens, ChoosingByTheCardAndTheChosenOneAgain) {
 TEST_F(HeroScreens, ListOpensOnTheChosenHero) {
   save().setKey("Archer_3", "CharacterChoose");
   obj(heroPanel).setActive(true);
+  advance(0.7f);  // the list is built a moment after it is shown
   ASSERT_EQ(obj(card(2).card).parent()->parent()->parent(), &obj(heroPanel))
       << "the list is the panel's grandchild";
   save().setKey("Archer_1,Archer_3", "CharacterOwn");
