@@ -67,6 +67,8 @@ void showPicture(engine::GameObject& o, const std::string& sprite, const std::st
   auto* image = o.getComponent<engine::Image>();
   if (!image) return;
   image->sprite = sprite;
+  // An empty picture would still draw (and take presses) as a speck.
+  image->setEnabled(!sprite.empty());
   o.setName(name);
   if (sprite.empty()) {
     if (auto* rt = o.getComponent<engine::RectTransform>()) rt->sizeDelta = {0, 0};

@@ -106,15 +106,15 @@ void slotFrames(GameObject& parent, const std::vector<engine::Vec2>& at, float s
 // buttons and the detail box.
 GameObject& bagSection(GameObject& card, heroes::BagController& bag, ui::UIController& ui) {
   GameObject& section = uiNode(card, "Bag", {0, 90}, {1760, 760});
-  const auto at = gridPositions({0, -200}, 6, 172);
-  slotFrames(section, at, 156);
+  const auto at = gridPositions({0, -230}, 6, 162);
+  slotFrames(section, at, 148);
   const engine::ObjectHandle target = bag.gameObject().handle();
   std::vector<engine::ObjectHandle> pages;
   for (int page = 0; page < 2; ++page) {
     GameObject& p = uiNode(section, "BagPage" + std::to_string(page + 1), {0, 0}, {10, 10});
     for (int i = 0; i < kPerPage; ++i) {
       const int c = page * kPerPage + i;
-      GameObject& cell = uiImage(p, std::to_string(c), at[static_cast<size_t>(i)], {156, 156},
+      GameObject& cell = uiImage(p, std::to_string(c), at[static_cast<size_t>(i)], {148, 148},
                                  {0, 1, 0, 0}, "Sprites\\UI\\PanelGray");
       cell.getComponent<engine::Image>()->raycastTarget = true;
       bind(cell, target, "bagInfo", cell.handle());
@@ -126,18 +126,18 @@ GameObject& bagSection(GameObject& card, heroes::BagController& bag, ui::UIContr
     pages.push_back(p.handle());
   }
   bag.bagPages = pages;
-  pageButtons(section, pages, {-640, -200}, {640, -200}, {0, -10}, ui);
+  pageButtons(section, pages, {-620, -230}, {620, -230}, {0, -40}, ui);
 
   // The detail box: the stack's picture, its skill icon and what it does.
   GameObject& detail =
-      uiImage(section, "Detail", {0, 230}, {1700, 300}, kWhite, "Sprites\\UI\\PanelBlue");
-  GameObject& big = uiNode(detail, "Big", {-720, 0}, {10, 10});
+      uiImage(section, "Detail", {0, 185}, {1600, 240}, kWhite, "Sprites\\UI\\PanelBlue");
+  GameObject& big = uiNode(detail, "Big", {-680, 0}, {10, 10});
   big.transform().localScale = {1.6f, 1.6f, 1};
   bag.detailIcon = slotPicture(big, "Icon", {0, 0}).handle();
   GameObject& skill = uiNode(detail, "Skill", {-500, 0}, {10, 10});
   bag.detailThird = slotPicture(skill, "Third", {0, 0}).handle();
-  GameObject& text = label(detail, "Text", {180, 0}, {1300, 260}, "Tap a gem to see what it does.",
-                           27, palette::kCream, 3);
+  GameObject& text = label(detail, "Text", {215, 0}, {1150, 220}, "Tap a gem to see what it does.",
+                           25, palette::kCream, 3);
   text.getComponent<engine::Text>()->alignment = engine::TextAlign::Left;
   text.getComponent<engine::Text>()->lineSpacing = 1.3f;
   bag.detailText = text.handle();
@@ -172,10 +172,11 @@ GameObject& craftSection(GameObject& card, heroes::BagController& bag, ui::UICon
   GameObject& board = uiNode(bench, "Board", {0, 0}, {760, 700});
   for (int k = 0; k < 4; ++k) slotPicture(board, std::to_string(k), spots[k]);
   bag.board = board.handle();
-  GameObject& craft = wideButton(bench, "CraftButton", "Sprites\\UI\\ButtonOrange", {0, 270},
-                                 {340, 110}, "CRAFT      ", {});
+  GameObject& craft =
+      wideButton(bench, "CraftButton", "Sprites\\UI\\ButtonOrange", {0, 270}, {400, 110}, "", {});
   bind(craft, target, "craftGem", board.handle());
-  GameObject& price = uiNode(craft, "Price", {80, -4}, {150, 80});
+  label(craft, "Title", {-80, -4}, {200, 90}, "CRAFT", 46, palette::kCream, 4);
+  GameObject& price = uiNode(craft, "Price", {95, -4}, {170, 80});
   picture(price, "Coin", {-40, 0}, {54, 54}, "Sprites\\UI\\IconGold");
   label(price, "Amount", {30, 0}, {110, 70}, std::to_string(heroes::BagController::kCraftPrice), 36,
         palette::kGold, 3);
@@ -204,7 +205,7 @@ GameObject& craftSection(GameObject& card, heroes::BagController& bag, ui::UICon
     pages.push_back(p.handle());
   }
   bag.craftPages = pages;
-  pageButtons(section, pages, {-700, 290}, {-180, 290}, {-440, 290}, ui);
+  pageButtons(section, pages, {-700, 255}, {-180, 255}, {-440, 255}, ui);
   label(section, "Hint", {-440, -370}, {700, 60}, "Gems you have 3 of", 36, palette::kCream, 3);
 
   // Received: the crafted gem, large, until the player taps on.

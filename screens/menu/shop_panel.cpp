@@ -98,24 +98,23 @@ GameObject& priceButton(GameObject& parent, std::string name, bool diamonds, eng
 // 4 lock.
 GameObject& heroEntry(GameObject& list, const std::string& id, const std::string& name,
                       engine::Vec2 pos, engine::ObjectHandle shop) {
-  GameObject& e = uiImage(list, id, pos, {320, 360}, kWhite, "Sprites\\UI\\PanelGray");
-  GameObject& look = uiNode(e, "Look", {0, 0}, {320, 360});
+  GameObject& e = uiImage(list, id, pos, {320, 350}, kWhite, "Sprites\\UI\\PanelGray");
+  GameObject& look = uiNode(e, "Look", {0, 0}, {320, 350});
   picture(look, "Card", {0, -8}, {160, 224}, "Sprites\\Characters\\" + id + "\\Card");
   GameObject& owned =
-      uiImage(look, "Owned", {0, 136}, {250, 66}, kWhite, "Sprites\\UI\\PanelGreen");
+      uiImage(look, "Owned", {0, 130}, {250, 66}, kWhite, "Sprites\\UI\\PanelGreen");
   picture(owned, "Check", {-88, 0}, {50, 50}, "Sprites\\UI\\IconCheck");
   label(owned, "Text", {22, -2}, {170, 60}, "OWNED", 34, palette::kCream, 3);
 
   GameObject& plate =
-      uiImage(e, "NamePlate", {0, -146}, {280, 56}, {1, 1, 1, 0.9f}, "Sprites\\UI\\PanelDark");
+      uiImage(e, "NamePlate", {0, -140}, {280, 56}, {1, 1, 1, 0.9f}, "Sprites\\UI\\PanelDark");
   label(plate, "Name", {0, -2}, {270, 52}, name, 36, palette::kCream, 3);
 
-  GameObject& price =
-      uiImage(e, "Price", {0, 136}, {300, 84}, {1, 1, 1, 0.95f}, "Sprites\\UI\\PanelDark");
+  GameObject& price = uiImage(e, "Price", {0, 130}, {300, 84}, kWhite, "Sprites\\UI\\PanelDark");
   price.addComponent<CenteredRow>().spacing = 8;
-  bind(priceButton(price, "BuyGold", false, {-72, 0}, {142, 68}, "", 30), shop, "buyCharacterGold",
+  bind(priceButton(price, "BuyGold", false, {-100, 0}, {200, 68}, "", 32), shop, "buyCharacterGold",
        e.handle());
-  bind(priceButton(price, "BuyRuby", true, {72, 0}, {142, 68}, "", 30), shop, "buyCharacterRuby",
+  bind(priceButton(price, "BuyRuby", true, {100, 0}, {200, 68}, "", 32), shop, "buyCharacterRuby",
        e.handle());
 
   GameObject& preview =
@@ -151,7 +150,7 @@ GameObject& heroesSection(GameObject& card, engine::ObjectHandle shop, engine::O
   const auto heroes = builtInHeroes();
   for (size_t i = 0; i < heroes.size(); ++i) {
     const float x = -680.f + 340.f * static_cast<float>(i % kColumns);
-    const float y = -188.f + 380.f * static_cast<float>(i / kColumns);
+    const float y = -180.f + 370.f * static_cast<float>(i / kColumns);
     heroEntry(grid, heroes[i].id, heroes[i].name, {x, y}, shop);
   }
   list = grid.handle();
@@ -203,13 +202,13 @@ GameObject& chestsSection(GameObject& card, engine::ObjectHandle shop) {
     const float x = -615.f + 410.f * static_cast<float>(i);
     GameObject& c =
         uiImage(section, "ChestCard_" + n, {x, 0}, {380, 600}, kWhite, "Sprites\\UI\\PanelCream");
-    label(c, "Title", {0, -240}, {340, 70}, chests[i].title, 46, palette::kGold, 4);
+    label(c, "Title", {-28, -240}, {280, 70}, chests[i].title, 40, palette::kGold, 4);
     picture(c, "Picture", {0, -40}, {250, 250}, "Sprites\\Chest\\Chest" + n);
     GameObject& buy = priceButton(c, "Chest_" + n, chests[i].diamonds, {0, 200}, {300, 100},
                                   std::to_string(chests[i].price), 46);
     bind(buy, shop, "chestBuy", buy.handle());
     GameObject& info =
-        iconButton(c, "ChestInfo_" + n, "Sprites\\UI\\ButtonInfo", {140, -240}, {74, 74}, {});
+        iconButton(c, "ChestInfo_" + n, "Sprites\\UI\\ButtonInfo", {142, -248}, {74, 74}, {});
     bind(info, shop, "chestInfo", buy.handle());
   }
   section.setActive(false);
@@ -251,7 +250,7 @@ GameObject& chestDisplay(GameObject& parent, ui::UIController& ui) {
     stamp.sound = 1;  // "Coin"
     look.setActive(false);
   }
-  label(panel, "Hint", {0, 200}, {900, 70}, "Tap to continue", 40, palette::kCream, 3);
+  label(panel, "Hint", {0, 440}, {900, 70}, "Tap to continue", 40, palette::kCream, 3);
   const engine::ObjectHandle h = panel.handle();
   auto& tap = panel.addComponent<engine::Button>();
   tap.pressedColor = tap.normalColor;
