@@ -12,7 +12,7 @@ namespace engine {
 
 class World;
 
-enum class Key : uint8_t { Escape, Space, F11, Return, R, P, Count };
+enum class Key : uint8_t { Escape, Space, F11, Return, R, P, Num0, Count };
 enum class PointerSource : uint8_t { None, Mouse, Touch };
 
 /// One change of the pointer this frame, in output pixels.

@@ -22,6 +22,9 @@ Key keyOf(SDL_Keycode sym) {
       return Key::R;
     case SDLK_p:
       return Key::P;
+    case SDLK_0:
+    case SDLK_KP_0:
+      return Key::Num0;
     default:
       return Key::Count;
   }
