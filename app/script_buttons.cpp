@@ -50,7 +50,8 @@ std::vector<ShownButton> shownButtons(engine::World& world, engine::Vec2 canvasS
         n.drawRect.h < kShownPixels)
       return;
     const engine::Vec2 centre{n.rect.x + n.rect.w / 2, n.rect.y + n.rect.h / 2};
-    if (!canvas.contains(centre)) return;
+    // Off the screen, or scrolled out of the list it sits in.
+    if (!canvas.contains(centre) || (n.clip && !n.clip->contains(centre))) return;
     ShownButton b;
     b.object = n.object;
     b.path = objectPath(*n.object);

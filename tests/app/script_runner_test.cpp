@@ -13,6 +13,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/ui_clip.h"
 #include "tests/engine/ui_fixture.h"
 
 namespace {
@@ -170,6 +171,14 @@ INSTANTIATE_TEST_SUITE_P(
         PressCase{"shrunkToNothing",
                   [](ScriptRunnerTest& t) {
                     t.menu.transform().localScale = {0, 0, 1};
+                  },
+                  "press Shop",
+                  {},
+                  "no button 'Shop' is shown"},
+        PressCase{"scrolledOutOfItsList",
+                  [](ScriptRunnerTest& t) {
+                    t.menu.addComponent<engine::UiClip>();
+                    t.menu.getComponent<engine::RectTransform>()->sizeDelta = {350, 1080};
                   },
                   "press Shop",
                   {},
