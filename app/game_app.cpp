@@ -3,9 +3,12 @@
 
 #include <chrono>
 #include <cstdio>
+#include <optional>
+#include <string>
 
 #include "app/autoplay.h"
 #include "app/screen_tour.h"
+#include "app/script_runner.h"
 #include "core/dont_destroy_onload.h"
 #include "engine/log.h"
 #include "engine/object/component_ref.h"
@@ -26,6 +29,11 @@ int runGame(const Options& options) {
   std::vector<std::string> names;
   if (options.screen) names.push_back(*options.screen);
   for (const auto& [name, at] : options.gotos) names.push_back(name);
+  bool scriptDraws = false;
+  for (const ScriptStep& step : options.scriptSteps.steps) {
+    if (step.kind == ScriptStep::Kind::ExpectScreen) names.push_back(step.name);
+    scriptDraws = scriptDraws || step.kind == ScriptStep::Kind::Screenshot;
+  }
   if (!names.empty()) {
     // A wrong name is a bad flag: refuse it before anything is opened or written.
     engine::World probe;
@@ -48,6 +56,9 @@ int runGame(const Options& options) {
   config.seconds = options.seconds;
   config.screenshot = options.screenshot;
   config.frameStats = options.frameStats;
+  ScriptRunner* runner = nullptr;
+  if (scriptDraws)
+    config.drawHeadlessFrame = [&runner] { return runner && runner->wantsPicture(); };
   config.width = options.width;
   config.height = options.height;
   engine::Host host;
@@ -72,8 +83,23 @@ int runGame(const Options& options) {
         if (Autoplay* a = bot.get()) a->feed(a->world().input());
       });
     }
+    std::optional<ScriptRunner> script;
+    if (options.script) {
+      // Without --seconds the run lasts as long as the script.
+      script.emplace(world, options.scriptSteps, !options.seconds,
+                     [&host](int code) { host.quit(code); });
+      runner = &*script;
+      host.setInputHook([&script](engine::World& w) { script->feed(w.input()); });
+      host.setDrawHook([&script](engine::Renderer& r) { script->afterDraw(r); });
+    }
     startScreenTour(world, options.gotos);
     exitCode = host.run(world);
+    if (script && !script->finished() && !script->failed() && exitCode == 0) {
+      engine::logError("SCRIPT", "the run ended at line " +
+                                     std::to_string(script->current()->line) +
+                                     ", before the script did");
+      exitCode = 3;
+    }
     world.clear();
   }
   store->save();

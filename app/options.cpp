@@ -51,7 +51,7 @@ bool parseNumber(const std::string& text, T& out) {
 std::string usage() {
   return "usage: bowrider [--headless] [--save PATH] [--seed N] [--seconds S] "
          "[--screenshot FILE] [--screen NAME] [--level L] [--autoplay] [--window WxH] "
-         "[--frame-stats] [--goto NAME@S]...";
+         "[--frame-stats] [--goto NAME@S]... [--script FILE]";
 }
 
 ParseResult parseOptions(const std::vector<std::string>& args) {
@@ -117,6 +117,9 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     } else if (a == "--screenshot") {
       if (!value(v)) return r;
       o.screenshot = v;
+    } else if (a == "--script") {
+      if (!value(v)) return r;
+      o.script = v;
     } else if (a == "--seed") {
       if (!value(v)) return r;
       uint64_t n;
@@ -142,7 +145,19 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     r.error = "--level goes to the Campaign screen; it cannot be used with --screen " + *o.screen;
     return r;
   }
+  if (o.script && o.autoplay) {
+    r.error = "--script and --autoplay both drive the pointer; use one";
+    return r;
+  }
   if (o.screenshot) r.error = checkScreenshotPath(*o.screenshot);
+  if (r.error.empty() && o.script) {
+    ScriptParse script = loadScript(*o.script);
+    if (!script.error.empty()) {
+      r.error = "--script " + script.error;
+      return r;
+    }
+    o.scriptSteps = std::move(script.script);
+  }
   if (r.error.empty() && o.save) r.error = checkSavePath(*o.save);
   return r;
 }

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/script.h"
+
 namespace app {
 
 struct Options {
@@ -23,6 +25,9 @@ struct Options {
   /// The built-in player plays battle after battle through the touch path.
   bool autoplay = false;
   bool frameStats = false;
+  /// Steps played through the pointer and keys (--script FILE), read and checked up front.
+  std::optional<std::filesystem::path> script;
+  Script scriptSteps;
   /// Screen changes at game times, in order: ("Sandbox", 3) changes to the sandbox at 3 s.
   std::vector<std::pair<std::string, double>> gotos;
   /// Window size in pixels.

@@ -53,7 +53,7 @@ bool Host::open(const HostConfig& config) {
   keepLargeBuffersOffTheHeap();
   if (config.headless) {
     audio().useSilent();
-    if (!config.screenshot) {
+    if (!config.screenshot && !config.drawHeadlessFrame) {
       renderer_ = std::make_unique<NullRenderer>();
       return true;
     }
@@ -134,8 +134,6 @@ int Host::run(World& world) {
   // A paused game clock must not keep a timed run alive forever.
   const double realLimit = config_.seconds ? *config_.seconds * 10 + 10 : 0;
   std::vector<float> workMs;
-  // Headless without a screenshot draws into the null renderer: the walks would be wasted.
-  const bool drawsNothing = config_.headless && !config_.screenshot;
   // Screen changes under way and finished, for the frame statistics.
   struct Change {
     std::string from;
@@ -166,6 +164,10 @@ int Host::run(World& world) {
         (world.clock().time() + 1e-9 >= *config_.seconds || world.clock().realTime() >= realLimit))
       lastFrame = true;
     renderer_->begin(kClear);
+    // Headless without a screenshot draws into the null renderer, or only the frames asked
+    // for: the walks would be wasted, and drawing in software is slow.
+    const bool drawsNothing = config_.headless && !config_.screenshot &&
+                              !(config_.drawHeadlessFrame && config_.drawHeadlessFrame());
     if (drawsNothing) {
       // Nothing would reach a picture: only what drawing tells the camera is kept.
       if (Camera* camera = Camera::active(world)) camera->setOutputSize(renderer_->outputSize());

@@ -25,6 +25,9 @@ struct HostConfig {
   std::optional<double> seconds;
   /// PNG of the last frame drawn.
   std::optional<std::filesystem::path> screenshot;
+  /// Headless runs without `screenshot` draw off-screen the frames this asks for, asked after
+  /// each frame's step (pictures taken along the way by the draw hook); null draws none.
+  std::function<bool()> drawHeadlessFrame;
   std::string title = "Bowrider";
   int width = 1280, height = 720;
   float targetFps = 60;

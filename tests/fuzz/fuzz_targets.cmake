@@ -29,7 +29,8 @@ foreach(source ${FUZZ_SOURCES})
   endif()
 
   add_executable(${target} ${source})
-  target_link_libraries(${target} PRIVATE bowrider_game)
+  # The app library holds the command-line inputs (scripts) and brings the game with it.
+  target_link_libraries(${target} PRIVATE bowrider_app)
   if(BOWRIDER_LIBFUZZER)
     target_link_options(${target} PRIVATE -fsanitize=fuzzer)
   else()
