@@ -383,7 +383,8 @@ engine::Routine UIController::loadScene(std::string sceneName) {
     }
   }
   stopTracks();
-  co_await engine::WaitSeconds{0.5f};
+  // Real time: a popup that pauses the game as it settles must not hold the change forever.
+  co_await engine::WaitRealSeconds{0.5f};
   engine::Screens& screens = world().screens();
   if (!screens.load(sceneName)) co_return;
   while (screens.loading()) co_await engine::NextFrame{};

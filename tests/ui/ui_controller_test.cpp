@@ -204,6 +204,15 @@ TEST_F(ScreenChange, ResetCoversRestoresTheClockWaitsThenLoads) {
   EXPECT_EQ(world.screens().current(), "Campaign");
 }
 
+TEST_F(ScreenChange, PausingAgainDuringTheChangeDoesNotHoldIt) {
+  // A pause popup that settles after Menu was pressed stops the game clock again.
+  ui->reset(0);
+  seconds(0.1f);
+  ui->pause(true);
+  seconds(0.6f);
+  EXPECT_EQ(built, std::vector<std::string>{"Menu"});
+}
+
 TEST_F(ScreenChange, ResetIndexesOutsideTheScreensChangeNothing) {
   GameObject& soon = screens::uiNode(*canvas, "ComingSoon", {0, 0}, {10, 10});
   soon.setActive(false);
