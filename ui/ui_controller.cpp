@@ -351,6 +351,9 @@ void UIController::reset(int i) {
           core::DontDestroyOnload::instance->level >= 2 &&
           currentTutorialStep(kUpgradesTutorial) == 1)
         markTutorialSteps(kUpgradesTutorial, 1);
+      // Back from a battle the menu reopens the level map where the player was.
+      if (core::DontDestroyOnload::instance && world().screens().current() == "Campaign")
+        core::DontDestroyOnload::instance->openLevelMap = true;
       startRoutine(loadScene("Menu"));
       break;
     case 1:
