@@ -95,7 +95,7 @@ void buildMenuScreen(engine::ScreenBuild& build) {
     battle::registerRewardEffects(prefabs, fx);
   });
   build.preload({"Sprites\\UI\\IconGold", "Sprites\\UI\\IconDiamond", "Sprites\\Effect\\CoinPiece",
-                 "Sprites\\Effect\\DiamondPiece"});
+                 "Sprites\\Effect\\DiamondPiece", "Sprites\\UI\\LevelButtonCurrent"});
   build.preloadTreeImages();
 }
 

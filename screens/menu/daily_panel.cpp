@@ -104,7 +104,7 @@ void amountNotice(engine::GameObject& card, const char* name, const char* icon) 
 
 void buildDailyPanel(MenuBuild& m, MenuParts& parts) {
   engine::GameObject& panel =
-      modalPanel(m.canvas, "DailyPanel", {0, 40}, {1560, 900}, "Sprites\\UI\\PanelCream");
+      modalPanel(m.canvas, "DailyPanel", {0, 40}, {1560, 940}, "Sprites\\UI\\PanelCream");
   parts.dailyPanel = panel.handle();
   engine::GameObject& card = *panel.child(0);
   const engine::ObjectHandle controllers = m.controllers.handle();
@@ -112,10 +112,10 @@ void buildDailyPanel(MenuBuild& m, MenuParts& parts) {
   for (int day = 0; day < 7; ++day) dayTile(card, day, controllers);
   // 7: title, hint and close.
   engine::GameObject& frame = uiNode(card, "Frame", {0, 0}, {1560, 900});
-  titleRibbon(frame, "Sprites\\UI\\Ribbon", -448, "DAILY REWARD");
-  battle::label(frame, "Hint", {0, 392}, {1300, 60}, "Come back every day for a bigger reward!", 38,
+  titleRibbon(frame, "Sprites\\UI\\Ribbon", -468, "DAILY REWARD");
+  battle::label(frame, "Hint", {0, 388}, {1300, 60}, "Come back every day for a bigger reward!", 38,
                 kInk, 0);
-  closeButton(frame, panel, {720, -392});
+  closeButton(frame, panel, {720, -410});
   // 8, 9: gold and diamond notices.
   amountNotice(card, "GoldNotice", "Sprites\\UI\\IconGoldPile");
   amountNotice(card, "DiamondNotice", "Sprites\\UI\\IconDiamondPile");

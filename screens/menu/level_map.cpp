@@ -23,14 +23,15 @@ constexpr int kRows = 3;
 constexpr engine::Vec2 kCell{250, 222};
 constexpr float kButton = 158;
 constexpr float kStar = 50;
+// A locked level keeps its number readable on a dimmed button with a lock at its corner.
+constexpr engine::Color kLockedTint{0.5f, 0.55f, 0.62f, 1};
 
 // Child 0: face (0 the unlocked look, 1 the number, 2 the lock); child 1: the stars, shown
 // while unlocked (0..2 empty slots, 3..5 the stars won).
 void levelButton(engine::GameObject& page, int level, engine::Vec2 at,
                  engine::ObjectHandle controllers) {
-  engine::GameObject& b =
-      uiImage(page, "Level_" + std::to_string(level + 1), at, {kButton, kButton}, {1, 1, 1, 1},
-              "Sprites\\UI\\LevelButtonLocked");
+  engine::GameObject& b = uiImage(page, "Level_" + std::to_string(level + 1), at,
+                                  {kButton, kButton}, kLockedTint, "Sprites\\UI\\LevelButton");
   auto& button = b.addComponent<engine::Button>();
   button.pressedScale = 0.92f;
   button.target = controllers;

@@ -32,7 +32,7 @@ void buildSettingsPanel(MenuBuild& m, MenuParts& parts) {
       {"Effects", "Sprites\\UI\\ButtonSound", "SOUND EFFECTS", &ui::UIController::setMusic},
       {"Vibration", "Sprites\\UI\\ButtonVibrate", "VIBRATION", &ui::UIController::setVibration},
   };
-  float y = -150;
+  float y = -165;
   for (const Row& r : rows) {
     engine::GameObject& row =
         uiImage(card, r.name, {0, y}, {640, 150}, {1, 1, 1, 0.85f}, "Sprites\\UI\\PanelDark");
@@ -47,7 +47,7 @@ void buildSettingsPanel(MenuBuild& m, MenuParts& parts) {
     engine::GameObject& caption =
         battle::label(row, "Caption", {70, 0}, {420, 90}, r.caption, 46, palette::kCream, 4);
     caption.getComponent<engine::Text>()->alignment = engine::TextAlign::Left;
-    y += 190;
+    y += 185;
   }
 }
 
