@@ -3,7 +3,10 @@
 // overlays and covers, and the controllers with their references.
 #include "screens/menu_screen.h"
 
+#include <cstdlib>
 #include <memory>
+#include <string>
+#include "ui/level_pages.h"
 
 #include "core/mode.h"
 #include "core/prefaps_list.h"
@@ -37,6 +40,29 @@ void wireUi(ui::UIController& ui, const menu::MenuParts& p) {
   ui.dontTouchPanel = p.dontTouchPanel;
   ui.blackBG = p.blackBG;
 }
+
+// Shared between the steps; they all run before the screen goes live.
+struct State {
+  MenuBuild m;
+  core::PrefapsList& prefabs;
+  menu::MenuParts parts;
+};
+
+// Hands the controllers what the builders made.
+void wire(State& state) {
+  menu::wireMenuButtons(state.m, state.parts);
+  wireUi(state.m.ui, state.parts);
+  state.m.ui.rewardTarget = state.m.controllers.handle();
+  if (auto* menu = state.m.controllers.getComponent<ui::MenuController>()) {
+    menu->campaignPanel = state.parts.campaignPanel;
+    menu->dailyPanel = state.parts.dailyPanel;
+  }
+  battle::EffectParts fx;
+  fx.coinEffectPool = state.parts.coinEffectPool;
+  fx.diamondEffectPool = state.parts.diamondEffectPool;
+  battle::registerRewardEffects(state.prefabs, fx);
+  // HACK
+}
 }  // namespace
 
 void buildMenuScreen(engine::ScreenBuild& build) {
@@ -48,16 +74,12 @@ void buildMenuScreen(engine::ScreenBuild& build) {
   auto& ui = world.create("UIController", &root).addComponent<ui::UIController>();
   // The shop controller joins the menu controller here: fly-to completions reach both.
   engine::GameObject& controllers = world.create("MenuController", &root);
-  auto& menu = controllers.addComponent<ui::MenuController>();
+  controllers.addComponent<ui::MenuController>();
   engine::GameObject& canvas = world.create("Canvas", &root);
   canvas.addComponent<engine::Canvas>();
 
-  struct State {
-    MenuBuild m;
-    menu::MenuParts parts;
-  };
   auto state = std::make_shared<State>(
-      State{MenuBuild{build, world, canvas, ui, controllers, {}, {}, {}, {}}, {}});
+      State{MenuBuild{build, world, canvas, ui, controllers, {}, {}, {}, {}}, prefabs, {}});
 
   build.preload({"Sprites\\Background\\Sky", "Sprites\\Background\\HillsFar",
                  "Sprites\\Background\\HillsNear", "Sprites\\UI\\Logo", "Sprites\\Mode\\Campaign",
@@ -83,20 +105,13 @@ void buildMenuScreen(engine::ScreenBuild& build) {
   //   buildBagPanels(state->m);    fills m.bagPanel
   // ----
 
-  build.step([state, &ui, &menu, &prefabs] {
-    menu::buildMenuOverlays(state->m, state->parts);
-    menu::wireMenuButtons(state->m, state->parts);
-    wireUi(ui, state->parts);
-    menu.campaignPanel = state->parts.campaignPanel;
-    menu.dailyPanel = state->parts.dailyPanel;
-    battle::EffectParts fx;
-    fx.coinEffectPool = state->parts.coinEffectPool;
-    fx.diamondEffectPool = state->parts.diamondEffectPool;
-    battle::registerRewardEffects(prefabs, fx);
-  });
+  build.step([state] { menu::buildMenuOverlays(state->m, state->parts); });
   build.preload({"Sprites\\UI\\IconGold", "Sprites\\UI\\IconDiamond", "Sprites\\Effect\\CoinPiece",
                  "Sprites\\Effect\\DiamondPiece", "Sprites\\UI\\LevelButtonCurrent"});
   build.preloadTreeImages();
+  // The wiring makes no images and comes after the tree's preload (which queues itself last),
+  // so the loading bar shows full on the frame before the menu does.
+  build.step([&build, state] { build.step([state] { wire(*state); }); });
 }
 
 }  // namespace screens

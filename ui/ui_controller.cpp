@@ -448,8 +448,9 @@ void UIController::onFreeRubyRewarded() {
   if (!prefabs) return;
   const engine::Vec2 origin = worldToCanvas(gameObject(), {0, 0});
   startRoutine(setDiamondEffect({}, {origin.x, origin.y, 0}, diamondText, 5, 0.2f,
-                                "setActiveDiamond", gameObject().handle(), prefabs->diamondEffect,
-                                prefabs->diamondEffectPool));
+                                "setActiveDiamond",
+                                rewardTarget.isNull() ? gameObject().handle() : rewardTarget,
+                                prefabs->diamondEffect, prefabs->diamondEffectPool));
 }
 
 void UIController::openPause() {

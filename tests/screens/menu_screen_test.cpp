@@ -168,4 +168,21 @@ TEST_F(MenuScreen, BackFromBattleOpensTheMapOnThatBattlesPage) {
   EXPECT_FALSE(core::DontDestroyOnload::instance->openLevelMap) << "only once";
 }
 
+// Counts the fly-to pieces that report landing on the menu's controllers object.
+class Landings : public engine::Component {
+ public:
+  Landings() {
+    addOperation("setActiveDiamond", [this](const engine::Value&) { ++diamonds; });
+  }
+  int diamonds = 0;
+};
+
+TEST_F(MenuScreen, FreeDiamondsLandWhereTheShopCreditsThem) {
+  auto& landings = menu->gameObject().addComponent<Landings>();
+  ui->onFreeRubyRewarded();
+  EXPECT_TRUE(shown(ui->freeRuby));
+  seconds(5);
+  EXPECT_GT(landings.diamonds, 0);
+}
+
 }  // namespace
