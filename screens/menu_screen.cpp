@@ -4,7 +4,9 @@
 #include "screens/menu_screen.h"
 
 #include <cstdlib>
+#include <cstdlib>
 #include <memory>
+#include <string>
 #include <string>
 #include "ui/level_pages.h"
 
@@ -61,7 +63,6 @@ void wire(State& state) {
   fx.coinEffectPool = state.parts.coinEffectPool;
   fx.diamondEffectPool = state.parts.diamondEffectPool;
   battle::registerRewardEffects(state.prefabs, fx);
-  // HACK
 }
 }  // namespace
 
