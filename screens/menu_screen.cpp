@@ -4,14 +4,13 @@
 #include "screens/menu_screen.h"
 
 #include <cstdlib>
-#include <cstdlib>
 #include <memory>
-#include <string>
 #include <string>
 #include "ui/level_pages.h"
 
 #include "core/mode.h"
 #include "core/prefaps_list.h"
+#include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -70,6 +69,8 @@ void buildMenuScreen(engine::ScreenBuild& build) {
   engine::GameObject& root = build.root();
   engine::World& world = build.world();
   world.create("Mode", &root).addComponent<core::Mode>();
+  // Rewards burst out at the world origin: with this camera, the middle of the screen.
+  world.create("Camera", &root).addComponent<engine::Camera>();
   auto& prefabs = world.create("PrefapsList", &root).addComponent<core::PrefapsList>();
   world.create("HeroController", &root).addComponent<heroes::HeroController>();
   auto& ui = world.create("UIController", &root).addComponent<ui::UIController>();
