@@ -19,6 +19,9 @@ class DontDestroyOnload : public engine::Component,
   int level = 0;
   /// Set to 1 once the menu's promotion start-up has run in this launch.
   int startGame = 0;
+  /// Set when a battle hands back to the menu, which then opens the level map on `level`'s
+  /// page and clears it.
+  bool openLevelMap = false;
   /// A label set up with the object; nothing reads it.
   engine::ObjectHandle FPSText;
 

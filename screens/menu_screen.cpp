@@ -1,96 +1,119 @@
-// Main menu: for now the game's name over its landscape, the player's purse and a Play
-// button that opens the furthest unlocked campaign level.
+// Main menu tree, built over a few frames: backdrop, top bar, mode carousel and bottom bar,
+// the level map, daily and settings panels, the other controllers' panels, then the
+// overlays and covers, and the controllers with their references.
 #include "screens/menu_screen.h"
 
-#include "core/dont_destroy_onload.h"
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include "ui/level_pages.h"
+
 #include "core/mode.h"
-#include "core/save_game.h"
-#include "core/static_var.h"
-#include "engine/object/world.h"
-#include "engine/ui/button.h"
+#include "core/prefaps_list.h"
+#include "engine/render/camera.h"
+#include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
-#include "engine/ui/text.h"
+#include "heroes/hero_controller.h"
 #include "screens/backdrop.h"
-#include "screens/palette.h"
+#include "screens/campaign/campaign_effects.h"
+#include "screens/menu/menu_build.h"
+#include "screens/menu/menu_parts.h"
 #include "screens/ui_build.h"
+#include "ui/menu_controller.h"
 #include "ui/ui_controller.h"
 
 namespace screens {
+
+namespace {
+void wireUi(ui::UIController& ui, const menu::MenuParts& p) {
+  ui.goldText = p.goldText;
+  ui.diamondText = p.diamondText;
+  ui.poolGold = p.poolGold;
+  ui.poolDiamond = p.poolDiamond;
+  ui.center = p.center;
+  ui.settingPanel = p.settingPanel;
+  ui.noticationTextPanel = p.noticationTextPanel;
+  ui.noticationText = p.noticationText;
+  ui.commingSoonPanel = p.commingSoonPanel;
+  ui.freeRuby = p.freeRuby;
+  ui.effectLayer = p.effectLayer;
+  ui.dontTouchPanel = p.dontTouchPanel;
+  ui.blackBG = p.blackBG;
+}
+
+// Shared between the steps; they all run before the screen goes live.
+struct State {
+  MenuBuild m;
+  core::PrefapsList& prefabs;
+  menu::MenuParts parts;
+};
+
+// Hands the controllers what the builders made.
+void wire(State& state) {
+  menu::wireMenuButtons(state.m, state.parts);
+  wireUi(state.m.ui, state.parts);
+  state.m.ui.rewardTarget = state.m.controllers.handle();
+  if (auto* menu = state.m.controllers.getComponent<ui::MenuController>()) {
+    menu->campaignPanel = state.parts.campaignPanel;
+    menu->dailyPanel = state.parts.dailyPanel;
+  }
+  battle::EffectParts fx;
+  fx.coinEffectPool = state.parts.coinEffectPool;
+  fx.diamondEffectPool = state.parts.diamondEffectPool;
+  battle::registerRewardEffects(state.prefabs, fx);
+}
+}  // namespace
 
 void buildMenuScreen(engine::ScreenBuild& build) {
   engine::GameObject& root = build.root();
   engine::World& world = build.world();
   world.create("Mode", &root).addComponent<core::Mode>();
-
+  // Rewards burst out at the world origin: with this camera, the middle of the screen.
+  world.create("Camera", &root).addComponent<engine::Camera>();
+  auto& prefabs = world.create("PrefapsList", &root).addComponent<core::PrefapsList>();
+  world.create("HeroController", &root).addComponent<heroes::HeroController>();
+  auto& ui = world.create("UIController", &root).addComponent<ui::UIController>();
+  // The shop controller joins the menu controller here: fly-to completions reach both.
+  engine::GameObject& controllers = world.create("MenuController", &root);
+  controllers.addComponent<ui::MenuController>();
   engine::GameObject& canvas = world.create("Canvas", &root);
   canvas.addComponent<engine::Canvas>();
-  auto& ui = world.create("UIController", &root).addComponent<ui::UIController>();
+
+  auto state = std::make_shared<State>(
+      State{MenuBuild{build, world, canvas, ui, controllers, {}, {}, {}, {}}, prefabs, {}});
+
   build.preload({"Sprites\\Background\\Sky", "Sprites\\Background\\HillsFar",
-                 "Sprites\\Background\\HillsNear"});
-  build.step([&canvas] {
-    engine::GameObject& sky = uiStretch(canvas, "Sky");
+                 "Sprites\\Background\\HillsNear", "Sprites\\UI\\Logo", "Sprites\\Mode\\Campaign",
+                 "Sprites\\Mode\\BirdHunt", "Sprites\\Mode\\Survival"});
+  build.step([state] {
+    MenuBuild& m = state->m;
+    engine::GameObject& sky = uiStretch(m.canvas, "Sky");
     sky.addComponent<engine::Image>().sprite = "Sprites\\Background\\Sky";
     addHills(sky);
+    menu::buildTopBar(m, state->parts);
+    menu::buildModeCarousel(m, state->parts);
+    menu::buildBottomBar(m, state->parts);
   });
-  build.preload({"Sprites\\UI\\Logo", "Sprites\\UI\\PanelDark", "Sprites\\UI\\IconGold",
-                 "Sprites\\UI\\IconDiamond"});
-  build.step([&canvas, &ui] {
-    engine::GameObject& logo =
-        uiImage(canvas, "Title", {0, -200}, {1000, 360}, {1, 1, 1, 1}, "Sprites\\UI\\Logo");
-    logo.getComponent<engine::Image>()->preserveAspect = true;
-    uiText(canvas, "Subtitle", {0, 20}, {1600, 70}, "Main menu", 56, palette::kCream)
-        .getComponent<engine::Text>()
-        ->outlineWidth = 4;
-    int gold = 0, diamonds = 0;
-    if (auto* save = core::SaveGame::instance) {
-      gold = save->getKey(core::StaticVar::keySaveGame[1], 0);
-      diamonds = save->getKey(core::StaticVar::keySaveGame[2], 0);
-    }
-    // The purse: an icon and an amount on a dark pill each.
-    struct Purse {
-      const char* name;
-      const char* icon;
-      int amount;
-      float x;
-    };
-    for (const Purse& p : {Purse{"Gold", "Sprites\\UI\\IconGold", gold, -230},
-                           Purse{"Diamond", "Sprites\\UI\\IconDiamond", diamonds, 230}}) {
-      engine::GameObject& pill =
-          uiImage(canvas, p.name, {p.x, 150}, {380, 96}, {1, 1, 1, 0.9f}, "Sprites\\UI\\PanelDark");
-      uiImage(pill, "Icon", {-140, 0}, {84, 84}, {1, 1, 1, 1}, p.icon)
-          .getComponent<engine::Image>()
-          ->preserveAspect = true;
-      engine::GameObject& amount =
-          uiText(pill, "Amount", {40, 0}, {260, 80},
-                 core::StaticVar::convertGoldIntToString(p.amount), 52, palette::kCream);
-      amount.getComponent<engine::Text>()->outlineWidth = 3;
-    }
-    // Play: the furthest level unlocked, through the screen change of the UI controller.
-    engine::GameObject& play =
-        uiImage(canvas, "Play", {0, 320}, {420, 150}, {1, 1, 1, 1}, "Sprites\\UI\\ButtonGreen");
-    auto& button = play.addComponent<engine::Button>();
-    button.pressedScale = 0.93f;
-    button.onClick = [&ui] {
-      ui.buttonMusic();
-      int furthest = core::SaveGame::instance
-                         ? core::SaveGame::instance->getKey(core::StaticVar::keySaveGame[3], 0)
-                         : 0;
-      furthest = furthest < 0 ? 0 : furthest > 299 ? 299 : furthest;
-      if (core::DontDestroyOnload* state = core::DontDestroyOnload::instance)
-        state->level = furthest;
-      ui.reset(1);
-    };
-    uiText(play, "Label", {0, -6}, {400, 130}, "PLAY", 72, palette::kCream)
-        .getComponent<engine::Text>()
-        ->outlineWidth = 5;
-    engine::GameObject& cover = uiStretch(canvas, "BlackBG");
-    auto& black = cover.addComponent<engine::Image>();
-    black.color = engine::Color::rgb(0x0b1426);
-    black.raycastTarget = true;
-    cover.setActive(false);
-    ui.blackBG = cover.handle();
+  build.step([state] { menu::buildLevelMap(state->m, state->parts); });
+  build.step([state] {
+    menu::buildDailyPanel(state->m, state->parts);
+    menu::buildSettingsPanel(state->m, state->parts);
   });
+
+  // ---- The other controllers' panels go here, over the menu and under its overlays: ----
+  //   buildShopPanels(state->m);   fills m.shopPanel
+  //   buildHeroPanels(state->m);   fills m.heroPanel and m.infoPanel
+  //   buildBagPanels(state->m);    fills m.bagPanel
+  // ----
+
+  build.step([state] { menu::buildMenuOverlays(state->m, state->parts); });
+  build.preload({"Sprites\\UI\\IconGold", "Sprites\\UI\\IconDiamond", "Sprites\\Effect\\CoinPiece",
+                 "Sprites\\Effect\\DiamondPiece", "Sprites\\UI\\LevelButtonCurrent"});
+  build.preloadTreeImages();
+  // The wiring makes no images and comes after the tree's preload (which queues itself last),
+  // so the loading bar shows full on the frame before the menu does.
+  build.step([&build, state] { build.step([state] { wire(*state); }); });
 }
 
 }  // namespace screens

@@ -351,6 +351,9 @@ void UIController::reset(int i) {
           core::DontDestroyOnload::instance->level >= 2 &&
           currentTutorialStep(kUpgradesTutorial) == 1)
         markTutorialSteps(kUpgradesTutorial, 1);
+      // Back from a battle the menu reopens the level map where the player was.
+      if (core::DontDestroyOnload::instance && world().screens().current() == "Campaign")
+        core::DontDestroyOnload::instance->openLevelMap = true;
       startRoutine(loadScene("Menu"));
       break;
     case 1:
@@ -446,8 +449,9 @@ void UIController::onFreeRubyRewarded() {
   if (!prefabs) return;
   const engine::Vec2 origin = worldToCanvas(gameObject(), {0, 0});
   startRoutine(setDiamondEffect({}, {origin.x, origin.y, 0}, diamondText, 5, 0.2f,
-                                "setActiveDiamond", gameObject().handle(), prefabs->diamondEffect,
-                                prefabs->diamondEffectPool));
+                                "setActiveDiamond",
+                                rewardTarget.isNull() ? gameObject().handle() : rewardTarget,
+                                prefabs->diamondEffect, prefabs->diamondEffectPool));
 }
 
 void UIController::openPause() {

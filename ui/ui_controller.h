@@ -60,6 +60,9 @@ class UIController : public engine::Component,
   /// Where the screen's fly-to bursts are made (the top canvas); the controller's own
   /// object when null.
   engine::ObjectHandle effectLayer;
+  /// Where the free diamonds' pieces report landing ("setActiveDiamond"): the object carrying
+  /// the shop controller on the menu; this controller's own object when null.
+  engine::ObjectHandle rewardTarget;
 
   // Lifecycle.
 

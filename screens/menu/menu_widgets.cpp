@@ -1,0 +1,55 @@
+// Shared pieces of the Menu screen's panels.
+#include "screens/menu/menu_widgets.h"
+
+#include "engine/scene/world.h"
+#include "engine/ui/image.h"
+#include "screens/campaign/hud_widgets.h"
+#include "screens/palette.h"
+#include "screens/ui_build.h"
+#include "ui/pop_in_on_show.h"
+#include "ui/popup_panel.h"
+#include "ui/ui_controller.h"
+
+namespace screens::menu {
+
+engine::GameObject& modalPanel(engine::GameObject& canvas, const char* name, engine::Vec2 cardPos,
+                               engine::Vec2 cardSize, const char* sprite) {
+  engine::GameObject& m = uiStretch(canvas, name);
+  auto& shade = m.addComponent<engine::Image>();
+  shade.color = {0.04f, 0.07f, 0.16f, 0.6f};
+  shade.raycastTarget = true;
+  m.addComponent<ui::PopupPanel>();
+  engine::GameObject& card = uiImage(m, "Card", cardPos, cardSize, {1, 1, 1, 1}, sprite);
+  card.getComponent<engine::Image>()->raycastTarget = true;
+  auto& pop = card.addComponent<ui::PopInOnShow>();
+  pop.from = {0.85f, 0.85f};
+  pop.seconds = 0.25f;
+  m.setActive(false);
+  return m;
+}
+
+engine::GameObject& titleRibbon(engine::GameObject& parent, const char* sprite, float y,
+                                const std::string& title) {
+  engine::GameObject& r = uiImage(parent, "Ribbon", {0, y}, {720, 158}, {1, 1, 1, 1}, sprite);
+  battle::label(r, "Title", {0, -14}, {600, 100}, title, 62, palette::kCream, 5);
+  return r;
+}
+
+engine::GameObject& closeButton(engine::GameObject& parent, engine::GameObject& panel,
+                                engine::Vec2 pos) {
+  engine::World& w = parent.world();
+  const engine::ObjectHandle h = panel.handle();
+  return battle::iconButton(parent, "CloseButton", "Sprites\\UI\\ButtonClose", pos, {120, 120},
+                            [&w, h] {
+                              if (ui::UIController* ui = ui::UIController::instance)
+                                ui->buttonMusic();
+                              if (engine::GameObject* o = w.get(h)) o->setActive(false);
+                            });
+}
+
+void openPanel(engine::GameObject& panel) {
+  if (ui::UIController* ui = ui::UIController::instance) ui->buttonMusic();
+  panel.setActive(true);
+}
+
+}  // namespace screens::menu

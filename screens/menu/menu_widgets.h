@@ -1,0 +1,28 @@
+// Pieces the Menu screen's panels share: dimmed modal panels with a card, title ribbons and
+// close buttons.
+#pragma once
+
+#include <string>
+
+#include "engine/math.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace screens::menu {
+
+/// A full-screen dim layer that swallows presses, built hidden; its child 0 is a card of
+/// `sprite` that pops in each time the panel shows.
+engine::GameObject& modalPanel(engine::GameObject& canvas, const char* name, engine::Vec2 cardPos,
+                               engine::Vec2 cardSize, const char* sprite);
+/// A title ribbon centred at `y` on `parent`.
+engine::GameObject& titleRibbon(engine::GameObject& parent, const char* sprite, float y,
+                                const std::string& title);
+/// "CloseButton" at `pos` on `parent`: hides `panel`.
+engine::GameObject& closeButton(engine::GameObject& parent, engine::GameObject& panel,
+                                engine::Vec2 pos);
+/// Shows `panel` with the click sound.
+void openPanel(engine::GameObject& panel);
+
+}  // namespace screens::menu

@@ -1,0 +1,54 @@
+// The settings panel: music, sound effects and vibration, each row a toggle whose "off" mark
+// the sound controller shows.
+#include "engine/scene/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "screens/campaign/hud_widgets.h"
+#include "screens/menu/menu_parts.h"
+#include "screens/menu/menu_widgets.h"
+#include "screens/palette.h"
+#include "screens/ui_build.h"
+#include "ui/ui_controller.h"
+
+namespace screens::menu {
+
+void buildSettingsPanel(MenuBuild& m, MenuParts& parts) {
+  engine::GameObject& panel =
+      modalPanel(m.canvas, "SettingPanel", {0, 30}, {820, 720}, "Sprites\\UI\\PanelBlue");
+  parts.settingPanel = panel.handle();
+  engine::GameObject& card = *panel.child(0);
+  // 0: title, 1: close, 2..4: the rows, each with its "off" mark at child 1.
+  titleRibbon(card, "Sprites\\UI\\RibbonBlue", -350, "SETTINGS");
+  closeButton(card, panel, {360, -300});
+  struct Row {
+    const char* name;
+    const char* icon;
+    const char* caption;
+    void (ui::UIController::*op)(engine::ObjectHandle);
+  };
+  const Row rows[] = {
+      {"Music", "Sprites\\UI\\ButtonMusic", "MUSIC", &ui::UIController::setSound},
+      {"Effects", "Sprites\\UI\\ButtonSound", "SOUND EFFECTS", &ui::UIController::setMusic},
+      {"Vibration", "Sprites\\UI\\ButtonVibrate", "VIBRATION", &ui::UIController::setVibration},
+  };
+  float y = -165;
+  for (const Row& r : rows) {
+    engine::GameObject& row =
+        uiImage(card, r.name, {0, y}, {640, 150}, {1, 1, 1, 0.85f}, "Sprites\\UI\\PanelDark");
+    auto& button = row.addComponent<engine::Button>();
+    button.pressedScale = 0.96f;
+    button.onClick = [&ui = m.ui, op = r.op, h = row.handle()] { (ui.*op)(h); };
+    uiImage(row, "Icon", {-220, 0}, {124, 124}, {1, 1, 1, 1}, r.icon)
+        .getComponent<engine::Image>()
+        ->preserveAspect = true;
+    uiImage(row, "Off", {-220, 0}, {124, 124}, {1, 1, 1, 1}, "Sprites\\UI\\IconOff")
+        .setActive(false);
+    engine::GameObject& caption =
+        battle::label(row, "Caption", {70, 0}, {420, 90}, r.caption, 46, palette::kCream, 4);
+    caption.getComponent<engine::Text>()->alignment = engine::TextAlign::Left;
+    y += 185;
+  }
+}
+
+}  // namespace screens::menu

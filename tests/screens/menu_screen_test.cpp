@@ -1,0 +1,188 @@
+// The Menu screen: its controllers and references, its panels opened and closed through the
+// pointer, and the level map reopening where a battle left off.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "core/dont_destroy_onload.h"
+#include "core/prefaps_list.h"
+#include "core/save_game.h"
+#include "engine/log.h"
+#include "engine/random.h"
+#include "engine/scene/world.h"
+#include "engine/store/settings_store.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_input.h"
+#include "screens/screen_registry.h"
+#include "ui/level_pages.h"
+#include "ui/menu_controller.h"
+#include "ui/ui_controller.h"
+#include "ui/ui_point.h"
+
+namespace {
+
+using engine::GameObject;
+
+class MenuScreen : public testing::Test {
+ protected:
+  void SetUp() override {
+    engine::setVerbose(false);
+    engine::random().seed(9);
+    world.setSettings(store.get());
+    world.input().setScreenSize({1920, 1080});
+    screens::registerScreens(world, "Menu");
+    ASSERT_TRUE(world.screens().loadNow("Loading"));
+    waitFor("Menu");
+    seconds(1.2f);  // the level map and the daily panel have had their start
+  }
+  void TearDown() override { world.clear(); }
+
+  void waitFor(const std::string& screen) {
+    for (int i = 0; i < 240 && world.screens().current() != screen; ++i) frame();
+    ASSERT_EQ(world.screens().current(), screen);
+    menu = ui::MenuController::instance;
+    ui = ui::UIController::instance;
+    ASSERT_NE(ui, nullptr);
+    ASSERT_EQ(menu != nullptr, screen == "Menu");
+  }
+  void frame(std::function<void(engine::Input&)> feed = {}) {
+    world.input().beginFrame();
+    if (feed) feed(world.input());
+    engine::dispatchUiInput(world);
+    world.step(1 / 60.f);
+    world.endFrame();
+  }
+  void seconds(float s) {
+    for (float t = 0; t < s - 1e-4f; t += 1 / 60.f) frame();
+  }
+  /// A tap on the shown object `name` under `within` (the whole screen when null).
+  void tap(const std::string& name, GameObject* within = nullptr) {
+    GameObject* o = within ? within->findDeep(name) : world.find(name);
+    if (!o)
+      for (GameObject* top : world.roots())
+        if ((o = top->findDeep(name))) break;
+    ASSERT_NE(o, nullptr) << name;
+    ASSERT_TRUE(o->activeInHierarchy()) << name;
+    const engine::Vec2 at =
+        engine::CanvasScale::fit(world.input().screenSize()).toPixels(ui::canvasCentre(*o));
+    frame([at](engine::Input& in) { in.mouseDown(at); });
+    frame([at](engine::Input& in) { in.mouseUp(at); });
+    seconds(0.3f);
+  }
+  GameObject* obj(engine::ObjectHandle h) { return world.get(h); }
+  bool shown(engine::ObjectHandle h) { return obj(h) && obj(h)->activeInHierarchy(); }
+  ui::LevelPages& pages() {
+    return *obj(menu->campaignPanel)->childAt({0, 0})->getComponent<ui::LevelPages>();
+  }
+
+  std::unique_ptr<engine::SettingsStore> store = engine::SettingsStore::openInMemory();
+  engine::World world;
+  ui::MenuController* menu = nullptr;
+  ui::UIController* ui = nullptr;
+};
+
+TEST_F(MenuScreen, HandsEveryReferenceToItsControllers) {
+  for (engine::ObjectHandle h :
+       {ui->goldText, ui->diamondText, ui->poolGold, ui->poolDiamond, ui->noticationTextPanel,
+        ui->noticationText, ui->dontTouchPanel, ui->blackBG, ui->commingSoonPanel, ui->freeRuby,
+        ui->settingPanel, ui->center, ui->effectLayer, menu->campaignPanel, menu->dailyPanel})
+    EXPECT_NE(obj(h), nullptr);
+  core::PrefapsList* prefabs = core::PrefapsList::instance;
+  ASSERT_NE(prefabs, nullptr);
+  EXPECT_TRUE(prefabs->templates.has(prefabs->coinEffect));
+  EXPECT_TRUE(prefabs->templates.has(prefabs->diamondEffect));
+  EXPECT_GE(obj(prefabs->coinEffectPool)->childCount(), 100u);
+  EXPECT_EQ(obj(ui->center)->childAt({0, 0})->childCount(), 3u);
+  EXPECT_EQ(obj(menu->campaignPanel)->childAt({0, 0, 0})->childCount(), 20u);
+  EXPECT_EQ(obj(menu->dailyPanel)->child(0)->childCount(), 12u);
+  EXPECT_EQ(obj(ui->freeRuby)->childAt({0, 0, 0, 1})->getComponent<engine::Text>()->text, "+5");
+  EXPECT_EQ(obj(ui->goldText)->getComponent<engine::Text>()->text,
+            std::to_string(core::SaveGame::instance->getKey("Coin", 0)));
+  EXPECT_FALSE(shown(ui->blackBG)) << "the cover has lifted";
+  // No panel of the hero, bag, shop or missions screens here: their buttons stay hidden.
+  for (const char* name : {"HeroButton", "BagButton", "ShopButton", "MissionButton"}) {
+    GameObject* b = nullptr;
+    for (GameObject* top : world.roots())
+      if (!b) b = top->findDeep(name);
+    ASSERT_NE(b, nullptr) << name;
+    EXPECT_FALSE(b->activeInHierarchy()) << name;
+  }
+}
+
+TEST_F(MenuScreen, PanelsOpenAndCloseThroughTaps) {
+  struct Case {
+    const char* button;
+    engine::ObjectHandle (*panel)(ui::UIController&, ui::MenuController&);
+  };
+  const Case cases[] = {
+      {"SettingButton", [](ui::UIController& u, ui::MenuController&) { return u.settingPanel; }},
+      {"PlayButton", [](ui::UIController&, ui::MenuController& m) { return m.campaignPanel; }},
+      {"DailyButton", [](ui::UIController&, ui::MenuController& m) { return m.dailyPanel; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    const engine::ObjectHandle panel = c.panel(*ui, *menu);
+    EXPECT_FALSE(shown(panel));
+    tap(c.button);
+    EXPECT_TRUE(shown(panel));
+    tap("CloseButton", obj(panel));
+    EXPECT_FALSE(shown(panel));
+  }
+}
+
+TEST_F(MenuScreen, LevelMapPagesTurnAndLevelsStartByTap) {
+  core::SaveGame::instance->setKey(16, "LevelCampaign");
+  menu->loadLevelCampaign();
+  tap("PlayButton");
+  GameObject* map = obj(menu->campaignPanel);
+  EXPECT_EQ(pages().currentPage(), 1);
+  EXPECT_EQ(map->findDeep("PageIndicator")->child(0)->getComponent<engine::Text>()->text, "2 / 20");
+  tap("NextPage", map);
+  EXPECT_EQ(pages().currentPage(), 2);
+  tap("PreviousPage", map);
+  tap("PreviousPage", map);
+  EXPECT_EQ(pages().currentPage(), 0);
+  EXPECT_FALSE(map->findDeep("PreviousPage")->activeSelf()) << "no page before the first";
+  tap("NextPage", map);
+  tap("Level_18", map);
+  EXPECT_EQ(core::DontDestroyOnload::instance->level, 0) << "locked";
+  tap("Level_17", map);
+  EXPECT_EQ(core::DontDestroyOnload::instance->level, 16);
+  waitFor("Campaign");
+}
+
+TEST_F(MenuScreen, BackFromBattleOpensTheMapOnThatBattlesPage) {
+  core::SaveGame::instance->setKey(60, "LevelCampaign");
+  core::DontDestroyOnload::instance->level = 47;
+  ASSERT_TRUE(world.screens().load("Campaign"));
+  waitFor("Campaign");
+  seconds(0.5f);
+  ui->reset(0);
+  waitFor("Menu");
+  EXPECT_FALSE(shown(menu->campaignPanel)) << "it opens once the map is filled";
+  seconds(0.6f);
+  EXPECT_TRUE(shown(menu->campaignPanel));
+  EXPECT_EQ(pages().currentPage(), 3);
+  EXPECT_FALSE(core::DontDestroyOnload::instance->openLevelMap) << "only once";
+}
+
+// Counts the fly-to pieces that report landing on the menu's controllers object.
+class Landings : public engine::Component {
+ public:
+  Landings() {
+    addOperation("setActiveDiamond", [this](const engine::Value&) { ++diamonds; });
+  }
+  int diamonds = 0;
+};
+
+TEST_F(MenuScreen, FreeDiamondsLandWhereTheShopCreditsThem) {
+  auto& landings = menu->gameObject().addComponent<Landings>();
+  ui->onFreeRubyRewarded();
+  EXPECT_TRUE(shown(ui->freeRuby));
+  seconds(5);
+  EXPECT_GT(landings.diamonds, 0);
+}
+
+}  // namespace

@@ -1,0 +1,463 @@
+// The menu controller on the menu's own panel trees: the daily cycle over simulated days,
+// daily chests, the level map and its locks, the star exchange, the mode carousel, and
+// damaged stored values.
+#include "ui/menu_controller.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "core/daily_record.h"
+#include "core/dont_destroy_onload.h"
+#include "core/mode.h"
+#include "core/static_var.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "heroes/hero_controller.h"
+#include "screens/menu/menu_parts.h"
+#include "tests/ui/ui_fixture.h"
+#include "ui/level_pages.h"
+
+namespace uitest {
+namespace {
+
+using Date = ui::MenuController::LocalDate;
+
+// Stands in for the shop's completions: each landing piece's share goes to the store.
+class Credit : public engine::Component {
+ public:
+  Credit() {
+    for (const char* op : {"setActiveCoin", "setActiveDiamond"}) {
+      const bool coin = std::string(op) == "setActiveCoin";
+      addOperation(op, [this, coin](const engine::Value& v) {
+        GameObject* piece = world().get(std::get<engine::ObjectHandle>(v));
+        auto* mover = piece->getComponent<ui::ObjectPoolMoveToPos>();
+        if (coin) {
+          core::SaveGame::instance->changeCoin(mover->coin);
+        } else {
+          core::SaveGame::instance->changeDiamond(mover->coin);
+        }
+        piece->setActive(false);
+      });
+    }
+  }
+};
+
+class MenuFixture : public UiScreen {
+ protected:
+  MenuFixture() {
+    world.create("State").addComponent<core::DontDestroyOnload>();
+    world.create("Mode").addComponent<core::Mode>();
+    world.create("Heroes").addComponent<heroes::HeroController>();
+    prefabs->coinEffect = "CoinBurst";
+    prefabs->diamondEffect = "DiamondBurst";
+    GameObject& controllers = world.create("MenuController");
+    menu = &controllers.addComponent<ui::MenuController>();
+    controllers.addComponent<Credit>();
+    engine::ScreenBuild build(world, *canvas);
+    screens::MenuBuild m{build, world, *canvas, *ui, controllers, {}, {}, {}, {}};
+    screens::menu::buildModeCarousel(m, parts);
+    screens::menu::buildLevelMap(m, parts);
+    screens::menu::buildDailyPanel(m, parts);
+    screens::menu::buildMenuOverlays(m, parts);
+    ui->center = parts.center;
+    ui->freeRuby = parts.freeRuby;
+    ui->commingSoonPanel = parts.commingSoonPanel;
+    menu->campaignPanel = parts.campaignPanel;
+    menu->dailyPanel = parts.dailyPanel;
+    ui::MenuController::setDateReader([this] { return today; });
+    save().setKey(1, "TutorialFinish");
+    frame();
+    // The screen-start calls have run; each test drives the controller itself.
+    seconds(1.1f);
+    hide(parts.dailyPanel);
+  }
+  ~MenuFixture() override { ui::MenuController::setDateReader(nullptr); }
+
+  void hide(engine::ObjectHandle h) {
+    if (GameObject* o = world.get(h)) o->setActive(false);
+  }
+  std::string daily() { return save().getKey("DailySave").value_or("<absent>"); }
+  GameObject* card() { return world.get(parts.dailyPanel)->child(0); }
+  GameObject* day(int i) { return card()->child(static_cast<size_t>(i)); }
+  GameObject* level(int number) {
+    return world.get(parts.campaignPanel)->findDeep("Level_" + std::to_string(number));
+  }
+  bool unlocked(int number) {
+    GameObject* b = level(number);
+    return b->childAt({0, 0})->activeSelf() && b->child(1)->activeSelf() &&
+           !b->childAt({0, 2})->activeSelf();
+  }
+  int starsShown(int number) {
+    int n = 0;
+    for (size_t k = 3; k < 6; ++k) n += level(number)->child(1)->child(k)->activeSelf();
+    return n;
+  }
+  ui::LevelPages& pages() {
+    return *world.get(parts.campaignPanel)->childAt({0, 0})->getComponent<ui::LevelPages>();
+  }
+  std::string starCounter() {
+    return world.get(parts.campaignPanel)->childAt({0, 2, 0})->getComponent<engine::Text>()->text;
+  }
+  int coins() { return save().getKey("Coin", 0); }
+  int diamonds() { return save().getKey("Diamond", 0); }
+  int gemsInBag() {
+    int total = 0;
+    for (const auto& g : nlohmann::json::parse(*save().getKey("GemBag")))
+      total += g.value("amount", 0);
+    return total;
+  }
+  void centreEntry(int entry) {
+    GameObject* entries = world.get(parts.center)->childAt({0, 0});
+    for (size_t i = 0; i < 3; ++i)
+      entries->child(i)->getComponent<engine::RectTransform>()->anchoredPosition.x =
+          (static_cast<float>(i) - static_cast<float>(entry)) * 700;
+  }
+
+  std::optional<Date> today = Date{5, 3, 2019};
+  screens::menu::MenuParts parts;
+  ui::MenuController* menu = nullptr;
+};
+
+TEST_F(MenuFixture, DailyCycleOverSeveralDays) {
+  struct Step {
+    const char* what;
+    std::optional<Date> date;
+    bool claim;  // tap today's tile, else just open the menu
+    const char* record;
+    bool panelOpens;  // shown after the step (a claim is made on the open panel)
+    int goldGained, diamondsGained;
+  };
+  const Step steps[] = {
+      {"first visit: day 1 waits", Date{5, 3, 2019}, false, "0_0_0", true, 0, 0},
+      {"claim day 1", Date{5, 3, 2019}, true, "05:03:2019_0_1", true, 1000, 0},
+      {"same day again", Date{5, 3, 2019}, false, "05:03:2019_0_1", false, 0, 0},
+      {"next day: day 2", Date{6, 3, 2019}, false, "06:03:2019_1_0", true, 0, 0},
+      {"unclaimed days later", Date{9, 3, 2019}, false, "06:03:2019_1_0", true, 0, 0},
+      {"claim day 2", Date{9, 3, 2019}, true, "09:03:2019_1_1", true, 0, 20},
+      {"clock cannot be read", std::nullopt, false, "09:03:2019_1_1", false, 0, 0},
+      {"an earlier date is a new day", Date{1, 1, 2019}, false, "01:01:2019_2_0", true, 0, 0},
+      {"claim day 3", Date{1, 1, 2019}, true, "01:01:2019_2_1", true, 5000, 0},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    today = s.date;
+    hide(parts.dailyPanel);
+    const int gold = coins(), gems = diamonds();
+    menu->loadDaily();
+    if (s.claim) {
+      const int current = core::readDailyRecord(daily())->index;
+      menu->getDaily(day(current)->handle());
+      seconds(5);
+    }
+    EXPECT_EQ(daily(), s.record);
+    EXPECT_EQ(world.get(parts.dailyPanel)->activeSelf(), s.panelOpens);
+    EXPECT_EQ(coins() - gold, s.goldGained);
+    EXPECT_EQ(diamonds() - gems, s.diamondsGained);
+    const auto record = core::readDailyRecord(daily());
+    for (int d = 0; d < 7; ++d) {
+      const bool isToday = d == record->index;
+      EXPECT_EQ(day(d)->child(0)->activeSelf(), isToday && !record->claimed) << "day " << d;
+      EXPECT_EQ(day(d)->child(2)->activeSelf(), d < record->index || (isToday && record->claimed))
+          << "day " << d;
+    }
+  }
+}
+
+TEST_F(MenuFixture, AfterDaySevenTheCycleStartsAgain) {
+  save().setKey("05:03:2019_6_1", "DailySave");
+  today = Date{6, 3, 2019};
+  menu->loadDaily();
+  EXPECT_EQ(daily(), "06:03:2019_0_0");
+  EXPECT_TRUE(day(0)->child(0)->activeSelf());
+  EXPECT_FALSE(day(6)->child(2)->activeSelf());
+}
+
+TEST_F(MenuFixture, OnlyTodaysUnclaimedTilePaysAndOnlyOnce) {
+  save().setKey("05:03:2019_1_0", "DailySave");
+  menu->loadDaily();
+  const int gems = diamonds();
+  menu->getDaily(day(0)->handle());  // an earlier day
+  menu->getDaily(day(3)->handle());  // a later day
+  EXPECT_EQ(daily(), "05:03:2019_1_0");
+  menu->getDaily(day(1)->handle());
+  menu->getDaily(day(1)->handle());  // again while the first claim's diamonds fly
+  EXPECT_EQ(daily(), "05:03:2019_1_1");
+  seconds(5);
+  EXPECT_EQ(diamonds() - gems, 20);
+  EXPECT_EQ(card()->childAt({9, 0, 0, 1})->getComponent<engine::Text>()->text, "+20");
+}
+
+TEST_F(MenuFixture, ClaimWithoutADateCountsAsADayGoneBy) {
+  save().setKey("05:03:2019_0_0", "DailySave");
+  today = std::nullopt;
+  menu->loadDaily();
+  EXPECT_EQ(menu->dateString, "");
+  menu->getDaily(day(0)->handle());
+  EXPECT_EQ(daily(), "0_0_1");
+  today = Date{5, 3, 2019};
+  menu->loadDaily();
+  EXPECT_EQ(daily(), "05:03:2019_1_0");
+}
+
+TEST_F(MenuFixture, ChestDaysPayOnePrizeOfTheirChest) {
+  struct Case {
+    int dayIndex;
+    int look;  // chest display child shown
+  };
+  for (const Case& c : {Case{4, 1}, Case{6, 2}}) {
+    for (int round = 0; round < 6; ++round) {
+      SCOPED_TRACE("day " + std::to_string(c.dayIndex + 1) + " round " + std::to_string(round));
+      save().setKey("05:03:2019_" + std::to_string(c.dayIndex) + "_0", "DailySave");
+      menu->loadDaily();
+      const int gold = coins(), gems = gemsInBag();
+      menu->getDaily(day(c.dayIndex)->handle());
+      GameObject* display = card()->child(10);
+      EXPECT_TRUE(display->activeSelf());
+      for (size_t look = 1; look <= 4; ++look)
+        EXPECT_EQ(display->child(look)->activeSelf(), static_cast<int>(look) == c.look);
+      seconds(5);
+      const bool paidGold = coins() > gold, paidGems = gemsInBag() > gems;
+      EXPECT_NE(paidGold, paidGems) << "exactly one prize";
+      if (paidGems) {
+        const std::string count =
+            card()->childAt({11, 0, 1, 0, 0})->getComponent<engine::Text>()->text;
+        EXPECT_EQ(count, "x" + std::to_string(gemsInBag() - gems));
+        const std::string sprite =
+            card()->childAt({11, 0, 1, 0})->getComponent<engine::Image>()->sprite;
+        EXPECT_NE(sprite.find("_Level3"), std::string::npos) << sprite;
+      } else {
+        EXPECT_EQ(card()->childAt({8, 0, 0, 1})->getComponent<engine::Text>()->text,
+                  "+" + std::to_string(coins() - gold));
+      }
+    }
+  }
+}
+
+TEST_F(MenuFixture, GemPrizesGoToTheBagByLevel) {
+  struct Case {
+    int k, level;
+  };
+  for (const Case& c : {Case{1, 1}, Case{2, 2}, Case{3, 3}, Case{4, 3}}) {
+    SCOPED_TRACE("prize " + std::to_string(c.k));
+    const auto before = nlohmann::json::parse(*save().getKey("GemBag"));
+    menu->setChest(c.k, 2);
+    const auto after = nlohmann::json::parse(*save().getKey("GemBag"));
+    int changed = -1;
+    for (size_t i = 0; i < after.size(); ++i)
+      if (after[i].value("amount", 0) != before[i].value("amount", 0))
+        changed = static_cast<int>(i);
+    ASSERT_GE(changed, 0);
+    EXPECT_EQ(after[static_cast<size_t>(changed)].value("amount", 0) -
+                  before[static_cast<size_t>(changed)].value("amount", 0),
+              2);
+    EXPECT_EQ(changed % 3 + 1, c.level);
+    EXPECT_GT(core::StaticVar::skillPercent[static_cast<size_t>(changed / 3)], 0)
+        << "only elements with a weight";
+    EXPECT_FALSE(card()->child(11)->activeSelf());
+    seconds(1.1f);
+    EXPECT_TRUE(card()->child(11)->activeSelf()) << "the gem notice shows a second later";
+    hide(card()->child(11)->handle());
+  }
+}
+
+TEST_F(MenuFixture, DamagedDailyRecordPaysNothingAndRestartsTomorrow) {
+  for (const char* bad : {"garbage", "05:03:2019_9_0", "05:03:2019_1_2", "a_b_c", "5:3:2019_1_0",
+                          "05:03:2019_1_0_1"}) {
+    SCOPED_TRACE(bad);
+    today = Date{5, 3, 2019};
+    save().setKey(bad, "DailySave");
+    hide(parts.dailyPanel);
+    const int gold = coins(), gems = diamonds();
+    testing::internal::CaptureStderr();
+    menu->loadDaily();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_EQ(daily(), "05:03:2019_6_1");
+    EXPECT_FALSE(world.get(parts.dailyPanel)->activeSelf());
+    menu->getDaily(day(6)->handle());
+    seconds(5);
+    EXPECT_EQ(coins(), gold);
+    EXPECT_EQ(diamonds(), gems);
+    today = Date{6, 3, 2019};
+    menu->loadDaily();
+    EXPECT_EQ(daily(), "06:03:2019_0_0");
+  }
+}
+
+TEST_F(MenuFixture, GetTimeFormatsTheClockOrGivesNothing) {
+  struct Case {
+    std::optional<Date> reading;
+    const char* expected;
+    bool logged;
+  };
+  const Case cases[] = {
+      {Date{5, 3, 2019}, "05:03:2019", false},
+      {Date{31, 12, 9999}, "31:12:9999", false},
+      {Date{1, 1, 1}, "01:01:0001", false},
+      {std::nullopt, "", false},
+      {Date{0, 3, 2019}, "", true},
+      {Date{5, 13, 2019}, "", true},
+      {Date{32, 1, 2019}, "", true},
+      {Date{5, 3, -4}, "", true},
+  };
+  for (const Case& c : cases) {
+    today = c.reading;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(menu->getTime(), c.expected);
+    EXPECT_EQ(!testing::internal::GetCapturedStderr().empty(), c.logged) << c.expected;
+  }
+  ui::MenuController::setDateReader(nullptr);
+  EXPECT_EQ(menu->getTime().size(), 10u) << "the device clock reads";
+}
+
+TEST_F(MenuFixture, LevelMapOpensOnTheHighestUnlockedLevelsPage) {
+  struct Case {
+    int stored;  // "LevelCampaign"
+    int page, lastPlayable;
+  };
+  const Case cases[] = {{16, 1, 17}, {0, 0, 1},      {14, 0, 15},      {15, 1, 16},
+                        {-5, 0, 1},  {299, 19, 300}, {100000, 19, 300}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("LevelCampaign " + std::to_string(c.stored));
+    save().setKey(c.stored, "LevelCampaign");
+    hide(parts.campaignPanel);
+    menu->loadLevelCampaign();
+    centreEntry(1);
+    menu->play(parts.center);
+    EXPECT_TRUE(world.get(parts.campaignPanel)->activeSelf());
+    EXPECT_EQ(pages().currentPage(), c.page);
+    EXPECT_TRUE(unlocked(c.lastPlayable));
+    EXPECT_TRUE(unlocked(1));
+    if (c.lastPlayable < 300) {
+      EXPECT_FALSE(unlocked(c.lastPlayable + 1));
+    }
+    EXPECT_EQ(level(c.lastPlayable)->childAt({0, 0})->getComponent<engine::Image>()->sprite,
+              "Sprites\\UI\\LevelButtonCurrent");
+  }
+}
+
+TEST_F(MenuFixture, OnlyUnlockedLevelsStart) {
+  save().setKey(16, "LevelCampaign");
+  menu->loadLevelCampaign();
+  core::DontDestroyOnload::instance->level = 3;
+  menu->loadLevel(level(18)->handle());
+  EXPECT_EQ(core::DontDestroyOnload::instance->level, 3) << "level 18 is locked";
+  EXPECT_FALSE(world.get(ui->blackBG)->activeSelf());
+  menu->loadLevel(level(17)->handle());
+  EXPECT_EQ(core::DontDestroyOnload::instance->level, 16);
+  EXPECT_TRUE(world.get(ui->blackBG)->activeSelf()) << "the screen change has begun";
+}
+
+TEST_F(MenuFixture, StarsShowWhatEachLevelWonAndSurviveADamagedRecord) {
+  save().setKey(40, "LevelCampaign");
+  nlohmann::json stars = nlohmann::json::parse(core::StaticVar::levelDefault);
+  stars[0]["Level"][0]["Star"] = 3;
+  stars[0]["Level"][14]["Star"] = 1;
+  stars[1]["Level"][2]["Star"] = 2;
+  save().setKey(stars.dump(), "LevelSave");
+  menu->loadLevelCampaign();
+  EXPECT_EQ(starsShown(1), 3);
+  EXPECT_EQ(starsShown(15), 1);
+  EXPECT_EQ(starsShown(18), 2);
+  EXPECT_EQ(starsShown(2), 0);
+
+  for (const char* bad : {"not json", "[]", R"([{"Level":[{"Star":3}]}])", "{}"}) {
+    SCOPED_TRACE(bad);
+    save().setKey(bad, "LevelSave");
+    testing::internal::CaptureStderr();
+    menu->loadLevelCampaign();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_EQ(starsShown(18), 0);
+    EXPECT_TRUE(unlocked(41));
+    EXPECT_EQ(save().getKey("LevelSave"), bad) << "left as stored";
+  }
+}
+
+TEST_F(MenuFixture, TwelveStarsBecomeTenDiamonds) {
+  save().setKey(25, "StarEarn");
+  menu->loadLevelCampaign();
+  EXPECT_EQ(starCounter(), "25/12");
+  struct Step {
+    int starsLeft, diamondsGained;
+    const char* counter;
+    bool panelShown;
+  };
+  for (const Step& s :
+       {Step{13, 10, "13/12", true}, Step{1, 10, "1/12", true}, Step{1, 0, "1/12", false}}) {
+    hide(parts.freeRuby);
+    const int gems = diamonds();
+    menu->earnStarCampaign();
+    EXPECT_EQ(save().getKey("StarEarn", 0), s.starsLeft);
+    EXPECT_EQ(starCounter(), s.counter);
+    EXPECT_EQ(world.get(parts.freeRuby)->activeSelf(), s.panelShown);
+    if (s.panelShown) {
+      EXPECT_EQ(
+          world.get(parts.freeRuby)->childAt({0, 0, 0, 1})->getComponent<engine::Text>()->text,
+          "+10");
+    }
+    seconds(5);
+    EXPECT_EQ(diamonds() - gems, s.diamondsGained);
+  }
+}
+
+TEST_F(MenuFixture, TheCarouselActsOnlyOnItsCentredEntry) {
+  struct Case {
+    const char* what;
+    float offset;  // entries' x from the rest position that centres the campaign
+    bool levelMap, comingSoon;
+  };
+  const Case cases[] = {
+      {"campaign", 0, true, false},        {"between campaign and survival", -350, false, false},
+      {"nearly centred", -4, true, false}, {"just off centre", -5, false, false},
+      {"survival", -700, false, true},     {"bird hunt, not in this build", 700, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    hide(parts.campaignPanel);
+    hide(parts.commingSoonPanel);
+    centreEntry(1);
+    for (GameObject* e : world.get(parts.center)->childAt({0, 0})->children())
+      e->getComponent<engine::RectTransform>()->anchoredPosition.x += c.offset;
+    menu->play(parts.center);
+    EXPECT_EQ(world.get(parts.campaignPanel)->activeSelf(), c.levelMap);
+    EXPECT_EQ(world.get(parts.commingSoonPanel)->activeSelf(), c.comingSoon);
+    EXPECT_FALSE(world.get(ui->blackBG)->activeSelf()) << "the menu stays";
+  }
+}
+
+TEST_F(MenuFixture, TheArrowsSlideOnePlaceAndStopAtTheEnds) {
+  GameObject* carousel = world.get(parts.center);
+  auto x = [&](size_t entry) {
+    return carousel->childAt({0, 0, entry})
+        ->getComponent<engine::RectTransform>()
+        ->anchoredPosition.x;
+  };
+  auto press = [&](const char* arrow) {
+    carousel->find(arrow)->getComponent<engine::Button>()->click();
+    seconds(0.5f);
+  };
+  press("NextMode");
+  EXPECT_FLOAT_EQ(x(2), 0);
+  press("NextMode");  // already at the last entry
+  EXPECT_FLOAT_EQ(x(2), 0);
+  press("PreviousMode");
+  press("PreviousMode");
+  EXPECT_FLOAT_EQ(x(0), 0);
+  press("PreviousMode");
+  EXPECT_FLOAT_EQ(x(0), 0);
+  carousel->find("NextMode")->getComponent<engine::Button>()->click();
+  seconds(0.1f);
+  menu->play(parts.center);  // mid-slide
+  EXPECT_FALSE(world.get(parts.campaignPanel)->activeSelf());
+  EXPECT_FALSE(world.get(parts.commingSoonPanel)->activeSelf());
+}
+
+}  // namespace
+}  // namespace uitest

@@ -1,0 +1,101 @@
+// MenuController: the main menu's mode choice, campaign level map, star exchange and the
+// seven-day daily reward with its chests.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/object/component.h"
+#include "engine/object/handle.h"
+#include "engine/object/single_instance.h"
+
+namespace ui {
+
+/// Lives on the menu's controllers object, next to the shop controller that answers the
+/// fly-to completions ("setActiveCoin", "setActiveDiamond") addressed to that object.
+///
+/// Level map (`campaignPanel`): child 0/0 is the page list (a LevelPages), its child 0 the
+/// pages, each holding 15 level buttons; a button's child 0/0 and child 1 show only while
+/// the level is unlocked, child 0/1 is its number, child 0/2 its lock, child 1/3..5 its
+/// stars. Child 0/2/0 is the star counter. Daily panel (`dailyPanel`) child 0: 0..6 the
+/// days (child 0 highlight, child 2 claimed mark), 8 gold notice (label 8/0/0/1), 9 diamond
+/// notice (9/0/0/1), 10 chest display (looks 1..4), 11 gem notice (picture 11/0/1/0, count
+/// 11/0/1/0/0).
+class MenuController : public engine::Component, public engine::SingleInstance<MenuController> {
+ public:
+  MenuController();
+
+  engine::ObjectHandle campaignPanel;
+  engine::ObjectHandle dailyPanel;
+  /// Today as checkDate() last read it, "dd:MM:yyyy"; empty until read.
+  std::string dateString;
+
+  /// Claims the instance; a second menu controller removes its own object.
+  void awake() override;
+  /// The level map fills in 0.5 s, the daily panel in 1 s; the menu track replaces the
+  /// battle's. Back from a battle the level map opens on that battle's page.
+  void start() override;
+
+  /// The carousel `g`'s centred entry: 1 the level map, 0 bird hunt, 2 coming soon; nothing
+  /// while it moves.
+  void play(engine::ObjectHandle g);
+  /// While the level map shows, opens it on the page of the highest unlocked level.
+  void setPageCampaign();
+  /// Starts the level of button `g` unless it is locked.
+  void loadLevel(engine::ObjectHandle g);
+  /// Numbers, locks and stars of every level button, and the star counter.
+  void loadLevelCampaign();
+  /// 12 stars become 10 diamonds.
+  void earnStarCampaign();
+  /// Once the first-play tutorial is over: the days' looks, and the panel opens by itself
+  /// while today's reward waits.
+  void loadDaily();
+  /// Moves the daily record on when a new day has come after a claim.
+  void checkDate();
+  /// Day entry `g` claims its reward when it is today's unclaimed one.
+  void getDaily(engine::ObjectHandle g);
+  /// 0 gold, 1 diamonds, 2 "Chest_1", 3 "Chest_2" (count 1).
+  void recevieDaily(int index, int count);
+  void chestDaily(const std::string& index);
+  /// Prize `k` of a chest: 0 gold, 1..4 gems of level 1, 2, 3, 3.
+  void setChest(int k, int countGem);
+  void activeNoticationChest();
+  void activeNoticationChestGold();
+  /// Today's local date, "dd:MM:yyyy"; empty when the clock cannot be read.
+  std::string getTime() const;
+
+  /// A calendar day as the device's clock gives it.
+  struct LocalDate {
+    int day = 0;
+    int month = 0;
+    int year = 0;
+  };
+  /// Where getTime() reads the date: tests set one; null restores the device clock. A
+  /// reader returning nullopt is a clock that cannot be read.
+  using DateReader = std::function<std::optional<LocalDate>()>;
+  static void setDateReader(DateReader reader);
+
+  /// Levels on the map: 20 pages of 15.
+  static constexpr int kLevels = 300;
+  static constexpr int kLevelsPerPage = 15;
+  static constexpr int kStarsPerExchange = 12;
+  static constexpr int kDiamondsPerExchange = 10;
+
+ private:
+  void addGemsToBag(int i, int count);
+  /// "LevelCampaign", brought into the map's range (logged once when it was not).
+  int unlockedLevel();
+  /// "StarEarn" followed by "/12" on the star counter.
+  void showStarCount();
+  void showLevelMapAt(int page);
+  /// The daily panel's card (dailyPanel child 0), or null.
+  engine::GameObject* dailyCard() const;
+  void showNotice(int child, bool shown);
+  void coinsToCounter(int amount, float delay);
+  void diamondsToCounter(int amount, float delay);
+
+  bool levelLogged_ = false;
+};
+
+}  // namespace ui
