@@ -1,6 +1,8 @@
 // HeroController: roster loading and saving, level and tier upgrades, gems on heroes.
 #include "heroes/hero_controller.h"
 
+#include "heroes/bag_controller.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -404,7 +406,9 @@ void HeroController::playUpgradeEffect() {
 }
 
 // Calls heroes::BagController::instance->loadBagUI() once the bag screen's controller exists.
-void HeroController::refreshBag() {}
+void HeroController::refreshBag() {
+  if (BagController* bag = BagController::instance) bag->loadBagUI();
+}
 
 ArcherData HeroController::chosenHero() const {
   for (const auto& h : heroListOwn)

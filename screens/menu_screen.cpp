@@ -6,21 +6,26 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
-#include "ui/level_pages.h"
 
 #include "core/mode.h"
 #include "core/prefaps_list.h"
+#include "engine/object/component_ref.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "heroes/bag_controller.h"
 #include "heroes/hero_controller.h"
 #include "screens/backdrop.h"
 #include "screens/campaign/campaign_effects.h"
+#include "screens/menu/bag_panel.h"
+#include "screens/menu/hero_panels.h"
 #include "screens/menu/menu_build.h"
 #include "screens/menu/menu_parts.h"
+#include "screens/menu/shop_panel.h"
 #include "screens/ui_build.h"
 #include "ui/menu_controller.h"
+#include "ui/shop_controller.h"
 #include "ui/ui_controller.h"
 
 namespace screens {
@@ -47,6 +52,7 @@ struct State {
   MenuBuild m;
   core::PrefapsList& prefabs;
   menu::MenuParts parts;
+  engine::ComponentRef<heroes::HeroController> heroes;
 };
 
 // Hands the controllers what the builders made.
@@ -54,6 +60,11 @@ void wire(State& state) {
   menu::wireMenuButtons(state.m, state.parts);
   wireUi(state.m.ui, state.parts);
   state.m.ui.rewardTarget = state.m.controllers.handle();
+  if (auto* shop = state.m.controllers.getComponent<ui::ShopController>())
+    shop->inforPanel = state.m.infoPanel;
+  heroes::BagController& bag = bagController(state.m);
+  bag.heroPanel = state.m.heroPanel;
+  if (heroes::HeroController* h = state.heroes.get()) bag.gemPicker = h->screen().gemPicker;
   if (auto* menu = state.m.controllers.getComponent<ui::MenuController>()) {
     menu->campaignPanel = state.parts.campaignPanel;
     menu->dailyPanel = state.parts.dailyPanel;
@@ -72,16 +83,17 @@ void buildMenuScreen(engine::ScreenBuild& build) {
   // Rewards burst out at the world origin: with this camera, the middle of the screen.
   world.create("Camera", &root).addComponent<engine::Camera>();
   auto& prefabs = world.create("PrefapsList", &root).addComponent<core::PrefapsList>();
-  world.create("HeroController", &root).addComponent<heroes::HeroController>();
+  auto& heroes = world.create("HeroController", &root).addComponent<heroes::HeroController>();
   auto& ui = world.create("UIController", &root).addComponent<ui::UIController>();
   // The shop controller joins the menu controller here: fly-to completions reach both.
   engine::GameObject& controllers = world.create("MenuController", &root);
   controllers.addComponent<ui::MenuController>();
+  controllers.addComponent<ui::ShopController>();
   engine::GameObject& canvas = world.create("Canvas", &root);
   canvas.addComponent<engine::Canvas>();
 
   auto state = std::make_shared<State>(
-      State{MenuBuild{build, world, canvas, ui, controllers, {}, {}, {}, {}}, prefabs, {}});
+      State{MenuBuild{build, world, canvas, ui, controllers, {}, {}, {}, {}}, prefabs, {}, heroes});
 
   build.preload({"Sprites\\Background\\Sky", "Sprites\\Background\\HillsFar",
                  "Sprites\\Background\\HillsNear", "Sprites\\UI\\Logo", "Sprites\\Mode\\Campaign",
@@ -101,11 +113,12 @@ void buildMenuScreen(engine::ScreenBuild& build) {
     menu::buildSettingsPanel(state->m, state->parts);
   });
 
-  // ---- The other controllers' panels go here, over the menu and under its overlays: ----
-  //   buildShopPanels(state->m);   fills m.shopPanel
-  //   buildHeroPanels(state->m);   fills m.heroPanel and m.infoPanel
-  //   buildBagPanels(state->m);    fills m.bagPanel
-  // ----
+  // The other controllers' panels, over the menu and under its overlays.
+  build.step([state] {
+    buildShopPanels(state->m);
+    if (heroes::HeroController* h = state->heroes.get()) buildHeroPanels(state->m, *h);
+    buildBagPanels(state->m);
+  });
 
   build.step([state] { menu::buildMenuOverlays(state->m, state->parts); });
   build.preload({"Sprites\\UI\\IconGold", "Sprites\\UI\\IconDiamond", "Sprites\\Effect\\CoinPiece",

@@ -21,6 +21,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "heroes/bag_controller.h"
 #include "heroes/hero_controller.h"
 #include "ui/level_pages.h"
 #include "ui/sound_controller.h"
@@ -466,8 +467,11 @@ void MenuController::activeNoticationChestGold() {
 }
 
 void MenuController::addGemsToBag(int i, int count) {
-  // The bag's own addGem (heroes::BagController) replaces this once the bag screen is in.
-  if (heroes::HeroController* heroes = heroes::HeroController::instance) heroes->addGem(i, count);
+  // Through the bag, which redraws its grids; straight into the store on a screen without one.
+  if (heroes::BagController* bag = heroes::BagController::instance)
+    bag->addGem(i, count);
+  else if (heroes::HeroController* heroes = heroes::HeroController::instance)
+    heroes->addGem(i, count);
 }
 
 }  // namespace ui

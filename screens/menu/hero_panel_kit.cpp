@@ -3,24 +3,20 @@
 
 #include <algorithm>
 
-#include "core/static_var.h"
+#include "engine/log.h"
 #include "engine/object/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "heroes/bag_controller.h"
 #include "screens/campaign/hud_widgets.h"
 #include "screens/palette.h"
 #include "screens/ui_build.h"
 #include "ui/popup_panel.h"
-#include "ui/tutorial_steps.h"
 #include "ui/ui_controller.h"
 
 namespace screens::menu {
 
-namespace {
-constexpr int kSoundButton = 0;
-constexpr int kPutIn = -3;
-constexpr int kTutorialGemSet = 23;
-}  // namespace
+namespace {}  // namespace
 
 engine::GameObject& modal(engine::GameObject& parent, std::string name, float dim) {
   engine::GameObject& m = uiStretch(parent, std::move(name));
@@ -62,41 +58,13 @@ void bindByName(engine::GameObject& button, engine::ObjectHandle target, std::st
   };
 }
 
-// Until BagController is on the menu, its four operations are done here the way it does them.
+// The bag controller answers the hero panels' gem and choice buttons.
 void bagOperation(const HeroPanelLinks& links, const std::string& op,
                   engine::ObjectHandle pressed) {
-  heroes::HeroController* c = links.heroes.get();
-  ui::UIController* u = links.ui.get();
-  const engine::GameObject* g = links.world->get(pressed);
-  if (!c || !u || !g) return;
-  const std::string name = g->name();
-  if (op == "sellectHero") {
-    c->sellectHero(name);
-  } else if (op == "sellectSwitch") {
-    u->onMusic(kSoundButton);
-    const auto hero = c->findHero(c->shownHero());
-    if (!hero) return;
-    if (static_cast<int>(hero->gem.size() / 3) >= hero->rareLevel) {
-      u->setNoticationText("You need to unlock more skills to install more jewels !!!");
-      return;
-    }
-    if (engine::GameObject* picker = links.world->get(c->screen().gemPicker)) {
-      picker->setActive(true);
-      c->loadInfo_2UI();
-    }
-  } else if (op == "switchAddGem") {
-    const auto& ids = core::StaticVar::gemID;
-    const auto at = std::find(ids.begin(), ids.end(), name);
-    if (at == ids.end() || !c->checkGem(static_cast<int>(at - ids.begin()), 3)) {
-      u->setNoticationText("You have not enough 3 jewels of the same type !!!");
-      return;
-    }
-    u->onMusic(kSoundButton);
-    c->switchGem(c->shownHero(), name, kPutIn);
-    ui::setTutorial(kTutorialGemSet);
-  } else if (op == "switchRemoveGem") {
-    c->switchGem(c->shownHero(), name, 1);
-  }
+  if (heroes::BagController* bag = heroes::BagController::instance)
+    bag->gameObject().sendMessage(op, engine::Value(pressed));
+  else
+    engine::logError("MENU", "no bag controller on this screen for '" + op + "'");
 }
 
 }  // namespace screens::menu

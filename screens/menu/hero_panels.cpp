@@ -20,6 +20,7 @@
 #include "screens/menu/hero_panel_kit.h"
 #include "screens/palette.h"
 #include "screens/ui_build.h"
+#include "ui/chain_lock.h"
 #include "ui/ui_controller.h"
 
 namespace screens {
@@ -90,9 +91,13 @@ heroes::HeroCardRefs heroCard(const menu::HeroPanelLinks& links, engine::GameObj
                 {84, 84}, kWhite, "Sprites\\Skill\\SkillLock")
             .handle();
   // 5
+  // 5/0 shades the portrait, 5/1 is the chained padlock that plays "unlock" when bought.
   engine::GameObject& lock = uiNode(card, "Lock", {0, -118}, {260, 300});
-  uiImage(lock, "Chains", {0, 0}, {250, 290}, {1, 1, 1, 0.95f}, "Sprites\\UI\\Chains");
-  uiImage(lock, "Padlock", {0, 10}, {120, 120}, kWhite, "Sprites\\UI\\Lock");
+  uiImage(lock, "Shade", {0, 0}, {250, 290}, {0, 0, 0, 0.25f}, "Sprites\\UI\\PanelDark");
+  engine::GameObject& chains = uiNode(lock, "Chained", {0, 0}, {260, 300});
+  chains.addComponent<ui::ChainLock>();
+  uiImage(chains, "Chains", {0, 0}, {250, 290}, {1, 1, 1, 0.95f}, "Sprites\\UI\\Chains");
+  uiImage(chains, "Padlock", {0, 10}, {120, 120}, kWhite, "Sprites\\UI\\Lock");
   refs.lock = lock.handle();
   // 6
   engine::GameObject& level =

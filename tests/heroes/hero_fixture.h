@@ -25,7 +25,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_input.h"
+#include "heroes/bag_controller.h"
 #include "heroes/hero_controller.h"
+#include "screens/menu/bag_panel.h"
 #include "screens/menu/hero_panels.h"
 #include "screens/menu/menu_build.h"
 #include "ui/sound_controller.h"
@@ -70,6 +72,10 @@ class HeroFixture : public ::testing::Test {
     screens::buildHeroPanels(m, c);
     heroPanel = m.heroPanel;
     infoPanel = m.infoPanel;
+    // The bag controller answers the cards' and the gem picker's buttons.
+    BagController& bag = screens::bagController(m);
+    bag.heroPanel = m.heroPanel;
+    bag.gemPicker = c.screen().gemPicker;
     return c;
   }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/heroes/hero_fixture.h"
+#include "ui/chain_lock.h"
 
 namespace heroes::testing {
 namespace {
@@ -149,7 +150,8 @@ TEST_F(HeroScreens, CardsShowOwnershipPricesAndTheChosenHero) {
     EXPECT_EQ(obj(r.infoButton).activeSelf(), k.owned);
     EXPECT_EQ(obj(r.priceBox).activeSelf(), !k.owned);
     EXPECT_EQ(obj(r.lock).activeSelf(), !k.owned);
-    EXPECT_EQ(obj(r.card).child(5)->child(1)->name(), "Padlock") << "the shop opens it";
+    EXPECT_NE(obj(r.card).child(5)->child(1)->getComponent<ui::ChainLock>(), nullptr)
+        << "the shop plays its unlock";
     EXPECT_EQ(obj(r.chosenMarker).activeSelf(), k.chosen);
     EXPECT_EQ(spriteOf(r.card), k.chosen ? "Sprites\\UI\\PanelBlue" : "Sprites\\UI\\PanelGray");
     if (k.owned) continue;

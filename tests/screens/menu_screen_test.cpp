@@ -101,13 +101,14 @@ TEST_F(MenuScreen, HandsEveryReferenceToItsControllers) {
   EXPECT_EQ(obj(ui->goldText)->getComponent<engine::Text>()->text,
             std::to_string(core::SaveGame::instance->getKey("Coin", 0)));
   EXPECT_FALSE(shown(ui->blackBG)) << "the cover has lifted";
-  // No panel of the hero, bag, shop or missions screens here: their buttons stay hidden.
-  for (const char* name : {"HeroButton", "BagButton", "ShopButton", "MissionButton"}) {
+  // The missions panel is not on the menu yet: its button stays hidden; the others show.
+  for (auto [name, shownNow] : {std::pair{"HeroButton", true}, std::pair{"BagButton", true},
+                                std::pair{"ShopButton", true}, std::pair{"MissionButton", false}}) {
     GameObject* b = nullptr;
     for (GameObject* top : world.roots())
       if (!b) b = top->findDeep(name);
     ASSERT_NE(b, nullptr) << name;
-    EXPECT_FALSE(b->activeInHierarchy()) << name;
+    EXPECT_EQ(b->activeInHierarchy(), shownNow) << name;
   }
 }
 
