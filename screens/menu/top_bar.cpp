@@ -35,10 +35,13 @@ void buildTopBar(MenuBuild& m, MenuParts& parts) {
     float x;
     engine::ObjectHandle* text;
     engine::ObjectHandle* pool;
+    float textX;  // the amount sits between the icon and the pill's end (or its + button)
+    float textWidth;
   };
   for (const Row& r :
-       {Row{"Gold", "Sprites\\UI\\IconGold", -352, &parts.goldText, &parts.poolGold},
-        Row{"Diamond", "Sprites\\UI\\IconDiamond", -28, &parts.diamondText, &parts.poolDiamond}}) {
+       {Row{"Gold", "Sprites\\UI\\IconGold", -352, &parts.goldText, &parts.poolGold, 32, 200},
+        Row{"Diamond", "Sprites\\UI\\IconDiamond", -28, &parts.diamondText, &parts.poolDiamond, 2,
+            170}}) {
     engine::GameObject& pill = battle::anchored(m.canvas, r.name, {1, 0}, {r.x, 30}, {300, 84});
     auto& bg = pill.addComponent<engine::Image>();
     bg.sprite = "Sprites\\UI\\PanelDark";
@@ -47,7 +50,8 @@ void buildTopBar(MenuBuild& m, MenuParts& parts) {
         .getComponent<engine::Image>()
         ->preserveAspect = true;
     *r.text =
-        battle::label(pill, "Amount", {-4, 0}, {150, 70}, "0", 46, palette::kCream, 3).handle();
+        battle::label(pill, "Amount", {r.textX, 0}, {r.textWidth, 70}, "0", 42, palette::kCream, 3)
+            .handle();
     engine::GameObject& pool = uiNode(pill, "Spend", {0, 0}, {300, 84});
     for (int i = 0; i < kSpendLabels; ++i) {
       engine::GameObject& s =
