@@ -6,9 +6,11 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/mode.h"
 #include "core/prefaps_list.h"
+#include "core/static_var.h"
 #include "engine/object/component_ref.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
@@ -123,6 +125,16 @@ void buildMenuScreen(engine::ScreenBuild& build) {
   build.step([state] { menu::buildMenuOverlays(state->m, state->parts); });
   build.preload({"Sprites\\UI\\IconGold", "Sprites\\UI\\IconDiamond", "Sprites\\Effect\\CoinPiece",
                  "Sprites\\Effect\\DiamondPiece", "Sprites\\UI\\LevelButtonCurrent"});
+  // What the bag, the bench and the gem picker show once gems move.
+  std::vector<std::string> gems;
+  for (const std::string& id : core::StaticVar::gemID) {
+    const std::string element = id.substr(4, id.rfind('_') - 4);
+    const std::string level = id.substr(id.rfind('_') + 1);
+    gems.push_back("Sprites\\Gem\\" + id);
+    gems.push_back("Sprites\\GemCircle\\GemCircle_" + element + "_" + level);
+    gems.push_back("Sprites\\Skill\\Skill_" + element + "_" + level);
+  }
+  build.preload(std::move(gems));
   build.preloadTreeImages();
   // The wiring makes no images and comes after the tree's preload (which queues itself last),
   // so the loading bar shows full on the frame before the menu does.
