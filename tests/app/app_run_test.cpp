@@ -19,78 +19,17 @@
 #include <utility>
 #include <vector>
 
+#include "tests/app/app_runner.h"
+
 namespace {
 
 namespace fs = std::filesystem;
-
-struct RunResult {
-  int exitCode = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string quote(const std::string& s) {
-  std::string q = "'";
-  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
-
-std::string readBytes(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-std::vector<std::string> lines(const std::string& text) {
-  std::vector<std::string> out;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    out.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  return out;
-}
-
-// A stored value as (kind, value as text), read with plain sqlite3 as a player's tool would.
-std::optional<std::pair<std::string, std::string>> storedValue(const fs::path& db,
-                                                               const std::string& key) {
-  sqlite3* h = nullptr;
-  std::optional<std::pair<std::string, std::string>> result;
-  if (sqlite3_open_v2(db.c_str(), &h, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-    ADD_FAILURE() << "cannot open " << db << ": " << sqlite3_errmsg(h);
-    sqlite3_close(h);
-    return result;
-  }
-  sqlite3_stmt* st = nullptr;
-  if (sqlite3_prepare_v2(h, "SELECT kind, value FROM store WHERE key = ?", -1, &st, nullptr) !=
-      SQLITE_OK) {
-    ADD_FAILURE() << sqlite3_errmsg(h);
-  } else {
-    sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-    if (sqlite3_step(st) == SQLITE_ROW) {
-      auto text = [&](int col) {
-        const unsigned char* t = sqlite3_column_text(st, col);
-        return t ? std::string(reinterpret_cast<const char*>(t)) : std::string();
-      };
-      result = std::make_pair(text(0), text(1));
-    }
-  }
-  sqlite3_finalize(st);
-  sqlite3_close(h);
-  return result;
-}
-
-void execSql(const fs::path& db, const std::string& sql) {
-  sqlite3* h = nullptr;
-  ASSERT_EQ(sqlite3_open(db.c_str(), &h), SQLITE_OK);
-  char* err = nullptr;
-  EXPECT_EQ(sqlite3_exec(h, sql.c_str(), nullptr, nullptr, &err), SQLITE_OK) << (err ? err : "");
-  sqlite3_free(err);
-  sqlite3_close(h);
-}
-
-using Stored = std::pair<std::string, std::string>;
+using apptest::execSql;
+using apptest::lines;
+using apptest::readBytes;
+using apptest::RunResult;
+using apptest::Stored;
+using apptest::storedValue;
 
 class AppRun : public testing::Test {
  protected:
@@ -104,27 +43,7 @@ class AppRun : public testing::Test {
   void TearDown() override { fs::remove_all(dir); }
 
   RunResult run(const std::vector<std::string>& args, bool unprivileged = false) {
-    const fs::path errFile = dir / "stderr.txt";
-    std::string cmd = quote(BOWRIDER_EXE);
-    // Root reads and writes any file: permission cases run as nobody.
-    if (unprivileged && geteuid() == 0)
-      cmd = "setpriv --reuid=65534 --regid=65534 --clear-groups " + cmd;
-    for (const std::string& a : args) cmd += " " + quote(a);
-    cmd += " 2>" + quote(errFile.string()) + " </dev/null";
-    RunResult r;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) {
-      ADD_FAILURE() << "cannot start " << cmd;
-      return r;
-    }
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-    const int status = pclose(p);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.err = readBytes(errFile);
-    fs::remove(errFile);
-    return r;
+    return apptest::runGame(dir, args, unprivileged);
   }
 
   RunResult play(double seconds = 2) {

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/app/app_runner.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -22,28 +24,9 @@ constexpr const char* kPauseMenu = "PausePanel/Buttons/Menu";
 // Level 2 has no first-play lessons that hide the pause button.
 constexpr const char* kLevel = "2";
 
-std::string quote(const std::string& s) {
-  std::string q = "'";
-  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
-
-std::string readBytes(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-std::vector<std::string> lines(const std::string& text) {
-  std::vector<std::string> out;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    out.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  return out;
-}
+using apptest::lines;
+using apptest::readBytes;
+using apptest::RunResult;
 
 std::vector<std::string> starting(const std::string& text, const std::string& prefix) {
   std::vector<std::string> out;
@@ -51,11 +34,6 @@ std::vector<std::string> starting(const std::string& text, const std::string& pr
     if (l.rfind(prefix, 0) == 0) out.push_back(l);
   return out;
 }
-
-struct RunResult {
-  int exitCode = -1;
-  std::string out, err;
-};
 
 class AppScript : public testing::Test {
  protected:
@@ -74,26 +52,7 @@ class AppScript : public testing::Test {
     return file;
   }
 
-  RunResult run(const std::vector<std::string>& args) {
-    const fs::path errFile = dir / "stderr.txt";
-    std::string cmd = quote(BOWRIDER_EXE);
-    for (const std::string& a : args) cmd += " " + quote(a);
-    cmd += " 2>" + quote(errFile.string()) + " </dev/null";
-    RunResult r;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) {
-      ADD_FAILURE() << "cannot start " << cmd;
-      return r;
-    }
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-    const int status = pclose(p);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.err = readBytes(errFile);
-    fs::remove(errFile);
-    return r;
-  }
+  RunResult run(const std::vector<std::string>& args) { return apptest::runGame(dir, args); }
 
   /// A headless battle at kLevel driven by `script`, with `extra` flags.
   RunResult battle(const std::string& script, std::vector<std::string> extra = {}) {
