@@ -117,9 +117,10 @@ void buildMenuScreen(engine::ScreenBuild& build) {
 
   // The other controllers' panels, over the menu and under its overlays.
   build.step([state] {
-    buildShopPanels(state->m);
+    // The shop goes last: its prize and new-hero notices also show over the hero list.
     if (heroes::HeroController* h = state->heroes.get()) buildHeroPanels(state->m, *h);
     buildBagPanels(state->m);
+    buildShopPanels(state->m);
   });
 
   build.step([state] { menu::buildMenuOverlays(state->m, state->parts); });

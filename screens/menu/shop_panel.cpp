@@ -303,7 +303,7 @@ GameObject& goldNotice(GameObject& canvas) {
 // portraits by hero id.
 GameObject& heroNotice(GameObject& canvas, ui::UIController& ui) {
   GameObject& panel = modal(canvas, "NoticationCharacter", 0.6f, false);
-  GameObject& card = uiImage(panel, "Card", {0, 0}, {760, 680}, kWhite, "Sprites\\UI\\PanelCream");
+  GameObject& card = uiImage(panel, "Card", {0, 50}, {760, 680}, kWhite, "Sprites\\UI\\PanelCream");
   GameObject& nameRow = uiNode(card, "NameRow", {0, 170}, {700, 90});
   label(nameRow, "Name", {0, 0}, {700, 90}, "", 64, palette::kGold, 5);
   ribbon(card, "Sprites\\UI\\Ribbon", -330, "NEW HERO!");

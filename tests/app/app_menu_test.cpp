@@ -248,4 +248,21 @@ TEST_F(AppMenu, TheMapStartsTheChosenLevelAndTheBattleComesBackToItsPage) {
   EXPECT_FALSE(listed(secondList, out.end(), "/Level_41"));
 }
 
+TEST_F(AppMenu, BuyingFromTheHeroListShowsTheNewHeroOverIt) {
+  const RunResult r = script(
+      "expect-screen Menu\n"
+      "wait 1.5\n"
+      "press DailyPanel/Card/Frame/CloseButton\n"
+      "press HeroButton\n"
+      "wait 1\n"
+      "press Archer_2/PriceBox/BuyGold\n"
+      "wait 2\n"
+      "press NoticationCharacter/Card/Ok\n"
+      "wait 0.5\n"
+      "press Archer_2/InfoButton\n");
+  EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+  EXPECT_EQ(text("CharacterOwn"), "Archer_1,Archer_2");
+  EXPECT_EQ(number("Coin"), kGold - 12000);
+}
+
 }  // namespace
