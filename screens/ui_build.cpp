@@ -30,6 +30,14 @@ engine::GameObject& uiImage(engine::GameObject& parent, std::string name, engine
   return o;
 }
 
+engine::GameObject& uiPicture(engine::GameObject& parent, std::string name, engine::Vec2 pos,
+                              engine::Vec2 size, std::string sprite) {
+  engine::GameObject& o =
+      uiImage(parent, std::move(name), pos, size, {1, 1, 1, 1}, std::move(sprite));
+  o.getComponent<engine::Image>()->preserveAspect = true;
+  return o;
+}
+
 engine::GameObject& uiText(engine::GameObject& parent, std::string name, engine::Vec2 pos,
                            engine::Vec2 size, std::string text, float fontSize, engine::Color color,
                            engine::TextAlign align) {

@@ -16,6 +16,9 @@ engine::GameObject& uiNode(engine::GameObject& parent, std::string name, engine:
 engine::GameObject& uiStretch(engine::GameObject& parent, std::string name);
 engine::GameObject& uiImage(engine::GameObject& parent, std::string name, engine::Vec2 pos,
                             engine::Vec2 size, engine::Color color, std::string sprite = {});
+/// An image that keeps its sprite's proportions inside `size`, drawn as painted (white tint).
+engine::GameObject& uiPicture(engine::GameObject& parent, std::string name, engine::Vec2 pos,
+                              engine::Vec2 size, std::string sprite);
 engine::GameObject& uiText(engine::GameObject& parent, std::string name, engine::Vec2 pos,
                            engine::Vec2 size, std::string text, float fontSize, engine::Color color,
                            engine::TextAlign align = engine::TextAlign::Center);

@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "heroes/bag_controller.h"
 #include "screens/campaign/hud_widgets.h"
+#include "screens/menu/menu_widgets.h"
 #include "screens/palette.h"
 #include "screens/ui_build.h"
 #include "ui/pop_in_on_show.h"
@@ -30,25 +31,9 @@ constexpr engine::Color kWhite{1, 1, 1, 1};
 constexpr float kTopStrip = 110;
 constexpr int kPerPage = heroes::BagController::kCellsPerPage;
 
-GameObject& picture(GameObject& parent, std::string name, engine::Vec2 pos, engine::Vec2 size,
-                    std::string sprite) {
-  GameObject& o = uiImage(parent, std::move(name), pos, size, kWhite, std::move(sprite));
-  o.getComponent<engine::Image>()->preserveAspect = true;
-  return o;
-}
-
 /// An empty picture the controller fills: no sprite, no size, named by `name`.
 GameObject& slotPicture(GameObject& parent, std::string name, engine::Vec2 pos) {
   return uiImage(parent, std::move(name), pos, {0, 0}, kWhite);
-}
-
-void bind(GameObject& button, engine::ObjectHandle target, const char* op,
-          engine::ObjectHandle arg) {
-  auto* b = button.getComponent<engine::Button>();
-  if (!b) b = &button.addComponent<engine::Button>();
-  b->target = target;
-  b->operation = op;
-  b->argument = arg;
 }
 
 GameObject& ribbon(GameObject& parent, const char* sprite, float y, const std::string& title) {
@@ -117,7 +102,7 @@ GameObject& bagSection(GameObject& card, heroes::BagController& bag, ui::UIContr
       GameObject& cell = uiImage(p, std::to_string(c), at[static_cast<size_t>(i)], {148, 148},
                                  {0, 1, 0, 0}, "Sprites\\UI\\PanelGray");
       cell.getComponent<engine::Image>()->raycastTarget = true;
-      bind(cell, target, "bagInfo", cell.handle());
+      menu::bindOperation(cell, target, "bagInfo", cell.handle());
       slotPicture(cell, std::to_string(c), {0, -8});
       GameObject& count = label(cell, "Count", {30, 52}, {110, 44}, "", 32, palette::kCream, 3);
       count.getComponent<engine::Text>()->alignment = engine::TextAlign::Right;
@@ -164,7 +149,8 @@ GameObject& craftSection(GameObject& card, heroes::BagController& bag, ui::UICon
   for (float x : {-110.f, 110.f})
     label(bench, "Plus", {x, -160}, {60, 60}, "+", 64, palette::kCream, 4);
   label(bench, "Arrow", {0, -50}, {80, 70}, "=", 64, palette::kCream, 4);
-  GameObject& glow = picture(bench, "CraftEffect", spots[3], {380, 380}, "Sprites\\UI\\CraftGlow");
+  GameObject& glow =
+      uiPicture(bench, "CraftEffect", spots[3], {380, 380}, "Sprites\\UI\\CraftGlow");
   glow.addComponent<ui::PopInOnShow>().from = {0.2f, 0.2f};
   glow.addComponent<ui::PopupPanel>().hideAfter = 1.2f;
   glow.setActive(false);
@@ -174,10 +160,10 @@ GameObject& craftSection(GameObject& card, heroes::BagController& bag, ui::UICon
   bag.board = board.handle();
   GameObject& craft =
       wideButton(bench, "CraftButton", "Sprites\\UI\\ButtonOrange", {0, 270}, {400, 110}, "", {});
-  bind(craft, target, "craftGem", board.handle());
+  menu::bindOperation(craft, target, "craftGem", board.handle());
   label(craft, "Title", {-80, -4}, {200, 90}, "CRAFT", 46, palette::kCream, 4);
   GameObject& price = uiNode(craft, "Price", {95, -4}, {170, 80});
-  picture(price, "Coin", {-40, 0}, {54, 54}, "Sprites\\UI\\IconGold");
+  uiPicture(price, "Coin", {-40, 0}, {54, 54}, "Sprites\\UI\\IconGold");
   label(price, "Amount", {30, 0}, {110, 70}, std::to_string(heroes::BagController::kCraftPrice), 36,
         palette::kGold, 3);
 
@@ -189,7 +175,7 @@ GameObject& craftSection(GameObject& card, heroes::BagController& bag, ui::UICon
       GameObject& icon =
           slotPicture(p, std::to_string(page * kPerPage + i), at[static_cast<size_t>(i)]);
       icon.getComponent<engine::Image>()->raycastTarget = true;
-      bind(icon, target, "craftAddGem", icon.handle());
+      menu::bindOperation(icon, target, "craftAddGem", icon.handle());
       // The output waits hidden until a gem is chosen for the bench.
       icon.getComponent<engine::Button>()->onClick = [&w, output] {
         if (GameObject* o = w.get(output)) o->setActive(true);
@@ -217,7 +203,7 @@ GameObject& craftSection(GameObject& card, heroes::BagController& bag, ui::UICon
   GameObject& box =
       uiImage(received, "Card", {0, 40}, {620, 560}, kWhite, "Sprites\\UI\\PanelCream");
   ribbon(box, "Sprites\\UI\\Ribbon", -250, "CRAFTED!");
-  picture(box, "Shine", {0, -10}, {400, 400}, "Sprites\\UI\\Shine");
+  uiPicture(box, "Shine", {0, -10}, {400, 400}, "Sprites\\UI\\Shine");
   GameObject& holder = uiNode(box, "Gem", {0, -10}, {10, 10});
   holder.transform().localScale = {1.8f, 1.8f, 1};
   bag.receivedImage = slotPicture(holder, "Image", {0, 0}).handle();

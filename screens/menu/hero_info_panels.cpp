@@ -42,25 +42,17 @@ class PickerViews : public engine::Component {
   }
 };
 
-engine::GameObject& picture(engine::GameObject& parent, std::string name, engine::Vec2 pos,
-                            engine::Vec2 size, std::string sprite) {
-  engine::GameObject& p = uiImage(parent, std::move(name), pos, size, kWhite, std::move(sprite));
-  p.getComponent<engine::Image>()->preserveAspect = true;
-  return p;
-}
-
 engine::GameObject& inkText(engine::GameObject& parent, std::string name, engine::Vec2 pos,
                             engine::Vec2 size, const std::string& text, float fontSize) {
   return uiText(parent, std::move(name), pos, size, text, fontSize, kInk);
 }
 
-void heroColumn(const HeroPanelLinks& links, engine::GameObject& card,
-                heroes::HeroScreenRefs& refs) {
+void heroColumn(engine::GameObject& card, heroes::HeroScreenRefs& refs) {
   engine::GameObject& col = uiNode(card, "Hero", {-560, 10}, {440, 860});
   // Behind the portrait: each upgrade flashes one of these.
   engine::GameObject& effects = uiNode(col, "UpgradeEffects", {0, -190}, {480, 480});
   for (int i = 0; i < kUpgradeEffects; ++i) {
-    engine::GameObject& e = picture(effects, "Shine", {0, 0}, {480, 480}, "Sprites\\UI\\Shine");
+    engine::GameObject& e = uiPicture(effects, "Shine", {0, 0}, {480, 480}, "Sprites\\UI\\Shine");
     e.addComponent<ui::PopInOnShow>().from = {0.3f, 0.3f};
     e.setActive(false);
     refs.upgradeEffects.push_back(e.handle());
@@ -69,7 +61,7 @@ void heroColumn(const HeroPanelLinks& links, engine::GameObject& card,
   engine::GameObject& portraits = uiNode(col, "Portraits", {0, -190}, {300, 300});
   for (int i = 1; i <= kHeroes; ++i) {
     const std::string id = "Archer_" + std::to_string(i);
-    picture(portraits, id, {0, 0}, {300, 300}, "Sprites\\Characters\\" + id + "\\Portrait")
+    uiPicture(portraits, id, {0, 0}, {300, 300}, "Sprites\\Characters\\" + id + "\\Portrait")
         .setActive(false);
   }
   refs.portraits = portraits.handle();
@@ -78,13 +70,13 @@ void heroColumn(const HeroPanelLinks& links, engine::GameObject& card,
   refs.levelLabel = inkText(col, "Level", {0, 122}, {300, 60}, "1/10", 50).handle();
   for (int k = 0; k < 3; ++k)
     refs.skillIcons[static_cast<size_t>(k)] =
-        picture(col, "Skill" + std::to_string(k), {-120.f + 120.f * static_cast<float>(k), 220},
-                {104, 104}, "Sprites\\Skill\\SkillLock")
+        uiPicture(col, "Skill" + std::to_string(k), {-120.f + 120.f * static_cast<float>(k), 220},
+                  {104, 104}, "Sprites\\Skill\\SkillLock")
             .handle();
   engine::GameObject& gems =
       wideButton(col, "GemButton", "Sprites\\UI\\ButtonPurple", {0, 350}, {340, 104}, "JEWELS", {});
-  gems.getComponent<engine::Button>()->onClick = [links, h = gems.handle()] {
-    bagOperation(links, "sellectSwitch", h);
+  gems.getComponent<engine::Button>()->onClick = [h = gems.handle()] {
+    bagOperation("sellectSwitch", h);
   };
 }
 
@@ -93,7 +85,7 @@ engine::GameObject& statRow(engine::GameObject& view, const char* name, float y,
                             engine::ObjectHandle& gain) {
   engine::GameObject& row =
       uiImage(view, name, {0, y}, {1040, 130}, {1, 1, 1, 0.9f}, "Sprites\\UI\\PanelGray");
-  picture(row, "Icon", {-440, 0}, {96, 96}, icon);
+  uiPicture(row, "Icon", {-440, 0}, {96, 96}, icon);
   engine::GameObject& c = inkText(row, "Caption", {-220, 0}, {300, 70}, caption, 40);
   c.getComponent<engine::Text>()->alignment = engine::TextAlign::Left;
   value = inkText(row, "Value", {140, 0}, {240, 90}, "0", 64).handle();
@@ -109,9 +101,9 @@ void upgradeBox(const HeroPanelLinks& links, engine::GameObject& view, const cha
   engine::GameObject& box = uiImage(view, name, {x, 170}, {500, 390}, kWhite,
                                     x < 0 ? "Sprites\\UI\\PanelBlue" : "Sprites\\UI\\PanelPurple");
   label(box, "Title", {0, -135}, {440, 70}, title, 46, palette::kCream, 4);
-  coin = picture(box, "Coin", {-170, -30}, {70, 70}, "Sprites\\UI\\IconGold").handle();
+  coin = uiPicture(box, "Coin", {-170, -30}, {70, 70}, "Sprites\\UI\\IconGold").handle();
   price = label(box, "Price", {20, -32}, {360, 80}, "", 52, palette::kGold, 5).handle();
-  ready = picture(box, "Ready", {206, -150}, {76, 76}, "Sprites\\UI\\ReadyMarker").handle();
+  ready = uiPicture(box, "Ready", {206, -150}, {76, 76}, "Sprites\\UI\\ReadyMarker").handle();
   engine::GameObject& b =
       wideButton(box, button, "Sprites\\UI\\ButtonGreen", {0, 105}, {320, 104}, "UPGRADE", {});
   // The shop passes the shown portrait on; without a shop the press goes straight to the roster.
@@ -135,9 +127,9 @@ void gemView(engine::GameObject& card, heroes::HeroScreenRefs& refs) {
   for (int k = 0; k < 9; ++k) {
     const float x = 10.f + 140.f * static_cast<float>(k % 3 - 1);
     const float y = -40.f + 140.f * static_cast<float>(k / 3 - 1);
-    refs.gemSlots[static_cast<size_t>(k)] =
-        picture(view, "Slot" + std::to_string(k), {x, y}, {124, 124}, "Sprites\\GemCircle\\Circle")
-            .handle();
+    refs.gemSlots[static_cast<size_t>(k)] = uiPicture(view, "Slot" + std::to_string(k), {x, y},
+                                                      {124, 124}, "Sprites\\GemCircle\\Circle")
+                                                .handle();
   }
   inkText(view, "Hint", {10, 200}, {460, 90}, "Three equal jewels\nmake one skill.", 30);
   for (int k = 0; k < 3; ++k) {
@@ -146,7 +138,7 @@ void gemView(engine::GameObject& card, heroes::HeroScreenRefs& refs) {
                 {330, 240}, {1, 1, 1, 0.95f}, "Sprites\\UI\\PanelOrange");
     refs.skillBadges[static_cast<size_t>(k)] = badge.handle();
     refs.badgeIcons[static_cast<size_t>(k)] =
-        picture(badge, "Icon", {0, -62}, {92, 92}, "Sprites\\Skill\\SkillUnlock").handle();
+        uiPicture(badge, "Icon", {0, -62}, {92, 92}, "Sprites\\Skill\\SkillUnlock").handle();
     engine::GameObject& t = inkText(badge, "Text", {0, 48}, {316, 130}, "", 28);
     t.getComponent<engine::Text>()->lineSpacing = 0.95f;
     refs.badgeTexts[static_cast<size_t>(k)] = t.handle();
@@ -184,7 +176,7 @@ void gemPicker(const HeroPanelLinks& links, engine::GameObject& panel,
           uiImage(*page[p], std::to_string(p * kCellsPerPage + c), cellAt(c), {0, 0}, kWhite);
       auto& b = cell.addComponent<engine::Button>();
       b.pressedScale = 0.9f;
-      b.onClick = [links, h = cell.handle()] { bagOperation(links, "switchAddGem", h); };
+      b.onClick = [h = cell.handle()] { bagOperation("switchAddGem", h); };
       refs.bagCells[static_cast<size_t>(p * kCellsPerPage + c)] = cell.handle();
     }
     for (int c = 0; c < kCellsPerPage; ++c) {
@@ -219,11 +211,11 @@ void gemPicker(const HeroPanelLinks& links, engine::GameObject& panel,
   engine::GameObject& slots = uiNode(picker, "Slots", {0, 322}, {740, 90});
   for (int k = 0; k < 9; ++k) {
     engine::GameObject& slot =
-        picture(slots, std::to_string(k), {80.f * static_cast<float>(k - 4), 0}, {76, 76},
-                "Sprites\\GemCircle\\CircleLock");
+        uiPicture(slots, std::to_string(k), {80.f * static_cast<float>(k - 4), 0}, {76, 76},
+                  "Sprites\\GemCircle\\CircleLock");
     auto& b = slot.addComponent<engine::Button>();
     b.pressedScale = 0.9f;
-    b.onClick = [links, h = slot.handle()] { bagOperation(links, "switchRemoveGem", h); };
+    b.onClick = [h = slot.handle()] { bagOperation("switchRemoveGem", h); };
     refs.pickerSlots[static_cast<size_t>(k)] = slot.handle();
   }
   picker.setActive(false);
@@ -240,7 +232,7 @@ void buildInfoPanel(MenuBuild& m, const HeroPanelLinks& links, heroes::HeroScree
   card.getComponent<engine::Image>()->raycastTarget = true;
   ribbon(card, {0, -455}, 600, "HERO");
   closeButton(card, {790, -420}, links, panel.handle());
-  heroColumn(links, card, refs);
+  heroColumn(card, refs);
 
   engine::GameObject& stats = uiNode(card, "Stats", {230, 20}, {1100, 820});
   refs.statsView = stats.handle();

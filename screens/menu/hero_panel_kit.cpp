@@ -59,8 +59,7 @@ void bindByName(engine::GameObject& button, engine::ObjectHandle target, std::st
 }
 
 // The bag controller answers the hero panels' gem and choice buttons.
-void bagOperation(const HeroPanelLinks& links, const std::string& op,
-                  engine::ObjectHandle pressed) {
+void bagOperation(const std::string& op, engine::ObjectHandle pressed) {
   if (heroes::BagController* bag = heroes::BagController::instance)
     bag->gameObject().sendMessage(op, engine::Value(pressed));
   else

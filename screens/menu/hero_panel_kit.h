@@ -38,7 +38,7 @@ void bindByName(engine::GameObject& button, engine::ObjectHandle target, std::st
 
 /// The bag screen's operations on heroes and gems ("sellectHero", "sellectSwitch",
 /// "switchAddGem", "switchRemoveGem") for a press of `pressed`.
-void bagOperation(const HeroPanelLinks& links, const std::string& op, engine::ObjectHandle pressed);
+void bagOperation(const std::string& op, engine::ObjectHandle pressed);
 
 /// The information panel, its gem view and picker, into `refs`.
 void buildInfoPanel(MenuBuild& m, const HeroPanelLinks& links, heroes::HeroScreenRefs& refs);

@@ -75,8 +75,8 @@ heroes::HeroCardRefs heroCard(const menu::HeroPanelLinks& links, engine::GameObj
   // 3: pressing the hero chooses it.
   engine::GameObject& select = uiImage(card, "Select", {0, -75}, {320, 380}, {1, 1, 1, 0});
   select.getComponent<engine::Image>()->raycastTarget = true;
-  select.addComponent<engine::Button>().onClick = [links, h = card.handle()] {
-    menu::bagOperation(links, "sellectHero", h);
+  select.addComponent<engine::Button>().onClick = [h = card.handle()] {
+    menu::bagOperation("sellectHero", h);
   };
   refs.selectArea = select.handle();
   refs.chosenMarker =

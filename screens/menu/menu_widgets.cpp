@@ -1,6 +1,8 @@
 // Shared pieces of the Menu screen's panels.
 #include "screens/menu/menu_widgets.h"
 
+#include "engine/ui/button.h"
+
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "screens/campaign/hud_widgets.h"
@@ -50,6 +52,15 @@ engine::GameObject& closeButton(engine::GameObject& parent, engine::GameObject& 
 void openPanel(engine::GameObject& panel) {
   if (ui::UIController* ui = ui::UIController::instance) ui->buttonMusic();
   panel.setActive(true);
+}
+
+void bindOperation(engine::GameObject& button, engine::ObjectHandle target, const char* op,
+                   engine::ObjectHandle arg) {
+  auto* b = button.getComponent<engine::Button>();
+  if (!b) b = &button.addComponent<engine::Button>();
+  b->target = target;
+  b->operation = op;
+  b->argument = arg;
 }
 
 }  // namespace screens::menu

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/math.h"
+#include "engine/object/handle.h"
 
 namespace engine {
 class GameObject;
@@ -22,6 +23,10 @@ engine::GameObject& titleRibbon(engine::GameObject& parent, const char* sprite, 
 /// "CloseButton" at `pos` on `parent`: hides `panel`.
 engine::GameObject& closeButton(engine::GameObject& parent, engine::GameObject& panel,
                                 engine::Vec2 pos);
+/// Makes `button` (adding a Button when it has none) call operation `op` on `target` with
+/// `arg`, the way layouts bind by name.
+void bindOperation(engine::GameObject& button, engine::ObjectHandle target, const char* op,
+                   engine::ObjectHandle arg);
 /// Shows `panel` with the click sound.
 void openPanel(engine::GameObject& panel);
 

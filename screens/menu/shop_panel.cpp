@@ -15,6 +15,7 @@
 #include "engine/ui/text.h"
 #include "screens/campaign/hud_widgets.h"
 #include "screens/menu/centered_row.h"
+#include "screens/menu/menu_widgets.h"
 #include "screens/palette.h"
 #include "screens/ui_build.h"
 #include "ui/chain_lock.h"
@@ -36,23 +37,6 @@ constexpr engine::Color kWhite{1, 1, 1, 1};
 // The menu's purse stays in sight above the shop.
 constexpr float kTopStrip = 110;
 constexpr int kColumns = 5;
-
-/// A button that calls `op` on `target` with `arg`, the way layouts bind by name.
-void bind(GameObject& button, engine::ObjectHandle target, const char* op,
-          engine::ObjectHandle arg) {
-  auto* b = button.getComponent<engine::Button>();
-  if (!b) b = &button.addComponent<engine::Button>();
-  b->target = target;
-  b->operation = op;
-  b->argument = arg;
-}
-
-GameObject& picture(GameObject& parent, std::string name, engine::Vec2 pos, engine::Vec2 size,
-                    std::string sprite) {
-  GameObject& o = uiImage(parent, std::move(name), pos, size, kWhite, std::move(sprite));
-  o.getComponent<engine::Image>()->preserveAspect = true;
-  return o;
-}
 
 /// A full-screen dim layer that swallows presses (below the top strip when `underPurse`).
 GameObject& modal(GameObject& parent, const char* name, float dim, bool underPurse) {
@@ -89,8 +73,8 @@ GameObject& priceButton(GameObject& parent, std::string name, bool diamonds, eng
   GameObject& text = label(b, "Amount", {size.y * 0.3f, -4}, {size.x - size.y * 0.6f, size.y - 10},
                            amount, font, palette::kCream, 3);
   text.getComponent<engine::Text>()->alignment = engine::TextAlign::Center;
-  picture(b, "Icon", {-size.x / 2 + size.y * 0.45f, -3}, {size.y * 0.62f, size.y * 0.62f},
-          diamonds ? "Sprites\\UI\\IconDiamond" : "Sprites\\UI\\IconGold");
+  uiPicture(b, "Icon", {-size.x / 2 + size.y * 0.45f, -3}, {size.y * 0.62f, size.y * 0.62f},
+            diamonds ? "Sprites\\UI\\IconDiamond" : "Sprites\\UI\\IconGold");
   return b;
 }
 
@@ -100,10 +84,10 @@ GameObject& heroEntry(GameObject& list, const std::string& id, const std::string
                       engine::Vec2 pos, engine::ObjectHandle shop) {
   GameObject& e = uiImage(list, id, pos, {320, 350}, kWhite, "Sprites\\UI\\PanelGray");
   GameObject& look = uiNode(e, "Look", {0, 0}, {320, 350});
-  picture(look, "Card", {0, -8}, {160, 224}, "Sprites\\Characters\\" + id + "\\Card");
+  uiPicture(look, "Card", {0, -8}, {160, 224}, "Sprites\\Characters\\" + id + "\\Card");
   GameObject& owned =
       uiImage(look, "Owned", {0, 130}, {250, 66}, kWhite, "Sprites\\UI\\PanelGreen");
-  picture(owned, "Check", {-88, 0}, {50, 50}, "Sprites\\UI\\IconCheck");
+  uiPicture(owned, "Check", {-88, 0}, {50, 50}, "Sprites\\UI\\IconCheck");
   label(owned, "Text", {22, -2}, {170, 60}, "OWNED", 34, palette::kCream, 3);
 
   GameObject& plate =
@@ -112,21 +96,21 @@ GameObject& heroEntry(GameObject& list, const std::string& id, const std::string
 
   GameObject& price = uiImage(e, "Price", {0, 130}, {300, 84}, kWhite, "Sprites\\UI\\PanelDark");
   price.addComponent<CenteredRow>().spacing = 8;
-  bind(priceButton(price, "BuyGold", false, {-100, 0}, {200, 68}, "", 32), shop, "buyCharacterGold",
-       e.handle());
-  bind(priceButton(price, "BuyRuby", true, {100, 0}, {200, 68}, "", 32), shop, "buyCharacterRuby",
-       e.handle());
+  menu::bindOperation(priceButton(price, "BuyGold", false, {-100, 0}, {200, 68}, "", 32), shop,
+                      "buyCharacterGold", e.handle());
+  menu::bindOperation(priceButton(price, "BuyRuby", true, {100, 0}, {200, 68}, "", 32), shop,
+                      "buyCharacterRuby", e.handle());
 
   GameObject& preview =
       iconButton(e, "Preview", "Sprites\\UI\\ButtonInfo", {118, -88}, {66, 66}, {});
-  bind(preview, shop, "infoCharacter", e.handle());
+  menu::bindOperation(preview, shop, "infoCharacter", e.handle());
 
   // Three chains across the picture and a padlock where they meet.
   GameObject& lock = uiNode(e, "Lock", {0, -8}, {220, 240});
   lock.addComponent<ui::ChainLock>();
   for (float y : {-62.f, 0.f, 62.f})
-    picture(lock, "Chain", {0, y}, {236, 58}, "Sprites\\UI\\Chain");
-  picture(lock, "Padlock", {0, 8}, {104, 104}, "Sprites\\UI\\Lock");
+    uiPicture(lock, "Chain", {0, y}, {236, 58}, "Sprites\\UI\\Chain");
+  uiPicture(lock, "Padlock", {0, 8}, {104, 104}, "Sprites\\UI\\Lock");
   return e;
 }
 
@@ -170,14 +154,14 @@ GameObject& offersSection(GameObject& card, engine::ObjectHandle shop) {
         OfferLook{"BuyRubySale_2", 50, 50000, "Sprites\\UI\\IconGoldPile", 330}}) {
     GameObject& c = uiImage(section, std::string("Offer") + (o.x < 0 ? "1" : "2"), {o.x, 0},
                             {560, 600}, kWhite, "Sprites\\UI\\PanelBlue");
-    picture(c, "Shine", {0, -90}, {420, 420}, "Sprites\\UI\\Shine");
-    picture(c, "Gold", {0, -90}, {o.x < 0 ? 220.f : 280.f, o.x < 0 ? 220.f : 280.f}, o.sprite);
+    uiPicture(c, "Shine", {0, -90}, {420, 420}, "Sprites\\UI\\Shine");
+    uiPicture(c, "Gold", {0, -90}, {o.x < 0 ? 220.f : 280.f, o.x < 0 ? 220.f : 280.f}, o.sprite);
     label(c, "Amount", {0, 100}, {500, 90}, std::to_string(o.gold) + " GOLD", 62, palette::kGold,
           5);
     // The button passes itself: the controller reads the offer from its name.
     GameObject& buy =
         priceButton(c, o.button, true, {0, 215}, {300, 104}, std::to_string(o.price), 50);
-    bind(buy, shop, "saleOffBuy", buy.handle());
+    menu::bindOperation(buy, shop, "saleOffBuy", buy.handle());
     if (o.x > 0) {
       GameObject& tag = uiImage(c, "Best", {200, -260}, {170, 70}, kWhite, "Sprites\\UI\\PanelRed");
       label(tag, "Text", {0, -2}, {160, 64}, "BEST!", 36, palette::kCream, 3);
@@ -203,13 +187,13 @@ GameObject& chestsSection(GameObject& card, engine::ObjectHandle shop) {
     GameObject& c =
         uiImage(section, "ChestCard_" + n, {x, 0}, {380, 600}, kWhite, "Sprites\\UI\\PanelCream");
     label(c, "Title", {-28, -240}, {280, 70}, chests[i].title, 40, palette::kGold, 4);
-    picture(c, "Picture", {0, -40}, {250, 250}, "Sprites\\Chest\\Chest" + n);
+    uiPicture(c, "Picture", {0, -40}, {250, 250}, "Sprites\\Chest\\Chest" + n);
     GameObject& buy = priceButton(c, "Chest_" + n, chests[i].diamonds, {0, 200}, {300, 100},
                                   std::to_string(chests[i].price), 46);
-    bind(buy, shop, "chestBuy", buy.handle());
+    menu::bindOperation(buy, shop, "chestBuy", buy.handle());
     GameObject& info =
         iconButton(c, "ChestInfo_" + n, "Sprites\\UI\\ButtonInfo", {142, -248}, {74, 74}, {});
-    bind(info, shop, "chestInfo", buy.handle());
+    menu::bindOperation(info, shop, "chestInfo", buy.handle());
   }
   section.setActive(false);
   return section;
@@ -222,13 +206,13 @@ GameObject& previewPanel(GameObject& parent, ui::UIController& ui) {
   GameObject& card = uiImage(panel, "Card", {0, 0}, {700, 640}, kWhite, "Sprites\\UI\\PanelBlue");
   GameObject& box = uiNode(card, "Box", {0, 0}, {700, 640});
   GameObject& frame = uiImage(box, "Frame", {0, -60}, {340, 340}, kWhite, "Sprites\\UI\\FrameGold");
-  picture(frame, "Portrait", {0, 0}, {290, 290}, "Sprites\\Characters\\Archer_1\\Portrait");
+  uiPicture(frame, "Portrait", {0, 0}, {290, 290}, "Sprites\\Characters\\Archer_1\\Portrait");
   ribbon(box, "Sprites\\UI\\RibbonBlue", -300, "HERO");
   GameObject& locked = uiNode(box, "NotOwned", {0, 200}, {600, 90});
-  picture(locked, "Lock", {-230, 0}, {76, 76}, "Sprites\\UI\\Lock");
+  uiPicture(locked, "Lock", {-230, 0}, {76, 76}, "Sprites\\UI\\Lock");
   label(locked, "Text", {40, 0}, {500, 80}, "Unlock this hero in the shop", 36, palette::kCream, 3);
   GameObject& have = uiNode(box, "Owned", {0, 200}, {600, 90});
-  picture(have, "Check", {-190, 0}, {76, 76}, "Sprites\\UI\\IconCheck");
+  uiPicture(have, "Check", {-190, 0}, {76, 76}, "Sprites\\UI\\IconCheck");
   label(have, "Text", {40, 0}, {420, 80}, "In your team", 40, palette::kCream, 3);
   have.setActive(false);
   closeButton(card, {320, -290}, ui, panel.handle());
@@ -240,11 +224,11 @@ GameObject& previewPanel(GameObject& parent, ui::UIController& ui) {
 // Chest opening: 0 the glow, 1 to 4 the opened chests, 5 the hint; a tap closes it.
 GameObject& chestDisplay(GameObject& parent, ui::UIController& ui) {
   GameObject& panel = modal(parent, "ChestAnimation", 0.72f, false);
-  GameObject& shine = picture(panel, "Shine", {0, -80}, {760, 760}, "Sprites\\UI\\Shine");
+  GameObject& shine = uiPicture(panel, "Shine", {0, -80}, {760, 760}, "Sprites\\UI\\Shine");
   shine.addComponent<ui::PopInOnShow>().from = {0.2f, 0.2f};
   for (int i = 1; i <= 4; ++i) {
-    GameObject& look = picture(panel, "Chest" + std::to_string(i), {0, -80}, {400, 400},
-                               "Sprites\\Chest\\Chest" + std::to_string(i) + "_Open");
+    GameObject& look = uiPicture(panel, "Chest" + std::to_string(i), {0, -80}, {400, 400},
+                                 "Sprites\\Chest\\Chest" + std::to_string(i) + "_Open");
     auto& stamp = look.addComponent<ui::PopInOnShow>();
     stamp.from = {1.6f, 1.6f};
     stamp.sound = 1;  // "Coin"
@@ -293,7 +277,7 @@ GameObject& gemNotice(GameObject& canvas) {
 GameObject& goldNotice(GameObject& canvas) {
   GameObject& n = prizeNotice(canvas, "NoticationGold", {0, 300}, {760, 200}, 3.5f);
   GameObject& row = uiNode(*n.child(0), "Row", {0, -4}, {700, 160});
-  picture(row, "Coins", {-170, 0}, {150, 150}, "Sprites\\UI\\IconGoldPile");
+  uiPicture(row, "Coins", {-170, 0}, {150, 150}, "Sprites\\UI\\IconGoldPile");
   GameObject& amount = label(row, "Amount", {90, 0}, {380, 110}, "+0", 80, palette::kGold, 6);
   amount.getComponent<engine::Text>()->alignment = engine::TextAlign::Left;
   return n;
@@ -315,8 +299,8 @@ GameObject& heroNotice(GameObject& canvas, ui::UIController& ui) {
   GameObject& portraits =
       uiImage(card, "Portraits", {0, -60}, {330, 330}, kWhite, "Sprites\\UI\\FrameGold");
   for (const HeroName& hero : builtInHeroes()) {
-    picture(portraits, hero.id, {0, 0}, {290, 290},
-            "Sprites\\Characters\\" + hero.id + "\\Portrait")
+    uiPicture(portraits, hero.id, {0, 0}, {290, 290},
+              "Sprites\\Characters\\" + hero.id + "\\Portrait")
         .setActive(false);
   }
   card.addComponent<ui::PopInOnShow>().from = {0.3f, 0.3f};

@@ -443,4 +443,20 @@ void arrow(cairo_t* cr, double x0, double x1, double y, double t, int tier) {
   cairo_restore(cr);
 }
 
+void roundButton(cairo_t* cr, int w, int h, Color face) {
+  double cx = w / 2.0, r = w * 0.44, cy = h / 2.0 - h * 0.03, lip = h * 0.06;
+  kit::circle(cr, cx, cy + lip, r);
+  kit::setColor(cr, kit::darker(face, 0.4));
+  cairo_fill_preserve(cr);
+  kit::outline(cr, w * 0.04);
+  cairo_new_path(cr);
+  kit::circle(cr, cx, cy, r);
+  kit::fillVertical(cr, cy - r, cy + r, kit::lighter(face, 0.18), kit::darker(face, 0.12));
+  kit::outline(cr, w * 0.04);
+  cairo_new_path(cr);
+  kit::ellipse(cr, cx, cy - r * 0.5, r * 0.62, r * 0.3);
+  kit::setColor(cr, kit::withAlpha(pal::kWhite, 0.28));
+  cairo_fill(cr);
+}
+
 }  // namespace art::icons

@@ -40,4 +40,7 @@ void heart(cairo_t* cr, double cx, double cy, double size, kit::Color fill);
 /// A single arrow, tip at the right, from (x0, y) to (x1, y); `tier` 1..3 picks the materials.
 void arrow(cairo_t* cr, double x0, double x1, double y, double thickness, int tier);
 
+/// A round button face with a darker lip under it, `w` x `h` px, the look of every round button.
+void roundButton(cairo_t* cr, int w, int h, kit::Color face);
+
 }  // namespace art::icons

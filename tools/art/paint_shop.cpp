@@ -2,6 +2,7 @@
 // bench's glow.
 #include <cmath>
 
+#include "tools/art/paint_icons.h"
 #include "tools/art/paint_kit.h"
 #include "tools/art/sprite_registry.h"
 
@@ -10,25 +11,14 @@ namespace {
 using art::kit::Color;
 namespace kit = art::kit;
 namespace pal = art::kit::palette;
+namespace icons = art::icons;
 
 constexpr int kRound = 128;
 
 // A round face with a lip, like the other round buttons, and a white "i".
 void infoButton(cairo_t* cr, int w, int h) {
-  const Color face = pal::kBlue;
-  const double cx = w / 2.0, r = w * 0.44, cy = h / 2.0 - h * 0.03, lip = h * 0.06;
-  kit::circle(cr, cx, cy + lip, r);
-  kit::setColor(cr, kit::darker(face, 0.4));
-  cairo_fill_preserve(cr);
-  kit::outline(cr, w * 0.04);
-  cairo_new_path(cr);
-  kit::circle(cr, cx, cy, r);
-  kit::fillVertical(cr, cy - r, cy + r, kit::lighter(face, 0.18), kit::darker(face, 0.12));
-  kit::outline(cr, w * 0.04);
-  cairo_new_path(cr);
-  kit::ellipse(cr, cx, cy - r * 0.5, r * 0.62, r * 0.3);
-  kit::setColor(cr, kit::withAlpha(pal::kWhite, 0.28));
-  cairo_fill(cr);
+  icons::roundButton(cr, w, h, pal::kBlue);
+  const double cx = w / 2.0, cy = h / 2.0 - h * 0.03;
   // The letter: a dot over a stem with a foot.
   const double s = w / 128.0;
   kit::circle(cr, cx, cy - 26 * s, 10 * s);

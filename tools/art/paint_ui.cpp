@@ -81,22 +81,6 @@ void button(cairo_t* cr, int w, int h, Color face) {
   cairo_fill(cr);
 }
 
-void roundButton(cairo_t* cr, int w, int h, Color face) {
-  double cx = w / 2.0, r = w * 0.44, cy = h / 2.0 - h * 0.03, lip = h * 0.06;
-  kit::circle(cr, cx, cy + lip, r);
-  kit::setColor(cr, kit::darker(face, 0.4));
-  cairo_fill_preserve(cr);
-  kit::outline(cr, w * 0.04);
-  cairo_new_path(cr);
-  kit::circle(cr, cx, cy, r);
-  kit::fillVertical(cr, cy - r, cy + r, kit::lighter(face, 0.18), kit::darker(face, 0.12));
-  kit::outline(cr, w * 0.04);
-  cairo_new_path(cr);
-  kit::ellipse(cr, cx, cy - r * 0.5, r * 0.62, r * 0.3);
-  kit::setColor(cr, kit::withAlpha(pal::kWhite, 0.28));
-  cairo_fill(cr);
-}
-
 // Icons on round buttons: white with the outline ink, centred a little above the lip.
 void whiteFill(cairo_t* cr, double ow) {
   kit::setColor(cr, pal::kWhite);
@@ -242,7 +226,7 @@ void vibrateIcon(cairo_t* cr, double cx, double cy, double s) {
 
 Painter roundWith(Color face, std::function<void(cairo_t*, double, double, double)> icon) {
   return [face, icon](cairo_t* cr, int w, int h) {
-    roundButton(cr, w, h, face);
+    icons::roundButton(cr, w, h, face);
     icon(cr, w / 2.0, h * 0.47, w * 0.62);
   };
 }
