@@ -380,6 +380,11 @@ TEST_F(MenuFixture, LevelMapOpensOnTheHighestUnlockedLevelsPage) {
     EXPECT_NEAR(ui::canvasCentre(*list->childAt({0, static_cast<size_t>(c.page)})).x,
                 ui::canvasCentre(*list).x, 0.5f)
         << "the page sits in the list's window";
+    GameObject* map = world.get(parts.campaignPanel);
+    EXPECT_EQ(map->findDeep("PageIndicator")->child(0)->getComponent<engine::Text>()->text,
+              std::to_string(c.page + 1) + " / 20");
+    EXPECT_EQ(map->findDeep("PreviousPage")->activeSelf(), c.page > 0);
+    EXPECT_EQ(map->findDeep("NextPage")->activeSelf(), c.page < 19);
     EXPECT_TRUE(unlocked(c.lastPlayable));
     EXPECT_TRUE(unlocked(1));
     if (c.lastPlayable < 300) {
