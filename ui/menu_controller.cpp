@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "components/scroll_snap_rect.h"
 #include "core/daily_record.h"
 #include "core/dont_destroy_onload.h"
 #include "core/level_stars.h"
@@ -23,7 +24,6 @@
 #include "engine/ui/text.h"
 #include "heroes/bag_controller.h"
 #include "heroes/hero_controller.h"
-#include "ui/level_pages.h"
 #include "ui/sound_controller.h"
 #include "ui/tutorial_steps.h"
 #include "ui/ui_controller.h"
@@ -145,10 +145,13 @@ void MenuController::play(engine::ObjectHandle g) {
   engine::GameObject* entries = carousel ? carousel->childAt({0, 0}) : nullptr;
   if (!entries) return;
   UIController* ui = UIController::instance;
+  // The list slides the entries' holder, not the entries: measure on the canvas.
+  const float middle = canvasCentre(*carousel).x;
   for (size_t index : {1u, 0u, 2u}) {
     engine::GameObject* entry = entries->child(index);
-    const auto* rect = entry ? entry->getComponent<engine::RectTransform>() : nullptr;
-    if (!rect || std::fabs(rect->anchoredPosition.x) >= 5) continue;
+    if (!entry || !entry->getComponent<engine::RectTransform>() ||
+        std::fabs(canvasCentre(*entry).x - middle) >= 5)
+      continue;
     if (index == 1) {
       setVisible(world().get(campaignPanel), true);
       setPageCampaign();
@@ -188,7 +191,7 @@ void MenuController::setPageCampaign() {
   engine::GameObject* panel = world().get(campaignPanel);
   if (!panel || !panel->activeSelf()) return;
   engine::GameObject* list = panel->childAt({0, 0});
-  if (auto* pages = list ? list->getComponent<LevelPages>() : nullptr) {
+  if (auto* pages = list ? list->getComponent<components::ScrollSnapRect>() : nullptr) {
     pages->startingPage = unlockedLevel() / kLevelsPerPage;
     pages->initStart();
   }
@@ -199,7 +202,7 @@ void MenuController::showLevelMapAt(int page) {
   if (!panel) return;
   setVisible(panel, true);
   engine::GameObject* list = panel->childAt({0, 0});
-  if (auto* pages = list ? list->getComponent<LevelPages>() : nullptr) {
+  if (auto* pages = list ? list->getComponent<components::ScrollSnapRect>() : nullptr) {
     pages->startingPage = page;
     pages->initStart();
   }

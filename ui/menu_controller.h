@@ -15,7 +15,7 @@ namespace ui {
 /// Lives on the menu's controllers object, next to the shop controller that answers the
 /// fly-to completions ("setActiveCoin", "setActiveDiamond") addressed to that object.
 ///
-/// Level map (`campaignPanel`): child 0/0 is the page list (a LevelPages), its child 0 the
+/// Level map (`campaignPanel`): child 0/0 is the page list (a ScrollSnapRect), its child 0 the
 /// pages, each holding 15 level buttons; a button's child 0/0 and child 1 show only while
 /// the level is unlocked, child 0/1 is its number, child 0/2 its lock, child 1/3..5 its
 /// stars. Child 0/2/0 is the star counter. Daily panel (`dailyPanel`) child 0: 0..6 the

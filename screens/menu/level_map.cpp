@@ -1,7 +1,9 @@
-// The campaign level map: a board of pages of 5 x 3 level buttons with their numbers, locks
-// and stars, page arrows and indicator, and the star counter with its exchange button.
+// The campaign level map: a swiped list of pages of 5 x 3 level buttons with their numbers,
+// locks and stars, page arrows and indicator, and the star counter with its exchange button.
 #include <string>
 
+#include "components/scroll_snap_rect.h"
+#include "engine/object/component_ref.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -11,7 +13,6 @@
 #include "screens/menu/menu_widgets.h"
 #include "screens/palette.h"
 #include "screens/ui_build.h"
-#include "ui/level_pages.h"
 #include "ui/menu_controller.h"
 #include "ui/ui_controller.h"
 
@@ -63,21 +64,22 @@ void buildLevelMap(MenuBuild& m, MenuParts& parts) {
   engine::GameObject& board = *panel.child(0);
   const engine::ObjectHandle controllers = m.controllers.handle();
 
-  // 0: the page list; its child 0 the pages.
-  engine::GameObject& list =
-      uiNode(board, "PageList", {0, -20}, {kColumns * kCell.x, kRows * kCell.y});
-  engine::GameObject& pages = uiNode(list, "Pages", {0, 0}, {kColumns * kCell.x, kRows * kCell.y});
+  // 0: the page list, which takes the swipes and shows only what lies inside it; its child 0
+  // holds the pages side by side, one list width apart, and slides under it.
+  const engine::Vec2 pageSize{kColumns * kCell.x, kRows * kCell.y};
+  engine::GameObject& list = uiNode(board, "PageList", {0, -20}, pageSize);
+  engine::GameObject& pages = uiNode(list, "Pages", {0, 0}, pageSize);
   const int pageCount = ui::MenuController::kLevels / ui::MenuController::kLevelsPerPage;
   for (int p = 0; p < pageCount; ++p) {
-    engine::GameObject& page = uiNode(pages, "Page_" + std::to_string(p + 1), {0, 0},
-                                      {kColumns * kCell.x, kRows * kCell.y});
+    engine::GameObject& page = uiNode(pages, "Page_" + std::to_string(p + 1),
+                                      {static_cast<float>(p) * pageSize.x, 0}, pageSize);
     for (int j = 0; j < ui::MenuController::kLevelsPerPage; ++j) {
       const float x = (static_cast<float>(j % kColumns) - (kColumns - 1) / 2.f) * kCell.x;
       const float y = (static_cast<float>(j / kColumns) - (kRows - 1) / 2.f) * kCell.y - 16;
       levelButton(page, p * ui::MenuController::kLevelsPerPage + j, {x, y}, controllers);
     }
   }
-  auto& flipper = list.addComponent<ui::LevelPages>();
+  auto& pageList = list.addComponent<components::ScrollSnapRect>();
 
   // 1: the title.
   titleRibbon(board, "Sprites\\UI\\Ribbon", -455, "CAMPAIGN");
@@ -96,27 +98,38 @@ void buildLevelMap(MenuBuild& m, MenuParts& parts) {
       .getComponent<engine::Image>()
       ->preserveAspect = true;
 
-  // 3: page arrows and indicator.
+  // 3: page arrows, hidden at either end, and the indicator; both follow the list, also
+  // while a swipe is under way.
   engine::GameObject& paging = uiNode(board, "Paging", {0, 0}, {1660, 910});
-  const engine::ObjectHandle listHandle = list.handle();
-  engine::World& w = m.world;
-  auto turn = [&w, listHandle](const char* op) {
-    return [&w, listHandle, op] {
+  const engine::ComponentRef<components::ScrollSnapRect> listRef(pageList);
+  auto turn = [listRef](bool next) {
+    return [listRef, next] {
       if (ui::UIController* ui = ui::UIController::instance) ui->buttonMusic();
-      engine::sendMessage(w, listHandle, op);
+      if (components::ScrollSnapRect* l = listRef.get()) next ? l->nextPage() : l->previousPage();
     };
   };
-  flipper.previousButton = battle::iconButton(paging, "PreviousPage", "Sprites\\UI\\ButtonBack",
-                                              {-745, -20}, {120, 120}, turn("previousPage"))
-                               .handle();
-  flipper.nextButton = battle::iconButton(paging, "NextPage", "Sprites\\UI\\ButtonNext", {745, -20},
-                                          {120, 120}, turn("nextPage"))
-                           .handle();
+  const engine::ObjectHandle previous =
+      battle::iconButton(paging, "PreviousPage", "Sprites\\UI\\ButtonBack", {-745, -20}, {120, 120},
+                         turn(false))
+          .handle();
+  const engine::ObjectHandle next =
+      battle::iconButton(paging, "NextPage", "Sprites\\UI\\ButtonNext", {745, -20}, {120, 120},
+                         turn(true))
+          .handle();
   engine::GameObject& indicator = uiImage(paging, "PageIndicator", {0, 372}, {240, 80},
                                           {1, 1, 1, 0.9f}, "Sprites\\UI\\PanelDark");
-  flipper.indicator =
-      battle::label(indicator, "Page", {0, 0}, {230, 70}, "1 / 20", 44, palette::kCream, 3)
+  const engine::ObjectHandle pageLabel =
+      battle::label(indicator, "Page", {0, 0}, {230, 70}, "1 / " + std::to_string(pageCount), 44,
+                    palette::kCream, 3)
           .handle();
+  engine::World& w = m.world;
+  pageList.onPageChanged = [&w, previous, next, pageLabel](int page, int count) {
+    if (engine::GameObject* o = w.get(pageLabel))
+      if (auto* t = o->getComponent<engine::Text>())
+        t->text = std::to_string(page + 1) + " / " + std::to_string(count);
+    if (engine::GameObject* o = w.get(previous)) o->setActive(page > 0);
+    if (engine::GameObject* o = w.get(next)) o->setActive(page < count - 1);
+  };
 
   // 4: close.
   closeButton(board, panel, {770, -400});

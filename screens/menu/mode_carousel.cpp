@@ -1,10 +1,10 @@
-// The mode carousel: bird hunt, campaign and survival side by side, the centred one chosen
-// by the play button. Two arrows slide the entries one place with an eased tween.
+// The mode carousel: bird hunt, campaign and survival side by side on a snapping list that
+// the player swipes or steps with two arrows; the play button picks the centred entry.
 #include <algorithm>
-#include <cmath>
-#include <memory>
 #include <string>
 
+#include "components/scrolling_horizontal_ui.h"
+#include "engine/object/component_ref.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -19,7 +19,11 @@ namespace screens::menu {
 
 namespace {
 constexpr float kSpacing = 700;
-constexpr float kSlideSeconds = 0.35f;
+// The centre entry at full size, its neighbours (one spacing away) at 78 %.
+constexpr float kShrinkPerEntry = 0.22f;
+constexpr float kSmallest = 1 - kShrinkPerEntry;
+constexpr float kPaleness = 0.35f;
+constexpr int kCampaignEntry = 1;
 
 struct Entry {
   const char* name;
@@ -30,46 +34,27 @@ constexpr Entry kEntries[] = {{"BirdHunt", "Sprites\\Mode\\BirdHunt", "BIRD HUNT
                               {"Campaign", "Sprites\\Mode\\Campaign", "CAMPAIGN"},
                               {"Survival", "Sprites\\Mode\\Survival", "SURVIVAL"}};
 
-// Entries away from the centre stand smaller and paler.
-void shapeEntries(engine::GameObject& entries) {
-  for (engine::GameObject* e : entries.children()) {
-    const float x = e->getComponent<engine::RectTransform>()->anchoredPosition.x;
-    const float away = std::min(1.f, std::fabs(x) / kSpacing);
-    const float scale = 1 - 0.22f * away;
-    e->transform().localScale = {scale, scale, 1};
-    const float shade = 1 - 0.35f * away;
-    if (auto* art = e->child(1)->getComponent<engine::Image>())
-      art->color = {shade, shade, shade, 1};
+// Entries the list has shrunk away from the centre are also shaded, so the chosen one stands
+// out; runs after the list has set this frame's scales.
+class EntryShade : public engine::Component {
+ public:
+  EntryShade() { useHooks(engine::kHookLateUpdate); }
+  void lateUpdate() override {
+    for (engine::GameObject* e : gameObject().children()) {
+      const float away = std::clamp((1 - e->transform().localScale.x) / kShrinkPerEntry, 0.f, 1.f);
+      const float shade = 1 - kPaleness * away;
+      if (engine::GameObject* art = e->child(1))
+        if (auto* image = art->getComponent<engine::Image>())
+          image->color = {shade, shade, shade, 1};
+    }
   }
-}
-
-// Slides every entry one place left (`step` -1) or right (+1), unless that leaves no entry
-// in the middle or a slide is under way.
-void slide(engine::World& w, engine::ObjectHandle entriesHandle, int step) {
-  engine::GameObject* entries = w.get(entriesHandle);
-  if (!entries || w.tweens().isTweening(entriesHandle)) return;
-  const float first = entries->child(0)->getComponent<engine::RectTransform>()->anchoredPosition.x;
-  const float from = first;
-  const float to = from + static_cast<float>(step) * kSpacing;
-  // Entry 0 sits at -spacing .. -3 spacing when centring entry 1 .. 2: keep one in the middle.
-  if (to > 0.5f || to < -2 * kSpacing - 0.5f) return;
-  if (ui::UIController* ui = ui::UIController::instance) ui->buttonMusic();
-  w.tweens().value(entriesHandle, from, to, kSlideSeconds,
-                   [&w, entriesHandle](float x) {
-                     engine::GameObject* e = w.get(entriesHandle);
-                     if (!e) return;
-                     for (size_t i = 0; i < e->childCount(); ++i)
-                       e->child(i)->getComponent<engine::RectTransform>()->anchoredPosition.x =
-                           x + static_cast<float>(i) * kSpacing;
-                     shapeEntries(*e);
-                   },
-                   {.ease = engine::easeByName("easeOutCubic")});
-}
+};
 }  // namespace
 
 void buildModeCarousel(MenuBuild& m, MenuParts& parts) {
   engine::GameObject& carousel = uiNode(m.canvas, "ModeCarousel", {0, -20}, {1920, 560});
   parts.center = carousel.handle();
+  // 0: the viewport that takes the swipes; its child 0 the entries, moved as one.
   engine::GameObject& viewport = uiNode(carousel, "Viewport", {0, 0}, {1920, 560});
   engine::GameObject& entries = uiNode(viewport, "Entries", {0, 0}, {1920, 560});
   for (size_t i = 0; i < 3; ++i) {
@@ -87,16 +72,35 @@ void buildModeCarousel(MenuBuild& m, MenuParts& parts) {
     t.outlineColor = engine::Color::rgb(0x2a1a0e);
     uiImage(entry, "Art", {0, -50}, {620, 388}, {1, 1, 1, 1}, e.art);
     uiImage(entry, "Frame", {0, -50}, {640, 408}, {1, 1, 1, 1}, "Sprites\\UI\\FrameGold");
+    // The campaign opens in the middle; until the list is set up the others stand as it
+    // would leave them.
+    if (static_cast<int>(i) != kCampaignEntry)
+      entry.transform().localScale = {kSmallest, kSmallest, 1};
   }
-  shapeEntries(entries);
+  engine::GameObject& mark = uiNode(viewport, "Center", {0, 0}, {620, 540});
+
+  auto& list = entries.addComponent<components::ScrollingHorizontalUI>();
+  list.yearsScrollingPanel = entries.getComponent<engine::RectTransform>();
+  list.yearsCenter = mark.getComponent<engine::RectTransform>();
+  list.coefficient = kShrinkPerEntry;
+  list.minCoefficient = kSmallest;
+  list.starElement = kCampaignEntry;
+  entries.addComponent<EntryShade>().lateUpdate();
+
+  const engine::ComponentRef<components::ScrollingHorizontalUI> listRef(list);
+  auto step = [listRef](bool next) {
+    return [listRef, next] {
+      if (ui::UIController* ui = ui::UIController::instance) ui->buttonMusic();
+      if (components::ScrollingHorizontalUI* l = listRef.get())
+        next ? l->YearsScrollUp() : l->YearsScrollDown();
+    };
+  };
+  battle::iconButton(carousel, "PreviousMode", "Sprites\\UI\\ButtonBack", {-400, -50}, {116, 116},
+                     step(false));
+  battle::iconButton(carousel, "NextMode", "Sprites\\UI\\ButtonNext", {400, -50}, {116, 116},
+                     step(true));
 
   engine::World& w = m.world;
-  const engine::ObjectHandle entriesHandle = entries.handle();
-  battle::iconButton(carousel, "PreviousMode", "Sprites\\UI\\ButtonBack", {-400, -50}, {116, 116},
-                     [&w, entriesHandle] { slide(w, entriesHandle, 1); });
-  battle::iconButton(carousel, "NextMode", "Sprites\\UI\\ButtonNext", {400, -50}, {116, 116},
-                     [&w, entriesHandle] { slide(w, entriesHandle, -1); });
-
   const engine::ObjectHandle carouselHandle = carousel.handle();
   const engine::ObjectHandle controllers = m.controllers.handle();
   battle::wideButton(m.canvas, "PlayButton", "Sprites\\UI\\ButtonGreen", {0, 345}, {380, 136},

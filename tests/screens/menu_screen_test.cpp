@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "components/scroll_snap_rect.h"
 #include "core/dont_destroy_onload.h"
 #include "core/prefaps_list.h"
 #include "core/save_game.h"
@@ -16,7 +17,6 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_input.h"
 #include "screens/screen_registry.h"
-#include "ui/level_pages.h"
 #include "ui/menu_controller.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_point.h"
@@ -73,8 +73,37 @@ class MenuScreen : public testing::Test {
   }
   GameObject* obj(engine::ObjectHandle h) { return world.get(h); }
   bool shown(engine::ObjectHandle h) { return obj(h) && obj(h)->activeInHierarchy(); }
-  ui::LevelPages& pages() {
-    return *obj(menu->campaignPanel)->childAt({0, 0})->getComponent<ui::LevelPages>();
+  components::ScrollSnapRect& pages() {
+    return *obj(menu->campaignPanel)->childAt({0, 0})->getComponent<components::ScrollSnapRect>();
+  }
+  engine::Vec2 pixels(engine::Vec2 canvasPoint) {
+    return engine::CanvasScale::fit(world.input().screenSize()).toPixels(canvasPoint);
+  }
+  /// A tap at canvas point `p`, whatever lies there.
+  void tapAt(engine::Vec2 p) {
+    const engine::Vec2 at = pixels(p);
+    frame([at](engine::Input& in) { in.mouseDown(at); });
+    frame([at](engine::Input& in) { in.mouseUp(at); });
+    seconds(0.3f);
+  }
+  /// A finger put down on `o`, moved `dx` canvas units in ten frames and lifted; then the
+  /// list is given a second to come to rest.
+  void swipe(const GameObject& o, float dx) {
+    const engine::Vec2 from = ui::canvasCentre(o);
+    frame([&](engine::Input& in) { in.mouseDown(pixels(from)); });
+    for (int i = 1; i <= 10; ++i) {
+      const engine::Vec2 p{from.x + dx * static_cast<float>(i) / 10, from.y};
+      frame([&](engine::Input& in) { in.mouseMove(pixels(p)); });
+    }
+    frame([&](engine::Input& in) { in.mouseUp(pixels({from.x + dx, from.y})); });
+    seconds(1);
+  }
+  std::string pageIndicator() {
+    return obj(menu->campaignPanel)
+        ->findDeep("PageIndicator")
+        ->child(0)
+        ->getComponent<engine::Text>()
+        ->text;
   }
 
   std::unique_ptr<engine::SettingsStore> store = engine::SettingsStore::openInMemory();
@@ -139,7 +168,7 @@ TEST_F(MenuScreen, LevelMapPagesTurnAndLevelsStartByTap) {
   tap("PlayButton");
   GameObject* map = obj(menu->campaignPanel);
   EXPECT_EQ(pages().currentPage(), 1);
-  EXPECT_EQ(map->findDeep("PageIndicator")->child(0)->getComponent<engine::Text>()->text, "2 / 20");
+  EXPECT_EQ(pageIndicator(), "2 / 20");
   tap("NextPage", map);
   EXPECT_EQ(pages().currentPage(), 2);
   tap("PreviousPage", map);
@@ -152,6 +181,53 @@ TEST_F(MenuScreen, LevelMapPagesTurnAndLevelsStartByTap) {
   tap("Level_17", map);
   EXPECT_EQ(core::DontDestroyOnload::instance->level, 16);
   waitFor("Campaign");
+}
+
+TEST_F(MenuScreen, LevelMapSwipesOnePageAndOnlyTheShownPageTakesTaps) {
+  core::SaveGame::instance->setKey(20, "LevelCampaign");
+  menu->loadLevelCampaign();
+  tap("PlayButton");
+  GameObject* map = obj(menu->campaignPanel);
+  ASSERT_EQ(pages().currentPage(), 1) << "level 21 is on the second page";
+  struct Step {
+    const char* from;  // the level button the finger goes down on
+    float dx;
+    int page;
+    const char* indicator;
+  };
+  for (const Step& s : {Step{"Level_20", -500, 2, "3 / 20"}, Step{"Level_31", 500, 1, "2 / 20"},
+                        Step{"Level_16", 900, 0, "1 / 20"}, Step{"Level_1", 500, 0, "1 / 20"}}) {
+    SCOPED_TRACE(std::string(s.from) + " by " + std::to_string(s.dx));
+    swipe(*map->findDeep(s.from), s.dx);
+    EXPECT_EQ(pages().currentPage(), s.page) << "one page a swipe, none past the first";
+    EXPECT_EQ(pageIndicator(), s.indicator);
+    EXPECT_EQ(core::DontDestroyOnload::instance->level, 0) << "a swipe starts no level";
+  }
+  EXPECT_FALSE(map->findDeep("PreviousPage")->activeSelf());
+  EXPECT_TRUE(map->findDeep("NextPage")->activeSelf());
+  // Level 16 is playable but its page lies beside the window, still inside the screen.
+  const engine::Vec2 hidden = ui::canvasCentre(*map->findDeep("Level_16"));
+  ASSERT_GT(hidden.x, 960 + 625) << "right of the window";
+  ASSERT_LT(hidden.x, 1920);
+  tapAt(hidden);
+  EXPECT_EQ(core::DontDestroyOnload::instance->level, 0);
+  EXPECT_FALSE(shown(ui->blackBG));
+  tap("Level_5", map);
+  EXPECT_EQ(core::DontDestroyOnload::instance->level, 4);
+  waitFor("Campaign");
+}
+
+TEST_F(MenuScreen, SwipingTheCarouselToBirdHuntAndPlayingLeavesForIt) {
+  world.screens().add("BirdHunt", [](engine::ScreenBuild&) {});
+  GameObject* entries = obj(ui->center)->childAt({0, 0});
+  swipe(*entries->child(1), 450);
+  EXPECT_NEAR(ui::canvasCentre(*entries->child(0)).x, ui::canvasCentre(*obj(ui->center)).x, 0.5f);
+  tap("PlayButton");
+  EXPECT_FALSE(shown(menu->campaignPanel));
+  EXPECT_FALSE(shown(ui->commingSoonPanel));
+  EXPECT_TRUE(shown(ui->blackBG)) << "the screen change has begun";
+  for (int i = 0; i < 240 && world.screens().current() != "BirdHunt"; ++i) frame();
+  EXPECT_EQ(world.screens().current(), "BirdHunt");
 }
 
 TEST_F(MenuScreen, BackFromBattleOpensTheMapOnThatBattlesPage) {

@@ -6,22 +6,27 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "components/scroll_snap_rect.h"
+#include "components/scrolling_horizontal_ui.h"
 #include "core/daily_record.h"
 #include "core/dont_destroy_onload.h"
 #include "core/mode.h"
 #include "core/static_var.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_input.h"
 #include "heroes/hero_controller.h"
 #include "screens/menu/menu_parts.h"
 #include "tests/ui/ui_fixture.h"
-#include "ui/level_pages.h"
+#include "ui/ui_point.h"
 
 namespace uitest {
 namespace {
@@ -56,6 +61,7 @@ class MenuFixture : public UiScreen {
     world.create("Heroes").addComponent<heroes::HeroController>();
     prefabs->coinEffect = "CoinBurst";
     prefabs->diamondEffect = "DiamondBurst";
+    world.input().setScreenSize({1920, 1080});
     GameObject& controllers = world.create("MenuController");
     menu = &controllers.addComponent<ui::MenuController>();
     controllers.addComponent<Credit>();
@@ -68,6 +74,11 @@ class MenuFixture : public UiScreen {
     ui->center = parts.center;
     ui->freeRuby = parts.freeRuby;
     ui->commingSoonPanel = parts.commingSoonPanel;
+    // The menu's own covers, lifted as a started screen would have lifted them.
+    ui->blackBG = parts.blackBG;
+    ui->dontTouchPanel = parts.dontTouchPanel;
+    hide(parts.blackBG);
+    hide(parts.dontTouchPanel);
     menu->campaignPanel = parts.campaignPanel;
     menu->dailyPanel = parts.dailyPanel;
     ui::MenuController::setDateReader([this] { return today; });
@@ -98,8 +109,10 @@ class MenuFixture : public UiScreen {
     for (size_t k = 3; k < 6; ++k) n += level(number)->child(1)->child(k)->activeSelf();
     return n;
   }
-  ui::LevelPages& pages() {
-    return *world.get(parts.campaignPanel)->childAt({0, 0})->getComponent<ui::LevelPages>();
+  components::ScrollSnapRect& pages() {
+    return *world.get(parts.campaignPanel)
+                ->childAt({0, 0})
+                ->getComponent<components::ScrollSnapRect>();
   }
   std::string starCounter() {
     return world.get(parts.campaignPanel)->childAt({0, 2, 0})->getComponent<engine::Text>()->text;
@@ -112,11 +125,43 @@ class MenuFixture : public UiScreen {
       total += g.value("amount", 0);
     return total;
   }
-  void centreEntry(int entry) {
-    GameObject* entries = world.get(parts.center)->childAt({0, 0});
-    for (size_t i = 0; i < 3; ++i)
-      entries->child(i)->getComponent<engine::RectTransform>()->anchoredPosition.x =
-          (static_cast<float>(i) - static_cast<float>(entry)) * 700;
+  GameObject* carousel() { return world.get(parts.center); }
+  GameObject* entry(size_t i) { return carousel()->childAt({0, 0, i}); }
+  /// Entry `i`'s distance from the carousel's centre along x, canvas units.
+  float entryX(size_t i) { return ui::canvasCentre(*entry(i)).x - ui::canvasCentre(*carousel()).x; }
+  /// Puts the entries' holder (what the list slides) `x` from where the campaign is centred.
+  void slideEntries(float x) {
+    carousel()->childAt({0, 0})->getComponent<engine::RectTransform>()->anchoredPosition.x = x;
+  }
+
+  // Frames as the game runs them: the pointer reaches the UI before the world steps.
+  void pointerFrame(const std::function<void(engine::Input&)>& feed) {
+    world.input().beginFrame();
+    feed(world.input());
+    engine::dispatchUiInput(world);
+    world.step(kFrame);
+    world.endFrame();
+  }
+  engine::Vec2 at(const GameObject& o) { return ui::canvasCentre(o); }
+  void tap(const std::string& name) {
+    GameObject* o = world.find(name);
+    if (!o) o = canvas->findDeep(name);
+    ASSERT_NE(o, nullptr) << name;
+    const engine::Vec2 p = at(*o);
+    pointerFrame([p](engine::Input& in) { in.mouseDown(p); });
+    pointerFrame([p](engine::Input& in) { in.mouseUp(p); });
+  }
+  /// Presses at `from`, moves `dx` in `frames` even steps and lets go; the list is left to
+  /// glide and snap on its own.
+  void swipe(engine::Vec2 from, float dx, int frames) {
+    pointerFrame([from](engine::Input& in) { in.mouseDown(from); });
+    for (int i = 1; i <= frames; ++i) {
+      const engine::Vec2 p{from.x + dx * static_cast<float>(i) / static_cast<float>(frames),
+                           from.y};
+      pointerFrame([p](engine::Input& in) { in.mouseMove(p); });
+    }
+    const engine::Vec2 end{from.x + dx, from.y};
+    pointerFrame([end](engine::Input& in) { in.mouseUp(end); });
   }
 
   std::optional<Date> today = Date{5, 3, 2019};
@@ -328,10 +373,18 @@ TEST_F(MenuFixture, LevelMapOpensOnTheHighestUnlockedLevelsPage) {
     save().setKey(c.stored, "LevelCampaign");
     hide(parts.campaignPanel);
     menu->loadLevelCampaign();
-    centreEntry(1);
-    menu->play(parts.center);
+    tap("PlayButton");
     EXPECT_TRUE(world.get(parts.campaignPanel)->activeSelf());
     EXPECT_EQ(pages().currentPage(), c.page);
+    GameObject* list = world.get(parts.campaignPanel)->childAt({0, 0});
+    EXPECT_NEAR(ui::canvasCentre(*list->childAt({0, static_cast<size_t>(c.page)})).x,
+                ui::canvasCentre(*list).x, 0.5f)
+        << "the page sits in the list's window";
+    GameObject* map = world.get(parts.campaignPanel);
+    EXPECT_EQ(map->findDeep("PageIndicator")->child(0)->getComponent<engine::Text>()->text,
+              std::to_string(c.page + 1) + " / 20");
+    EXPECT_EQ(map->findDeep("PreviousPage")->activeSelf(), c.page > 0);
+    EXPECT_EQ(map->findDeep("NextPage")->activeSelf(), c.page < 19);
     EXPECT_TRUE(unlocked(c.lastPlayable));
     EXPECT_TRUE(unlocked(1));
     if (c.lastPlayable < 300) {
@@ -410,7 +463,7 @@ TEST_F(MenuFixture, TwelveStarsBecomeTenDiamonds) {
 TEST_F(MenuFixture, TheCarouselActsOnlyOnItsCentredEntry) {
   struct Case {
     const char* what;
-    float offset;  // entries' x from the rest position that centres the campaign
+    float offset;  // the entries' holder from where it centres the campaign
     bool levelMap, comingSoon;
   };
   const Case cases[] = {
@@ -422,9 +475,8 @@ TEST_F(MenuFixture, TheCarouselActsOnlyOnItsCentredEntry) {
     SCOPED_TRACE(c.what);
     hide(parts.campaignPanel);
     hide(parts.commingSoonPanel);
-    centreEntry(1);
-    for (GameObject* e : world.get(parts.center)->childAt({0, 0})->children())
-      e->getComponent<engine::RectTransform>()->anchoredPosition.x += c.offset;
+    // No frame in between: the list would put itself back on its entry.
+    slideEntries(c.offset);
     menu->play(parts.center);
     EXPECT_EQ(world.get(parts.campaignPanel)->activeSelf(), c.levelMap);
     EXPECT_EQ(world.get(parts.commingSoonPanel)->activeSelf(), c.comingSoon);
@@ -432,31 +484,84 @@ TEST_F(MenuFixture, TheCarouselActsOnlyOnItsCentredEntry) {
   }
 }
 
-TEST_F(MenuFixture, TheArrowsSlideOnePlaceAndStopAtTheEnds) {
-  GameObject* carousel = world.get(parts.center);
-  auto x = [&](size_t entry) {
-    return carousel->childAt({0, 0, entry})
-        ->getComponent<engine::RectTransform>()
-        ->anchoredPosition.x;
+TEST_F(MenuFixture, TheCarouselOpensOnTheCampaignWithItLargest) {
+  EXPECT_NEAR(entryX(1), 0, 0.5f);
+  EXPECT_NEAR(entryX(0), -700, 0.5f);
+  EXPECT_FLOAT_EQ(entry(1)->transform().localScale.x, 1);
+  for (size_t side : {0u, 2u}) {
+    EXPECT_NEAR(entry(side)->transform().localScale.x, 0.78f, 0.01f);
+    EXPECT_LT(entry(side)->child(1)->getComponent<engine::Image>()->color.r, 1) << "and paler";
+  }
+}
+
+TEST_F(MenuFixture, TheArrowsStepOneEntryAndStopAtTheEnds) {
+  struct Step {
+    const char* arrow;
+    size_t centred;
   };
-  auto press = [&](const char* arrow) {
-    carousel->find(arrow)->getComponent<engine::Button>()->click();
+  for (const Step& s : {Step{"NextMode", 2}, Step{"NextMode", 2}, Step{"PreviousMode", 1},
+                        Step{"PreviousMode", 0}, Step{"PreviousMode", 0}, Step{"NextMode", 1}}) {
+    SCOPED_TRACE(std::string(s.arrow) + " to " + std::to_string(s.centred));
+    tap(s.arrow);
     seconds(0.5f);
-  };
-  press("NextMode");
-  EXPECT_FLOAT_EQ(x(2), 0);
-  press("NextMode");  // already at the last entry
-  EXPECT_FLOAT_EQ(x(2), 0);
-  press("PreviousMode");
-  press("PreviousMode");
-  EXPECT_FLOAT_EQ(x(0), 0);
-  press("PreviousMode");
-  EXPECT_FLOAT_EQ(x(0), 0);
-  carousel->find("NextMode")->getComponent<engine::Button>()->click();
+    EXPECT_NEAR(entryX(s.centred), 0, 0.5f);
+    EXPECT_FLOAT_EQ(entry(s.centred)->transform().localScale.x, 1) << "the centred one largest";
+  }
+  tap("NextMode");
   seconds(0.1f);
-  menu->play(parts.center);  // mid-slide
+  ASSERT_GT(std::fabs(entryX(1)), 5) << "still on its way";
+  ASSERT_GT(std::fabs(entryX(2)), 5);
+  tap("PlayButton");
   EXPECT_FALSE(world.get(parts.campaignPanel)->activeSelf());
   EXPECT_FALSE(world.get(parts.commingSoonPanel)->activeSelf());
+}
+
+TEST_F(MenuFixture, ASwipeChoosesTheModeThatPlayStarts) {
+  struct Case {
+    const char* what;
+    float dx;  // the finger's travel over a third of a second
+    size_t centred;
+    bool levelMap, comingSoon;
+  };
+  const Case cases[] = {
+      {"right to bird hunt, not in this build", 420, 0, false, true},
+      {"left to survival", -420, 2, false, true},
+      {"too short: back to the campaign", 150, 1, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    carousel()
+        ->childAt({0, 0})
+        ->getComponent<components::ScrollingHorizontalUI>()
+        ->yearsVerticalScroller->jumpTo(1);
+    ASSERT_NEAR(entryX(1), 0, 0.5f);
+    hide(parts.campaignPanel);
+    hide(parts.commingSoonPanel);
+    swipe(at(*entry(1)), c.dx, 20);
+    seconds(1);
+    EXPECT_NEAR(entryX(c.centred), 0, 0.5f);
+    testing::internal::CaptureStderr();
+    tap("PlayButton");
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(world.get(parts.campaignPanel)->activeSelf(), c.levelMap);
+    EXPECT_EQ(world.get(parts.commingSoonPanel)->activeSelf(), c.comingSoon);
+    EXPECT_EQ(err.find("bird hunt is not in this build") != std::string::npos, c.centred == 0)
+        << err;
+  }
+}
+
+TEST_F(MenuFixture, PlayDoesNothingWhileTheCarouselGlides) {
+  swipe(at(*entry(1)), -240, 6);  // a flick towards survival
+  tap("PlayButton");
+  EXPECT_GT(std::fabs(entryX(1)), 5) << "the tap came while it moved";
+  EXPECT_GT(std::fabs(entryX(2)), 5);
+  EXPECT_FALSE(world.get(parts.campaignPanel)->activeSelf());
+  EXPECT_FALSE(world.get(parts.commingSoonPanel)->activeSelf());
+  EXPECT_FALSE(world.get(ui->blackBG)->activeSelf());
+  seconds(1);
+  EXPECT_NEAR(entryX(2), 0, 0.5f);
+  tap("PlayButton");
+  EXPECT_TRUE(world.get(parts.commingSoonPanel)->activeSelf()) << "once it has come to rest";
 }
 
 }  // namespace
