@@ -49,6 +49,9 @@ class Renderer {
   void drawText(std::string_view text, const Rect& box, float pixelSize, Color c, TextAlign align) {
     drawText(text, box, TextStyle{pixelSize, c, align});
   }
+  /// Draws only inside `r` (output pixels) until set again; nullopt draws everywhere.
+  /// Backends that cannot crop draw everything.
+  virtual void setClip(std::optional<Rect> r) { (void)r; }
   /// Writes the frame drawn so far as a PNG.
   virtual bool screenshot(const std::filesystem::path& png) = 0;
   virtual void present() = 0;

@@ -72,8 +72,22 @@ void SdlRenderer::begin(Color clear) {
       return true;
     });
   }
+  SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, byte(clear.r), byte(clear.g), byte(clear.b), 255);
   SDL_RenderClear(renderer_);
+}
+
+void SdlRenderer::setClip(std::optional<Rect> r) {
+  if (!r) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  // Whole pixels that cover the rectangle; an empty one still clips everything away.
+  const int x0 = static_cast<int>(std::floor(r->x)), y0 = static_cast<int>(std::floor(r->y));
+  const int x1 = static_cast<int>(std::ceil(r->x + r->w)),
+            y1 = static_cast<int>(std::ceil(r->y + r->h));
+  const SDL_Rect px{x0, y0, std::max(x1 - x0, 1), std::max(y1 - y0, 1)};
+  SDL_RenderSetClipRect(renderer_, &px);
 }
 
 void SdlRenderer::fillRect(const Rect& r, Color c) {

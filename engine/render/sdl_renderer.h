@@ -30,6 +30,7 @@ class SdlRenderer final : public Renderer {
   bool drawQuad(std::string_view sprite, const Vec2 corners[4], Color tint) override;
   std::optional<Vec2> spriteSize(std::string_view sprite) override;
   void drawText(std::string_view text, const Rect& box, const TextStyle& style) override;
+  void setClip(std::optional<Rect> r) override;
   bool screenshot(const std::filesystem::path& png) override;
   void present() override;
 

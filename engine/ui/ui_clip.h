@@ -6,7 +6,7 @@
 namespace engine {
 
 /// Children whose rectangles lie fully outside this element's are neither drawn nor pressed,
-/// and the parts of straddling ones outside it take no presses (drawing is not cropped).
+/// and the parts of straddling ones outside it are cropped and take no presses.
 class UiClip : public Component {};
 
 }  // namespace engine

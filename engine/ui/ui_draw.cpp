@@ -2,6 +2,7 @@
 #include "engine/ui/ui_draw.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/object/object_tree.h"
 #include "engine/render/renderer.h"
@@ -71,12 +72,22 @@ void drawLabel(const UiNode& n, const Text& t, float scale, Renderer& r) {
 
 void drawUi(World& world, Renderer& renderer) {
   CanvasScale cs = CanvasScale::fit(renderer.outputSize());
+  // Scrolling lists crop what straddles their edge; the clip changes only between subtrees.
+  std::optional<Rect> clip;
+  auto toPixels = [&](const Rect& r) {
+    return Rect{r.x * cs.scale, r.y * cs.scale, r.w * cs.scale, r.h * cs.scale};
+  };
   walkUi(world, cs.size, [&](const UiNode& n) {
+    if (n.clip != clip) {
+      clip = n.clip;
+      renderer.setClip(clip ? std::optional<Rect>(toPixels(*clip)) : std::nullopt);
+    }
     if (auto* img = n.object->getComponent<Image>(); img && img->enabled())
       drawImage(n, *img, cs.scale, renderer);
     if (auto* t = n.object->getComponent<Text>(); t && t->enabled())
       drawLabel(n, *t, cs.scale, renderer);
   });
+  if (clip) renderer.setClip(std::nullopt);
 }
 
 }  // namespace engine

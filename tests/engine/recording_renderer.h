@@ -12,7 +12,7 @@
 namespace enginetest {
 
 struct DrawCall {
-  enum class Kind { Fill, Sprite, Quad, Text };
+  enum class Kind { Fill, Sprite, Quad, Text, Clip };
   Kind kind = Kind::Fill;
   std::string name;  // sprite path or text
   engine::Rect rect{};
@@ -54,6 +54,14 @@ class RecordingRenderer final : public engine::Renderer {
   void drawText(std::string_view text, const engine::Rect& box,
                 const engine::TextStyle& style) override {
     calls.push_back({DrawCall::Kind::Text, std::string(text), box, {}, style.color, style});
+  }
+  /// Recorded as a Clip call; "none" names the call that lifts the clip.
+  void setClip(std::optional<engine::Rect> r) override {
+    DrawCall c;
+    c.kind = DrawCall::Kind::Clip;
+    c.name = r ? "rect" : "none";
+    c.rect = r.value_or(engine::Rect{});
+    calls.push_back(c);
   }
   bool screenshot(const std::filesystem::path&) override { return false; }
   void present() override {}

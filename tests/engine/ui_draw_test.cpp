@@ -11,6 +11,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_clip.h"
 #include "engine/ui/ui_layout.h"
 #include "tests/engine/recording_renderer.h"
 #include "tests/engine/temp_assets.h"
@@ -107,6 +108,22 @@ TEST_F(UiDraw, CanvasesInSortOrderThenTreeOrder) {
   draw();
   EXPECT_EQ(rec.names(DrawCall::Kind::Text),
             (std::vector<std::string>{"Base", "Hud", "Popup", "Toast"}));
+}
+
+TEST_F(UiDraw, AClippedListCropsItsChildrenAndNothingAfterIt) {
+  engine::GameObject& view = node("View", {100, 100, 200, 100});
+  view.addComponent<engine::UiClip>();
+  // Straddles the right edge: drawn, cropped by the renderer.
+  node("Card", {150, 20, 100, 50}, &view).addComponent<engine::Image>().color = {1, 1, 1, 1};
+  node("After", {600, 600, 10, 10}).addComponent<engine::Image>().color = {1, 1, 1, 1};
+  draw({960, 540});
+  std::vector<std::pair<DrawCall::Kind, std::string>> seen;
+  for (const DrawCall& c : rec.calls) seen.emplace_back(c.kind, c.name);
+  using K = DrawCall::Kind;
+  EXPECT_EQ(seen, (std::vector<std::pair<K, std::string>>{
+                      {K::Clip, "rect"}, {K::Fill, ""}, {K::Clip, "none"}, {K::Fill, ""}}));
+  ASSERT_GE(rec.calls.size(), 1u);
+  EXPECT_EQ(rec.calls[0].rect, (Rect{50, 50, 100, 50})) << "the view, in output pixels";
 }
 
 TEST_F(UiDraw, HiddenAndDisabledPartsAreSkipped) {
