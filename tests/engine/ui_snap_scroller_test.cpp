@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -322,9 +324,11 @@ TEST_F(SnapScrollerTest, CardsOutsideTheViewportAreNeitherDrawnNorPressed) {
   auto drawnCards = [&] {
     rec.calls.clear();
     engine::drawUi(world, rec);
-    return rec.calls.size();
+    return std::count_if(rec.calls.begin(), rec.calls.end(), [](const enginetest::DrawCall& c) {
+      return c.kind != enginetest::DrawCall::Kind::Clip;
+    });
   };
-  EXPECT_EQ(drawnCards(), 2u) << "cards 0 and 1";
+  EXPECT_EQ(drawnCards(), 2) << "cards 0 and 1";
   press({1760, 540});  // card 3, off the viewport
   release({1760, 540});
   EXPECT_TRUE(clicked.empty());
@@ -333,7 +337,7 @@ TEST_F(SnapScrollerTest, CardsOutsideTheViewportAreNeitherDrawnNorPressed) {
   press({960, 540});
   release({960, 540});
   EXPECT_EQ(clicked, (std::vector<int>{3}));
-  EXPECT_EQ(drawnCards(), 3u) << "cards 2 to 4";
+  EXPECT_EQ(drawnCards(), 3) << "cards 2 to 4";
 }
 
 TEST_F(SnapScrollerTest, VerticalListScrollsDownTheColumn) {
