@@ -322,6 +322,9 @@ void BagController::craftGem(engine::ObjectHandle g) {
 }
 
 void BagController::craftReceived() {
+  // A player who left the bench has had the gem already; the panel would greet them later.
+  const engine::GameObject* bench = world().get(craftPanel);
+  if (bench && !bench->activeInHierarchy()) return;
   if (engine::GameObject* p = world().get(receivedPanel)) p->setActive(true);
 }
 
@@ -351,9 +354,9 @@ void BagController::sellectSwitch() {
   }
   const ArcherData& hero = *h->archerData;
   if (static_cast<int>(hero.gem.size() / 3) < hero.rareLevel) {
+    // Open, the picker turns the information panel to its gem view; it is filled here.
     if (engine::GameObject* picker = world().get(gemPicker)) picker->setActive(true);
-    // The information panel shows its gem view and fills the picker while the picker is open.
-    h->loadHeroInfoUI(hero.id);
+    h->loadInfo_2UI();
   } else {
     notice("You need to unlock more skills to install more jewels !!!");
   }

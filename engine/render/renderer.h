@@ -26,6 +26,7 @@ struct TextStyle {
   Color outlineColor{0, 0, 0, 1};
   float outlineWidth = 0;  // output pixels around each glyph; 0 draws none
   float lineSpacing = 1;   // distance between lines as a multiple of the font's line height
+  bool wrap = false;       // lines wider than the box break between words
 };
 
 class Renderer {

@@ -289,6 +289,33 @@ SdlRenderer::TextEntry* SdlRenderer::textLine(std::string_view line, int px, int
   return &it->second;
 }
 
+namespace {
+/// Breaks `line` between words so that each piece is at most `width` pixels wide in `f`; a
+/// word wider than that stands on its own line.
+void wrapLine(TTF_Font* f, std::string_view line, float width, std::vector<std::string>& out) {
+  std::string current;
+  auto fits = [&](const std::string& s) {
+    int w = 0, h = 0;
+    return TTF_SizeUTF8(f, s.c_str(), &w, &h) == 0 && static_cast<float>(w) <= width;
+  };
+  size_t at = 0;
+  while (at <= line.size()) {
+    size_t sp = line.find(' ', at);
+    if (sp == std::string_view::npos) sp = line.size();
+    const std::string_view word = line.substr(at, sp - at);
+    std::string candidate = current.empty() ? std::string(word) : current + " " + std::string(word);
+    if (current.empty() || fits(candidate)) {
+      current = std::move(candidate);
+    } else {
+      out.push_back(std::move(current));
+      current = std::string(word);
+    }
+    at = sp + 1;
+  }
+  out.push_back(std::move(current));
+}
+}  // namespace
+
 void SdlRenderer::drawText(std::string_view text, const Rect& box, const TextStyle& style) {
   if (text.empty() || style.pixelSize < 1) return;
   int px = std::max(4, static_cast<int>(std::lround(style.pixelSize)));
@@ -296,10 +323,14 @@ void SdlRenderer::drawText(std::string_view text, const Rect& box, const TextSty
       style.outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(style.outlineWidth))) : 0;
   TTF_Font* f = font(px, 0);
   if (!f) return;
-  std::vector<std::string_view> lines;
+  std::vector<std::string> lines;
   for (size_t at = 0;;) {
     size_t nl = text.find('\n', at);
-    lines.push_back(text.substr(at, nl == std::string_view::npos ? nl : nl - at));
+    const std::string_view line = text.substr(at, nl == std::string_view::npos ? nl : nl - at);
+    if (style.wrap)
+      wrapLine(f, line, box.w, lines);
+    else
+      lines.emplace_back(line);
     if (nl == std::string_view::npos) break;
     at = nl + 1;
   }
@@ -307,7 +338,7 @@ void SdlRenderer::drawText(std::string_view text, const Rect& box, const TextSty
   float blockH =
       step * static_cast<float>(lines.size() - 1) + static_cast<float>(TTF_FontHeight(f));
   float y = box.y + (box.h - blockH) * 0.5f;
-  for (std::string_view line : lines) {
+  for (const std::string& line : lines) {
     TextEntry* e = line.empty() ? nullptr : textLine(line, px, outline);
     if (e && e->fill.tex) {
       float w = static_cast<float>(e->fill.w), h = static_cast<float>(e->fill.h);

@@ -19,6 +19,7 @@ class Text : public Component, public Fadeable {
   Color outlineColor{0, 0, 0, 1};
   float outlineWidth = 0;  // reference pixels; 0 draws none
   float lineSpacing = 1;   // multiple of the font's line height
+  bool wrap = false;       // break lines wider than the rectangle between words
 
   /// The alpha of `color`; the outline keeps its own.
   float alpha() const override { return color.a; }

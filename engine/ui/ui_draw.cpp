@@ -39,6 +39,8 @@ void drawImage(const UiNode& n, const Image& img, float scale, Renderer& r) {
   c = faded(c, n.alpha);
   if (c.a <= 0) return;
   Rect px{n.drawRect.x * scale, n.drawRect.y * scale, n.drawRect.w * scale, n.drawRect.h * scale};
+  // Sized to nothing (an empty slot): nothing to draw, not even a pixel.
+  if (px.w <= 0 || px.h <= 0) return;
   if (img.sprite.empty()) {
     px.w *= std::clamp(img.fillAmount, 0.f, 1.f);
     r.fillRect(px, c);
@@ -64,6 +66,7 @@ void drawLabel(const UiNode& n, const Text& t, float scale, Renderer& r) {
   s.outlineColor = faded(t.outlineColor, n.alpha);
   s.outlineWidth = t.outlineWidth * scale * n.drawScale;
   s.lineSpacing = t.lineSpacing;
+  s.wrap = t.wrap;
   if (s.color.a <= 0 && (s.outlineWidth <= 0 || s.outlineColor.a <= 0)) return;
   Rect px{n.drawRect.x * scale, n.drawRect.y * scale, n.drawRect.w * scale, n.drawRect.h * scale};
   r.drawText(t.text, px, s);

@@ -115,15 +115,16 @@ GameObject& bagSection(GameObject& card, heroes::BagController& bag, ui::UIContr
 
   // The detail box: the stack's picture, its skill icon and what it does.
   GameObject& detail =
-      uiImage(section, "Detail", {0, 185}, {1600, 240}, kWhite, "Sprites\\UI\\PanelBlue");
-  GameObject& big = uiNode(detail, "Big", {-680, 0}, {10, 10});
+      uiImage(section, "Detail", {0, 185}, {1500, 240}, kWhite, "Sprites\\UI\\PanelBlue");
+  GameObject& big = uiNode(detail, "Big", {-630, 0}, {10, 10});
   big.transform().localScale = {1.6f, 1.6f, 1};
   bag.detailIcon = slotPicture(big, "Icon", {0, 0}).handle();
-  GameObject& skill = uiNode(detail, "Skill", {-500, 0}, {10, 10});
+  GameObject& skill = uiNode(detail, "Skill", {-455, 0}, {10, 10});
   bag.detailThird = slotPicture(skill, "Third", {0, 0}).handle();
-  GameObject& text = label(detail, "Text", {215, 0}, {1150, 220}, "Tap a gem to see what it does.",
-                           25, palette::kCream, 3);
+  GameObject& text = label(detail, "Text", {190, 0}, {1040, 220}, "Tap a gem to see what it does.",
+                           30, palette::kCream, 3);
   text.getComponent<engine::Text>()->alignment = engine::TextAlign::Left;
+  text.getComponent<engine::Text>()->wrap = true;
   text.getComponent<engine::Text>()->lineSpacing = 1.3f;
   bag.detailText = text.handle();
   return section;

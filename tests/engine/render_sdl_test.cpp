@@ -182,6 +182,29 @@ TEST_F(RenderSdlText, LineSpacingSpreadsTheLines) {
   EXPECT_GT(doubled.y1 - doubled.y0, single.y1 - single.y0 + 30);
 }
 
+TEST_F(RenderSdlText, WrappedTextBreaksBetweenWordsInsideItsBox) {
+  engine::TextStyle s;
+  s.pixelSize = 30;
+  s.color = engine::Color::rgb(kWhite);
+  s.align = engine::TextAlign::Left;
+  const char* line = "MANY WORDS ON ONE LINE GO ON";
+  for (bool wrap : {false, true}) {
+    SCOPED_TRACE(wrap ? "wrapped" : "one line");
+    s.wrap = wrap;
+    renderer->begin(engine::Color::rgb(kBlue));
+    renderer->drawText(line, {0, 0, 150, 300}, s);
+    const Box white = extent(readBack(), kWhite);
+    ASSERT_GE(white.x1, white.x0) << "no text was drawn";
+    if (wrap) {
+      EXPECT_LE(white.x1, 150) << "every line fits the box";
+      EXPECT_GT(white.y1 - white.y0, 100) << "several lines";
+    } else {
+      EXPECT_GT(white.x1, 150);
+      EXPECT_LT(white.y1 - white.y0, 40);
+    }
+  }
+}
+
 TEST_F(RenderSdl, ScreenshotHoldsTheFrame) {
   renderer->begin(engine::Color::rgb(kBlue));
   renderer->fillRect({0, 0, 200, 300}, engine::Color::rgb(kRed));

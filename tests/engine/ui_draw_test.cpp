@@ -126,6 +126,13 @@ TEST_F(UiDraw, AClippedListCropsItsChildrenAndNothingAfterIt) {
   EXPECT_EQ(rec.calls[0].rect, (Rect{50, 50, 100, 50})) << "the view, in output pixels";
 }
 
+TEST_F(UiDraw, AnImageSizedToNothingDrawsNothing) {
+  node("Empty", {10, 10, 0, 0}).addComponent<engine::Image>().color = {1, 1, 1, 1};
+  node("Slot", {10, 10, 0, 0}).addComponent<engine::Image>().sprite = "Sprites\\Gem\\None";
+  draw();
+  EXPECT_TRUE(rec.calls.empty());
+}
+
 TEST_F(UiDraw, HiddenAndDisabledPartsAreSkipped) {
   engine::GameObject& off = node("Off", {0, 0, 10, 10});
   off.addComponent<engine::Text>().text = "Off";
