@@ -75,6 +75,7 @@ void HeroController::loadRight_1(const ArcherData& data) {
     setShown(w, screen_.levelReady, false);
   }
   setShown(w, screen_.levelCoin, price.has_value());
+  setPressable(w, screen_.levelButton, price.has_value());
 
   bool tierPriced = false;
   if (data.rareLevel < kMostTiers) {
@@ -97,6 +98,8 @@ void HeroController::loadRight_1(const ArcherData& data) {
     setShown(w, screen_.tierReady, false);
   }
   setShown(w, screen_.tierCoin, tierPriced);
+  // "Upgrade 5/10" is a requirement to the player: the button waits for it.
+  setPressable(w, screen_.tierButton, tierPriced);
 
   setText(w, screen_.damageLabel, std::to_string(statAtLevel(data.dameDefault, data.level)));
   setText(w, screen_.bloodLabel, std::to_string(statAtLevel(data.bloodDefault, data.level)));

@@ -37,6 +37,9 @@ struct HeroScreenRefs {
   engine::ObjectHandle damageLabel, damageGain, bloodLabel, bloodGain;
   engine::ObjectHandle levelPrice, levelCoin, levelReady;  // the coin shows beside a price only
   engine::ObjectHandle tierPrice, tierCoin, tierReady;
+  /// The upgrade buttons: pressable only while the level or tier can still be raised (the tier
+  /// also needs its level); an unaffordable price leaves them pressable and the press pays nothing.
+  engine::ObjectHandle levelButton, tierButton;
   std::vector<engine::ObjectHandle> upgradeEffects;  // each shown for a second per upgrade
 
   // The gem view.

@@ -1,11 +1,18 @@
 // Writes into UI objects for the hero screens.
 #include "heroes/screen_writes.h"
 
+#include "engine/ui/button.h"
+
 #include "engine/object/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
 namespace heroes {
+
+void setPressable(engine::World& world, engine::ObjectHandle h, bool pressable) {
+  if (engine::GameObject* o = world.get(h))
+    if (auto* b = o->getComponent<engine::Button>()) b->interactable = pressable;
+}
 
 void setShown(engine::World& world, engine::ObjectHandle h, bool shown) {
   if (engine::GameObject* o = world.get(h); o && o->activeSelf() != shown) o->setActive(shown);

@@ -14,6 +14,8 @@ namespace heroes {
 
 void setShown(engine::World& world, engine::ObjectHandle h, bool shown);
 bool isShown(engine::World& world, engine::ObjectHandle h);
+/// The Button on `h` takes presses or shows greyed out.
+void setPressable(engine::World& world, engine::ObjectHandle h, bool pressable);
 /// The Text on `h`.
 void setText(engine::World& world, engine::ObjectHandle h, const std::string& text);
 /// The Image on `h`.

@@ -97,7 +97,8 @@ engine::GameObject& statRow(engine::GameObject& view, const char* name, float y,
 void upgradeBox(const HeroPanelLinks& links, engine::GameObject& view, const char* name, float x,
                 const char* title, const char* button, const char* op,
                 engine::ObjectHandle portraits, engine::ObjectHandle& price,
-                engine::ObjectHandle& coin, engine::ObjectHandle& ready) {
+                engine::ObjectHandle& coin, engine::ObjectHandle& ready,
+                engine::ObjectHandle& pressable) {
   engine::GameObject& box = uiImage(view, name, {x, 170}, {500, 390}, kWhite,
                                     x < 0 ? "Sprites\\UI\\PanelBlue" : "Sprites\\UI\\PanelPurple");
   label(box, "Title", {0, -135}, {440, 70}, title, 46, palette::kCream, 4);
@@ -106,6 +107,7 @@ void upgradeBox(const HeroPanelLinks& links, engine::GameObject& view, const cha
   ready = uiPicture(box, "Ready", {206, -150}, {76, 76}, "Sprites\\UI\\ReadyMarker").handle();
   engine::GameObject& b =
       wideButton(box, button, "Sprites\\UI\\ButtonGreen", {0, 105}, {320, 104}, "UPGRADE", {});
+  pressable = b.handle();
   // The shop passes the shown portrait on; without a shop the press goes straight to the roster.
   const bool level = std::string(op) == "levelUp";
   bindByName(b, links.controllers, op, portraits, [links, level] {
@@ -240,9 +242,9 @@ void buildInfoPanel(MenuBuild& m, const HeroPanelLinks& links, heroes::HeroScree
           refs.damageGain);
   statRow(stats, "Blood", -160, "Sprites\\UI\\IconHeart", "HP", refs.bloodLabel, refs.bloodGain);
   upgradeBox(links, stats, "LevelBox", -265, "LEVEL UP", "LevelUpButton", "levelUp", refs.portraits,
-             refs.levelPrice, refs.levelCoin, refs.levelReady);
+             refs.levelPrice, refs.levelCoin, refs.levelReady, refs.levelButton);
   upgradeBox(links, stats, "TierBox", 265, "TIER UP", "TierUpButton", "tierUp", refs.portraits,
-             refs.tierPrice, refs.tierCoin, refs.tierReady);
+             refs.tierPrice, refs.tierCoin, refs.tierReady, refs.tierButton);
   gemView(card, refs);
   gemPicker(links, panel, refs);
 }

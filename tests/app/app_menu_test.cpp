@@ -127,11 +127,18 @@ TEST_F(AppMenu, OneVisitThroughEveryPanelLeavesExactlyItsResultsInTheStore) {
       "press Received/Card/Ok\n"
       "wait 1.5\n"
       "press BagPanel/Card/CloseButton\n"
-      "# the new hero: one level (2000), one tier (30000), three ice gems set\n"
+      "# the new hero: four levels (2000 to 8000), the tier level 5 opens (30000), three\n"
+      "# ice gems set\n"
       "press HeroButton\n"
       "wait 1\n"
       "press Archer_2/InfoButton\n"
       "wait 0.5\n"
+      "press LevelUpButton\n"
+      "wait 1.2\n"
+      "press LevelUpButton\n"
+      "wait 1.2\n"
+      "press LevelUpButton\n"
+      "wait 1.2\n"
       "press LevelUpButton\n"
       "wait 1.2\n"
       "press TierUpButton\n"
@@ -161,7 +168,7 @@ TEST_F(AppMenu, OneVisitThroughEveryPanelLeavesExactlyItsResultsInTheStore) {
       chestGems += gems(std::string("Gem_") + element + "_Level" + std::to_string(level));
   const int chestGold = chestGems == 0 ? 9000 : 0;
   EXPECT_TRUE(chestGems == 0 || chestGems == 2 || chestGems == 1) << chestGems;
-  EXPECT_EQ(number("Coin"), kGold + 1000 - 10000 + chestGold - 12000 - 1000 - 2000 - 30000);
+  EXPECT_EQ(number("Coin"), kGold + 1000 - 10000 + chestGold - 12000 - 1000 - 20000 - 30000);
 
   EXPECT_EQ(gems("Gem_Fire_Level1"), 0);
   EXPECT_EQ(gems("Gem_Fire_Level2"), 1);
@@ -169,7 +176,7 @@ TEST_F(AppMenu, OneVisitThroughEveryPanelLeavesExactlyItsResultsInTheStore) {
   ASSERT_TRUE(heroes.is_array() && heroes.size() > 1);
   const Json& yaki = heroes[1];
   EXPECT_EQ(yaki.value("ID", ""), "Archer_2");
-  EXPECT_EQ(yaki.value("Level", 0), 2);
+  EXPECT_EQ(yaki.value("Level", 0), 5);
   EXPECT_EQ(yaki.value("RareLevel", 0), 2);
   EXPECT_EQ(yaki["Gem"], Json::parse(R"(["Gem_Ice_Level1","Gem_Ice_Level1","Gem_Ice_Level1"])"));
   EXPECT_EQ(yaki["Skill"], Json::parse(R"(["Gem_Ice_Level1"])"));

@@ -93,10 +93,10 @@ TEST_F(HeroScreens, UpgradeButtonsWorkThroughThePointerWithoutAShop) {
   setArcher1(1, 1);
   c->loadHeroInfoUI("Archer_1");
   tap(infoPanel, "TierUpButton");
-  EXPECT_EQ(storedHero("Archer_1")["RareLevel"], 2) << "the level asked is shown, not checked";
+  EXPECT_EQ(storedHero("Archer_1")["RareLevel"], 1) << "the tier waits for level 5";
   tap(infoPanel, "LevelUpButton");
   EXPECT_EQ(storedHero("Archer_1")["Level"], 2);
-  EXPECT_EQ(coin(), 100000 - 30000 - 30000 - 2000);
+  EXPECT_EQ(coin(), 100000 - 30000 - 2000);
 }
 
 /// Answers the shop's hero panel operations the way the shop does, and records them.
