@@ -161,7 +161,7 @@ void MenuController::play(engine::ObjectHandle g) {
       if (!ui) return;
       if (!world().screens().has("BirdHunt")) {
         // Leaving for a screen that is not there would strand the menu under its cover.
-        engine::logError(kTag, "bird hunt is not in this build; showing the coming-soon panel");
+        engine::logInfo(kTag, "bird hunt is not in this build; showing the coming-soon panel");
         ui->reset(3);
         return;
       }
@@ -179,6 +179,8 @@ int MenuController::unlockedLevel() {
   const int stored = storedInt(core::StaticVar::keySaveGame[3]);
   if (stored >= 0 && stored < kLevels) return stored;
   const int level = stored < 0 ? 0 : kLevels - 1;
+  // Winning the last level unlocks the one after it, which the map does not have.
+  if (stored == kLevels) return level;
   if (!levelLogged_) {
     levelLogged_ = true;
     engine::logError(kTag, "\"LevelCampaign\" is " + std::to_string(stored) +
@@ -273,7 +275,11 @@ void MenuController::earnStarCampaign() {
   if (!s) return;
   const int stars = s->getKey(kStarKey, 0);
   if (stars < kStarsPerExchange) return;
-  s->setKey(stars - kStarsPerExchange, kStarKey);
+  // Pays only for stars really spent: a failed write would let every tap pay again.
+  if (!s->setKey(stars - kStarsPerExchange, kStarKey)) {
+    engine::logError(kTag, "the stars could not be spent; no diamonds given");
+    return;
+  }
   if (UIController* ui = UIController::instance) {
     if (engine::GameObject* panel = world().get(ui->freeRuby)) {
       setText(panel->childAt({0, 0, 0, 1}), "+" + std::to_string(kDiamondsPerExchange));
@@ -454,7 +460,9 @@ void MenuController::setChest(int k, int countGem) {
   if (engine::GameObject* picture = card ? card->childAt({kGemNotice, 0, 1, 0}) : nullptr) {
     setText(picture->child(0), "x" + std::to_string(countGem));
     if (auto* img = picture->getComponent<engine::Image>()) {
-      img->sprite = "Sprites\\Gem\\" + core::StaticVar::gemID[static_cast<size_t>(element * 3 + 2)];
+      // The gem given, at its own level: a level-3 picture for a level-1 prize misleads.
+      img->sprite =
+          "Sprites\\Gem\\" + core::StaticVar::gemID[static_cast<size_t>(element * 3 + level - 1)];
       img->setNativeSize();
     }
   }

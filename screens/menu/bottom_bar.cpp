@@ -2,6 +2,7 @@
 // the right; and the wiring of every menu button that opens a panel.
 #include <string>
 
+#include "core/save_game.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -70,8 +71,11 @@ void wireMenuButtons(const MenuBuild& m, const MenuParts& parts) {
   opens(w, parts.missionButton, {});
   opens(w, parts.settingButton, parts.settingPanel);
 
-  // The daily panel shows today's state each time it opens.
+  // The daily panel shows today's state each time it opens; rewards start once the first-play
+  // tutorial is over, and so does the button.
   if (engine::GameObject* daily = w.get(parts.dailyButton)) {
+    core::SaveGame* save = core::SaveGame::instance;
+    daily->setActive(save && save->checkKey("TutorialFinish"));
     const engine::ObjectHandle panel = parts.dailyPanel;
     const engine::ObjectHandle controllers = m.controllers.handle();
     daily->getComponent<engine::Button>()->onClick = [&w, panel, controllers] {

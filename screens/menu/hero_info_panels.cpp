@@ -74,7 +74,7 @@ void heroColumn(engine::GameObject& card, heroes::HeroScreenRefs& refs) {
                   {104, 104}, "Sprites\\Skill\\SkillLock")
             .handle();
   engine::GameObject& gems =
-      wideButton(col, "GemButton", "Sprites\\UI\\ButtonPurple", {0, 350}, {340, 104}, "JEWELS", {});
+      wideButton(col, "GemButton", "Sprites\\UI\\ButtonPurple", {0, 330}, {320, 100}, "JEWELS", {});
   gems.getComponent<engine::Button>()->onClick = [h = gems.handle()] {
     bagOperation("sellectSwitch", h);
   };

@@ -135,7 +135,7 @@ void buildHeroList(MenuBuild& m, const menu::HeroPanelLinks& links, heroes::Hero
   }
 
   menu::ribbon(panel, {0, -440}, 620, "HEROES");
-  menu::closeButton(panel, {860, -440}, links, panel.handle());
+  menu::closeButton(panel, {870, -330}, links, panel.handle());
   const engine::ComponentRef<components::ScrollingHorizontalUI> rowRef(row);
   iconButton(panel, "ScrollLeft", "Sprites\\UI\\ButtonBack", {-870, 60}, {120, 120},
              [links, rowRef] {

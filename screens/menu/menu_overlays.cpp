@@ -18,8 +18,9 @@ namespace screens::menu {
 namespace {
 constexpr engine::Color kInk = engine::Color::rgb(0x5a3a1e);
 
+// In the middle: over the panels' pictures, clear of their tabs, titles and close buttons.
 void notice(MenuBuild& m, MenuParts& parts) {
-  engine::GameObject& n = uiImage(m.canvas, "NoticationTextPanel", {0, -300}, {1000, 170},
+  engine::GameObject& n = uiImage(m.canvas, "NoticationTextPanel", {0, 0}, {1000, 170},
                                   {1, 1, 1, 0.95f}, "Sprites\\UI\\NoticeBox");
   n.getComponent<engine::Image>()->raycastTarget = true;
   auto& b = n.addComponent<engine::Button>();
@@ -38,7 +39,7 @@ void comingSoon(MenuBuild& m, MenuParts& parts) {
   engine::GameObject& panel =
       modalPanel(m.canvas, "CommingSoonPanel", {0, 20}, {900, 700}, "Sprites\\UI\\PanelCream");
   engine::GameObject& card = *panel.child(0);
-  titleRibbon(card, "Sprites\\UI\\RibbonBlue", -330, "SURVIVAL");
+  titleRibbon(card, "Sprites\\UI\\RibbonBlue", -330, "COMING SOON");
   uiImage(card, "Art", {0, -40}, {560, 350}, {1, 1, 1, 1}, "Sprites\\Mode\\Survival");
   uiImage(card, "Frame", {0, -40}, {580, 370}, {1, 1, 1, 1}, "Sprites\\UI\\FrameGold");
   battle::label(card, "Text", {0, 200}, {800, 80}, "On its way. Stay tuned!", 56, kInk, 0);

@@ -130,9 +130,11 @@ TEST_F(MenuScreen, HandsEveryReferenceToItsControllers) {
   EXPECT_EQ(obj(ui->goldText)->getComponent<engine::Text>()->text,
             std::to_string(core::SaveGame::instance->getKey("Coin", 0)));
   EXPECT_FALSE(shown(ui->blackBG)) << "the cover has lifted";
-  // The missions panel is not on the menu yet: its button stays hidden; the others show.
-  for (auto [name, shownNow] : {std::pair{"HeroButton", true}, std::pair{"BagButton", true},
-                                std::pair{"ShopButton", true}, std::pair{"MissionButton", false}}) {
+  // The missions panel is not on the menu yet: its button stays hidden, as the daily one does
+  // until the first-play tutorial is over; the others show.
+  for (auto [name, shownNow] :
+       {std::pair{"HeroButton", true}, std::pair{"BagButton", true}, std::pair{"ShopButton", true},
+        std::pair{"MissionButton", false}, std::pair{"DailyButton", false}}) {
     GameObject* b = nullptr;
     for (GameObject* top : world.roots())
       if (!b) b = top->findDeep(name);
@@ -142,6 +144,13 @@ TEST_F(MenuScreen, HandsEveryReferenceToItsControllers) {
 }
 
 TEST_F(MenuScreen, PanelsOpenAndCloseThroughTaps) {
+  // A player past the first-play tutorial who has had today's reward: the daily button shows
+  // and the panel waits to be opened.
+  core::SaveGame::instance->setKey(1, "TutorialFinish");
+  core::SaveGame::instance->setKey(menu->getTime() + "_0_1", "DailySave");
+  ASSERT_TRUE(world.screens().loadNow("Menu"));
+  waitFor("Menu");
+  seconds(1.2f);
   struct Case {
     const char* button;
     engine::ObjectHandle (*panel)(ui::UIController&, ui::MenuController&);

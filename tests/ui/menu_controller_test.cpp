@@ -119,10 +119,10 @@ class MenuFixture : public UiScreen {
   }
   int coins() { return save().getKey("Coin", 0); }
   int diamonds() { return save().getKey("Diamond", 0); }
-  int gemsInBag() {
+  int gemsInBag(const std::string& only = {}, const std::string& bag = {}) {
     int total = 0;
-    for (const auto& g : nlohmann::json::parse(*save().getKey("GemBag")))
-      total += g.value("amount", 0);
+    for (const auto& g : nlohmann::json::parse(bag.empty() ? *save().getKey("GemBag") : bag))
+      if (only.empty() || g.value("type", "") == only) total += g.value("amount", 0);
     return total;
   }
   GameObject* carousel() { return world.get(parts.center); }
@@ -261,6 +261,7 @@ TEST_F(MenuFixture, ChestDaysPayOnePrizeOfTheirChest) {
       save().setKey("05:03:2019_" + std::to_string(c.dayIndex) + "_0", "DailySave");
       menu->loadDaily();
       const int gold = coins(), gems = gemsInBag();
+      const std::string bagBefore = *save().getKey("GemBag");
       menu->getDaily(day(c.dayIndex)->handle());
       GameObject* display = card()->child(10);
       EXPECT_TRUE(display->activeSelf());
@@ -275,7 +276,11 @@ TEST_F(MenuFixture, ChestDaysPayOnePrizeOfTheirChest) {
         EXPECT_EQ(count, "x" + std::to_string(gemsInBag() - gems));
         const std::string sprite =
             card()->childAt({11, 0, 1, 0})->getComponent<engine::Image>()->sprite;
-        EXPECT_NE(sprite.find("_Level3"), std::string::npos) << sprite;
+        const std::string prefix = "Sprites\\Gem\\";
+        ASSERT_EQ(sprite.rfind(prefix, 0), 0u) << sprite;
+        const std::string shownGem = sprite.substr(prefix.size());
+        EXPECT_EQ(gemsInBag(shownGem) - gemsInBag(shownGem, bagBefore), gemsInBag() - gems)
+            << sprite << ": the notice shows the gem given";
       } else {
         EXPECT_EQ(card()->childAt({8, 0, 0, 1})->getComponent<engine::Text>()->text,
                   "+" + std::to_string(coins() - gold));
@@ -540,13 +545,9 @@ TEST_F(MenuFixture, ASwipeChoosesTheModeThatPlayStarts) {
     swipe(at(*entry(1)), c.dx, 20);
     seconds(1);
     EXPECT_NEAR(entryX(c.centred), 0, 0.5f);
-    testing::internal::CaptureStderr();
     tap("PlayButton");
-    const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(world.get(parts.campaignPanel)->activeSelf(), c.levelMap);
     EXPECT_EQ(world.get(parts.commingSoonPanel)->activeSelf(), c.comingSoon);
-    EXPECT_EQ(err.find("bird hunt is not in this build") != std::string::npos, c.centred == 0)
-        << err;
   }
 }
 
