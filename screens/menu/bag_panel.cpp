@@ -36,12 +36,6 @@ GameObject& slotPicture(GameObject& parent, std::string name, engine::Vec2 pos) 
   return uiImage(parent, std::move(name), pos, {0, 0}, kWhite);
 }
 
-GameObject& ribbon(GameObject& parent, const char* sprite, float y, const std::string& title) {
-  GameObject& r = uiImage(parent, "Ribbon", {0, y}, {640, 140}, kWhite, sprite);
-  label(r, "Title", {0, -14}, {560, 90}, title, 60, palette::kCream, 5);
-  return r;
-}
-
 /// Two pages of cells at `positions` and the buttons that turn them; the page label shows
 /// "1 / 2".
 void pageButtons(GameObject& parent, const std::vector<engine::ObjectHandle>& pages,
@@ -203,7 +197,7 @@ GameObject& craftSection(GameObject& card, heroes::BagController& bag, ui::UICon
   received.addComponent<ui::PopupPanel>();
   GameObject& box =
       uiImage(received, "Card", {0, 40}, {620, 560}, kWhite, "Sprites\\UI\\PanelCream");
-  ribbon(box, "Sprites\\UI\\Ribbon", -250, "CRAFTED!");
+  menu::titleRibbon(box, "Sprites\\UI\\Ribbon", -250, "CRAFTED!");
   uiPicture(box, "Shine", {0, -10}, {400, 400}, "Sprites\\UI\\Shine");
   GameObject& holder = uiNode(box, "Gem", {0, -10}, {10, 10});
   holder.transform().localScale = {1.8f, 1.8f, 1};
@@ -268,7 +262,7 @@ void buildBagPanels(MenuBuild& m) {
   panel.addComponent<ui::PopupPanel>();
 
   GameObject& card = uiImage(panel, "Card", {0, 0}, {1820, 940}, kWhite, "Sprites\\UI\\PanelCream");
-  ribbon(card, "Sprites\\UI\\Ribbon", -468, "BAG");
+  menu::titleRibbon(card, "Sprites\\UI\\Ribbon", -468, "BAG");
   GameObject& bagPart = bagSection(card, bag, m.ui);
   GameObject& craftPart = craftSection(card, bag, m.ui, panel);
   tabs(card, m.ui, bagPart, craftPart);

@@ -58,12 +58,6 @@ GameObject& closeButton(GameObject& parent, engine::Vec2 pos, ui::UIController& 
                     });
 }
 
-GameObject& ribbon(GameObject& parent, const char* sprite, float y, const std::string& title) {
-  GameObject& r = uiImage(parent, "Ribbon", {0, y}, {640, 140}, kWhite, sprite);
-  label(r, "Title", {0, -14}, {560, 90}, title, 60, palette::kCream, 5);
-  return r;
-}
-
 /// A price button: the amount (child 0) beside the currency's icon (child 1).
 GameObject& priceButton(GameObject& parent, std::string name, bool diamonds, engine::Vec2 pos,
                         engine::Vec2 size, const std::string& amount, float font) {
@@ -207,7 +201,7 @@ GameObject& previewPanel(GameObject& parent, ui::UIController& ui) {
   GameObject& box = uiNode(card, "Box", {0, 0}, {700, 640});
   GameObject& frame = uiImage(box, "Frame", {0, -60}, {340, 340}, kWhite, "Sprites\\UI\\FrameGold");
   uiPicture(frame, "Portrait", {0, 0}, {290, 290}, "Sprites\\Characters\\Archer_1\\Portrait");
-  ribbon(box, "Sprites\\UI\\RibbonBlue", -300, "HERO");
+  menu::titleRibbon(box, "Sprites\\UI\\RibbonBlue", -300, "HERO");
   GameObject& locked = uiNode(box, "NotOwned", {0, 200}, {600, 90});
   uiPicture(locked, "Lock", {-230, 0}, {76, 76}, "Sprites\\UI\\Lock");
   label(locked, "Text", {40, 0}, {500, 80}, "Unlock this hero in the shop", 36, palette::kCream, 3);
@@ -290,7 +284,7 @@ GameObject& heroNotice(GameObject& canvas, ui::UIController& ui) {
   GameObject& card = uiImage(panel, "Card", {0, 50}, {760, 680}, kWhite, "Sprites\\UI\\PanelCream");
   GameObject& nameRow = uiNode(card, "NameRow", {0, 170}, {700, 90});
   label(nameRow, "Name", {0, 0}, {700, 90}, "", 64, palette::kGold, 5);
-  ribbon(card, "Sprites\\UI\\Ribbon", -330, "NEW HERO!");
+  menu::titleRibbon(card, "Sprites\\UI\\Ribbon", -330, "NEW HERO!");
   const engine::ObjectHandle h = panel.handle();
   wideButton(card, "Ok", "Sprites\\UI\\ButtonGreen", {0, 270}, {280, 100}, "GREAT!", [&ui, h] {
     ui.buttonMusic();
@@ -351,7 +345,7 @@ void buildShopPanels(MenuBuild& m) {
   GameObject& panel = modal(m.canvas, "ShopPanel", 0.6f, true);
   // 0: the card with its sections.
   GameObject& card = uiImage(panel, "Card", {0, 0}, {1820, 940}, kWhite, "Sprites\\UI\\PanelCream");
-  ribbon(card, "Sprites\\UI\\Ribbon", -468, "SHOP");
+  menu::titleRibbon(card, "Sprites\\UI\\Ribbon", -468, "SHOP");
   GameObject& heroes = heroesSection(card, target, shop.heroList);
   GameObject& offers = offersSection(card, target);
   GameObject& chests = chestsSection(card, target);
