@@ -197,6 +197,10 @@ engine::GameObject& notice(engine::GameObject& parent, const char* name, engine:
 }
 }  // namespace
 
+engine::GameObject& buildPausePanel(engine::GameObject& canvas, ui::UIController& ui) {
+  return pausePanel(canvas, ui);
+}
+
 PanelParts buildPanels(engine::GameObject& canvas, ui::UIController& ui, PanelActions actions) {
   PanelParts parts;
   engine::World& world = canvas.world();

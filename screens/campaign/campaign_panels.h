@@ -20,6 +20,10 @@ struct PanelActions {
   std::function<void()> ready;
 };
 
+/// The pause panel alone, for other battle screens: child 1 the music and effects toggles,
+/// child 2 the menu and resume buttons.
+engine::GameObject& buildPausePanel(engine::GameObject& canvas, ui::UIController& ui);
+
 PanelParts buildPanels(engine::GameObject& canvas, ui::UIController& ui, PanelActions actions);
 
 }  // namespace screens::battle
