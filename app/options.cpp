@@ -51,7 +51,7 @@ bool parseNumber(const std::string& text, T& out) {
 std::string usage() {
   return "usage: bowrider [--headless] [--save PATH] [--seed N] [--seconds S] "
          "[--screenshot FILE] [--screen NAME] [--level L] [--autoplay] [--window WxH] "
-         "[--frame-stats] [--goto NAME@S]... [--script FILE]";
+         "[--frame-stats] [--goto NAME@S]... [--script FILE] [--mode campaign|birdhunt]";
 }
 
 ParseResult parseOptions(const std::vector<std::string>& args) {
@@ -114,6 +114,19 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     } else if (a == "--screen") {
       if (!value(v)) return r;
       o.screen = v;
+    } else if (a == "--mode") {
+      if (!value(v)) return r;
+      // A mode is its screen; the loading screen goes straight there.
+      const std::string screen = v == "campaign" ? "Campaign" : v == "birdhunt" ? "BirdHunt" : "";
+      if (screen.empty()) {
+        r.error = "--mode takes campaign or birdhunt, not '" + v + "'";
+        return r;
+      }
+      if (o.screen && *o.screen != screen) {
+        r.error = "--mode " + v + " goes to the " + screen + " screen, not --screen " + *o.screen;
+        return r;
+      }
+      o.screen = screen;
     } else if (a == "--screenshot") {
       if (!value(v)) return r;
       o.screenshot = v;

@@ -137,7 +137,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"LevelWithoutValue", {"--level"}, "--level"},
         BadCase{"LevelSwallowsNextFlag", {"--level", "--autoplay"}, "--level"},
         BadCase{
-            "LevelWithAnotherScreen", {"--level", "3", "--screen", "Gallery"}, "--screen Gallery"}),
+            "LevelWithAnotherScreen", {"--level", "3", "--screen", "Gallery"}, "--screen Gallery"},
+        BadCase{"ModeUnknown", {"--mode", "survival"}, "survival"},
+        BadCase{"ModeWithoutValue", {"--mode"}, "--mode"},
+        BadCase{"ModeAgainstScreen", {"--screen", "Gallery", "--mode", "birdhunt"}, "Gallery"},
+        BadCase{"ModeAgainstLevel", {"--mode", "birdhunt", "--level", "3"}, "--level"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(OptionsLevel, TakesEveryLevelOfTheMapAndTheAutoplayFlag) {
@@ -178,11 +182,27 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCase{"WithoutValue", {"--goto"}, "--goto"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(OptionsMode, GoesToTheModesScreen) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string screen;
+  };
+  for (const Case& c :
+       {Case{{"--mode", "birdhunt"}, "BirdHunt"}, Case{{"--mode", "campaign"}, "Campaign"},
+        Case{{"--screen", "BirdHunt", "--mode", "birdhunt"}, "BirdHunt"},
+        Case{{"--mode", "campaign", "--level", "4"}, "Campaign"}}) {
+    const app::ParseResult r = parseOptions(c.args);
+    EXPECT_EQ(r.error, "") << c.args.front();
+    EXPECT_EQ(r.options.screen, c.screen) << c.args.back();
+  }
+}
+
 TEST(OptionsUsage, NamesEveryFlagOnOneLine) {
   const std::string u = app::usage();
   EXPECT_EQ(u.find('\n'), std::string::npos);
-  for (const char* flag : {"--headless", "--save", "--seed", "--seconds", "--screenshot",
-                           "--screen", "--level", "--autoplay", "--frame-stats", "--goto"})
+  for (const char* flag :
+       {"--headless", "--save", "--seed", "--seconds", "--screenshot", "--screen", "--level",
+        "--autoplay", "--frame-stats", "--goto", "--mode"})
     EXPECT_NE(u.find(flag), std::string::npos) << flag;
 }
 
