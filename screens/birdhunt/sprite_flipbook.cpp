@@ -5,6 +5,10 @@
 
 namespace screens::hunt {
 
+SpriteFlipbook::SpriteFlipbook() {
+  useHooks(engine::kHookUpdate);
+}
+
 void SpriteFlipbook::onEnable() {
   age_ = 0;
   frame_ = 0;

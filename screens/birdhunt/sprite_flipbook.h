@@ -11,6 +11,8 @@ namespace screens::hunt {
 /// On an object with a SpriteRenderer; each showing starts again from the first frame.
 class SpriteFlipbook : public engine::Component {
  public:
+  SpriteFlipbook();
+
   std::vector<std::string> frames;
   float frameSeconds = 0.08f;
   bool loop = true;
