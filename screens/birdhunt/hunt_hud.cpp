@@ -68,7 +68,7 @@ void buildMisses(engine::GameObject& canvas, HudParts& parts) {
         uiImage(panel, "Miss" + std::to_string(k), {-176.f + 88.f * static_cast<float>(k), 0},
                 {76, 76}, {1, 1, 1, 1}, "Sprites\\UI\\IconArrow");
     holder.getComponent<engine::Image>()->preserveAspect = true;
-    uiImage(holder, "Mark", {0, 0}, {76, 76}, {1, 1, 1, 1}, "Sprites\\UI\\IconOff")
+    uiImage(holder, "Mark", {22, 20}, {44, 44}, {1, 1, 1, 1}, "Sprites\\UI\\IconOff")
         .setActive(false);
   }
 }

@@ -75,7 +75,8 @@ engine::GameObject& resultPanel(engine::GameObject& canvas, ui::UIController& ui
     for (int k = 0; k < 5; ++k) {
       engine::GameObject& a = picture(crest, "Arrow", {-180.f + 90.f * static_cast<float>(k), 0},
                                       {84, 84}, "Sprites\\UI\\IconArrow");
-      picture(a, "Mark", {0, 0}, {84, 84}, "Sprites\\UI\\IconOff");
+      a.getComponent<engine::Image>()->color = {0.75f, 0.75f, 0.8f, 1};
+      picture(a, "Mark", {26, 26}, {46, 46}, "Sprites\\UI\\IconOff");
     }
   }
   // 4: back to the menu, or another hunt.
