@@ -1,0 +1,242 @@
+// The bird hunt: setting up, spawning birds, score, progress, misses and the end of the hunt.
+#include "birdhunt/bird_hunt_controller.h"
+
+#include <string>
+
+#include "birdhunt/bird.h"
+#include "birdhunt/hunt_ui.h"
+#include "core/prefaps_list.h"
+#include "core/save_game.h"
+#include "core/static_var.h"
+#include "engine/log.h"
+#include "engine/object/world.h"
+#include "engine/random.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "heroes/hero_controller.h"
+
+namespace birdhunt {
+
+namespace {
+
+using engine::GameObject;
+
+constexpr const char* kFallbackHero = "Archer_1";
+
+core::SaveGame* save() {
+  return core::SaveGame::instance;
+}
+
+}  // namespace
+
+BirdHuntController::BirdHuntController() : birdCount(drawCounts()) {
+  enemyCount = enemyCountMax = birdCount[0] + birdCount[1];
+}
+
+BirdHuntController::Counts BirdHuntController::drawCounts() {
+  const int ordinary = engine::random().range(25, 49);
+  const int golden = engine::random().range(4, 7);
+  return {ordinary, golden};
+}
+
+void BirdHuntController::awake() {
+  claimInstance();
+}
+
+void BirdHuntController::start() {
+  initStart();
+}
+
+GameObject* BirdHuntController::findObject(engine::ObjectHandle h, std::string_view name) const {
+  if (GameObject* o = world().get(h)) return o;
+  return world().find(name);
+}
+
+void BirdHuntController::initStart() {
+  redrawScore();
+  redrawBar();
+  redrawMisses();
+
+  // The chosen hero's hunt model, under "Box".
+  auto* pl = core::PrefapsList::instance;
+  GameObject* holder = findObject(box, "Box");
+  const std::string heroId =
+      heroes::HeroController::instance ? heroes::HeroController::instance->heroChoose : "";
+  if (pl && holder) {
+    std::string name;
+    for (const auto& n : pl->CharacterBirdHunt)
+      if (n == heroId + "_BirdHunt") {
+        name = n;
+        break;
+      }
+    if (name.empty()) {
+      name = std::string(kFallbackHero) + "_BirdHunt";
+      engine::logError("HUNT",
+                       "no bird hunt model for hero \"" + heroId + "\"; using " + kFallbackHero);
+    }
+    pl->instantiate(name, holder, holder->position());
+  } else {
+    engine::logError("HUNT", "no template list or no \"Box\" to place the hero under");
+  }
+  hunt_ui::playHuntTrack();
+  hunt_ui::prepareNativeAd();
+}
+
+void BirdHuntController::ready() {
+  if (isBattle || isGameOver) return;
+  isBattle = true;
+  startRoutine(dlayAddBird());
+}
+
+int BirdHuntController::kindToSpawn(int drawn) const {
+  const int other = drawn == 0 ? 1 : 0;
+  if (drawn >= 0 && drawn < 2 && birdCount[static_cast<size_t>(drawn)] > 0) return drawn;
+  if (birdCount[static_cast<size_t>(other)] > 0) return other;
+  return -1;
+}
+
+engine::Routine BirdHuntController::dlayAddBird() {
+  // Birds keep coming after the hunt ends, until the counts are used up.
+  for (int n = 0; n < enemyCountMax; ++n) {
+    co_await engine::WaitSeconds{engine::random().range(1.f, 2.f)};
+    const int kind = kindToSpawn(core::StaticVar::randomNumber({90, 10}, 100));
+    if (kind >= 0) addBird(kind);
+  }
+}
+
+GameObject* BirdHuntController::addBird(int id) {
+  auto* pl = core::PrefapsList::instance;
+  if (!pl || id < 0 || id >= static_cast<int>(pl->bird.size())) {
+    engine::logError("HUNT", "no bird template for kind " + std::to_string(id));
+    return nullptr;
+  }
+  GameObject* bird = pl->instantiate(pl->bird[static_cast<size_t>(id)], world().get(birdList), {});
+  if (!bird) return nullptr;
+  if (auto* b = bird->getComponent<Bird>()) b->id = id;
+  birdCount[static_cast<size_t>(id)] -= 1;
+  return bird;
+}
+
+void BirdHuntController::changeScore(int i) {
+  score += i;
+  redrawScore();
+}
+
+void BirdHuntController::redrawScore() {
+  if (GameObject* o = world().get(scoreText))
+    if (auto* t = o->getComponentInChildren<engine::Text>())
+      t->text = "Gold:  " + std::to_string(score);
+}
+
+void BirdHuntController::setProcess(int i) {
+  enemyCount -= i;
+  redrawBar();
+  if (enemyCount <= 0 && !isGameOver && !panelShowing()) win();
+}
+
+void BirdHuntController::redrawBar() {
+  GameObject* panel = world().get(processPanel);
+  GameObject* fill = panel ? panel->childAt({0, 0, 0}) : nullptr;
+  auto* rt = fill ? fill->getComponent<engine::RectTransform>() : nullptr;
+  if (!rt) return;
+  const int left = enemyCount < 0 ? 0 : enemyCount;
+  const float done =
+      enemyCountMax > 0 ? 1.f - static_cast<float>(left) / static_cast<float>(enemyCountMax) : 0.f;
+  rt->sizeDelta = {done * kBarWidth, kBarHeight};
+}
+
+void BirdHuntController::changeArrow(int i) {
+  arrowCount -= i;
+  redrawMisses();
+  if (arrowCount <= 0 && !isGameOver && !panelShowing()) lost();
+}
+
+void BirdHuntController::redrawMisses() {
+  GameObject* panel = world().get(arrowMissPanel);
+  if (!panel) return;
+  for (size_t k = 0; k < panel->childCount() && k < static_cast<size_t>(kArrows); ++k)
+    if (GameObject* mark = panel->child(k)->child(0)) {
+      const bool show = arrowCount < kArrows - static_cast<int>(k);
+      if (mark->activeSelf() != show) mark->setActive(show);
+    }
+}
+
+void BirdHuntController::setBoom(float x, float y) {
+  GameObject* pool = world().get(birdBoom);
+  if (!pool) return;
+  for (GameObject* fx : pool->children())
+    if (!fx->activeSelf()) {
+      fx->setPosition({x, y, fx->position().z});
+      fx->setActive(true);
+      return;
+    }
+}
+
+bool BirdHuntController::panelShowing() const {
+  for (engine::ObjectHandle h : {winPanel, deadPanel})
+    if (GameObject* p = world().get(h); p && p->activeSelf()) return true;
+  return false;
+}
+
+void BirdHuntController::win() {
+  finish(true);
+}
+
+void BirdHuntController::lost() {
+  finish(false);
+}
+
+void BirdHuntController::disableDoubleReward(GameObject* panel) {
+  GameObject* button = panel ? panel->childAt({0, 1}) : nullptr;
+  if (!button) return;
+  if (auto* b = button->getComponent<engine::Button>()) b->interactable = false;
+  if (auto* img = button->getComponent<engine::Image>()) img->color.a = 0.5f;
+}
+
+void BirdHuntController::finish(bool victory) {
+  isBattle = false;
+  isGameOver = true;
+  GameObject* panel = world().get(victory ? winPanel : deadPanel);
+  engine::emitEvent(std::string("hunt: ") + (victory ? "win" : "lost") +
+                    " score=" + std::to_string(score));
+  if (panel) panel->setActive(true);
+  if (save()) save()->changeCoin(score);
+  if (score == 0) disableDoubleReward(panel);
+  if (panel) {
+    GameObject* from = findObject(pos, "Pos");
+    GameObject* start = from ? from->child(0) : nullptr;
+    GameObject* label = panel->childAt({0, 0, 0});
+    hunt_ui::coinEffect(panel->handle(), start ? start->handle() : engine::ObjectHandle{},
+                        label ? label->handle() : engine::ObjectHandle{}, score,
+                        victory ? 3.f : 1.5f);
+  }
+  hunt_ui::askPromotion();
+  hunt_ui::prepareNativeAd();
+}
+
+void BirdHuntController::watchVideoX2(engine::ObjectHandle t) {
+  const engine::ObjectHandle self = gameObject().handle();
+  engine::World* w = &world();
+  hunt_ui::showRewardedVideo([w, self, t](bool rewarded) {
+    if (!rewarded) return;
+    GameObject* o = w->get(self);
+    auto* hc = o ? o->getComponent<BirdHuntController>() : nullptr;
+    if (!hc) return;
+    GameObject* panel = w->get(t);
+    GameObject* button = panel ? panel->childAt({0, 1}) : nullptr;
+    auto* b = button ? button->getComponent<engine::Button>() : nullptr;
+    // One double per hunt: a second reward for the same panel pays nothing.
+    if (b && !b->interactable) return;
+    if (save()) save()->changeCoin(hc->score);
+    GameObject* from = hc->findObject(hc->pos, "Pos");
+    GameObject* start = from ? from->child(0) : nullptr;
+    GameObject* label = panel ? panel->childAt({0, 0, 0}) : nullptr;
+    hunt_ui::coinEffect(t, start ? start->handle() : engine::ObjectHandle{},
+                        label ? label->handle() : engine::ObjectHandle{}, hc->score, 0.5f);
+    hc->disableDoubleReward(panel);
+  });
+}
+
+}  // namespace birdhunt

@@ -1,0 +1,37 @@
+// The hunt's calls into the shared UI controller: the same doors the campaign battle uses.
+#include "birdhunt/hunt_ui.h"
+
+#include "campaign/battle_ui.h"
+
+namespace birdhunt::hunt_ui {
+
+void playSound(int index) {
+  campaign::battle_ui::playSound(index);
+}
+
+void enemyCoinEffect(int coin, engine::Vec2 at) {
+  campaign::battle_ui::enemyCoinEffect(coin, at);
+}
+
+void coinEffect(engine::ObjectHandle panel, engine::ObjectHandle from, engine::ObjectHandle label,
+                int amount, float delay) {
+  campaign::battle_ui::coinEffect(panel, from, label, amount, delay);
+}
+
+void showRewardedVideo(std::function<void(bool rewarded)> done) {
+  campaign::battle_ui::showRewardedVideo(std::move(done));
+}
+
+void playHuntTrack() {
+  campaign::battle_ui::playBattleTrack();
+}
+
+void prepareNativeAd() {
+  campaign::battle_ui::prepareNativeAd();
+}
+
+void askPromotion() {
+  campaign::battle_ui::askPromotion();
+}
+
+}  // namespace birdhunt::hunt_ui

@@ -1,0 +1,33 @@
+// The bird hunt's one door to the shared UI controller, the sound controller and the
+// services: sounds, coin effects, the hunt track and videos.
+#pragma once
+
+#include <functional>
+
+#include "engine/math.h"
+#include "engine/object/handle.h"
+
+namespace birdhunt::hunt_ui {
+
+/// Sound effects by position in StaticVar::keyMusic.
+enum Sound : int {
+  kSoundBoom = 2,
+  kSoundArrowHit = 14,
+  kSoundBowHit = 15,
+  kSoundBowThrow = 16,
+};
+
+void playSound(int index);
+/// The shot bird's coin and its "+N" label at world point `at` (no gold credited here).
+void enemyCoinEffect(int coin, engine::Vec2 at);
+/// Coins fly from UI object `from` to `label` on `panel`, counting up to `amount`.
+void coinEffect(engine::ObjectHandle panel, engine::ObjectHandle from, engine::ObjectHandle label,
+                int amount, float delay);
+/// A rewarded video; `done(true)` only when the reward was earned.
+void showRewardedVideo(std::function<void(bool rewarded)> done);
+/// The hunt track replaces the menu track.
+void playHuntTrack();
+void prepareNativeAd();
+void askPromotion();
+
+}  // namespace birdhunt::hunt_ui

@@ -1,0 +1,243 @@
+// A headless bird hunt: the save, the roster, small bird, arrow and hero templates, a UI
+// controller, the hunt's panels and a floor and an obstacle; frames are stepped by hand and
+// touches go through the engine's input as a player's would.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "birdhunt/archer_character_bird_hunt.h"
+#include "birdhunt/arrow_bird_hunt.h"
+#include "birdhunt/bird.h"
+#include "birdhunt/bird_hunt_controller.h"
+#include "campaign/flight.h"
+#include "core/dont_destroy_onload.h"
+#include "core/mode.h"
+#include "core/prefaps_list.h"
+#include "core/save_game.h"
+#include "engine/input/input.h"
+#include "engine/log.h"
+#include "engine/object/world.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/random.h"
+#include "engine/render/camera.h"
+#include "engine/store/settings_store.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_input.h"
+#include "heroes/hero_controller.h"
+#include "ui/ui_controller.h"
+
+namespace birdhunt::testing {
+
+using engine::GameObject;
+using engine::Vec2;
+using engine::Vec3;
+
+class HuntFixture : public ::testing::Test {
+ protected:
+  static constexpr float kFrame = 1.f / 60.f;
+  static constexpr Vec2 kBox{0, -10};
+
+  HuntFixture() {
+    engine::setVerbose(false);
+    engine::random().seed(5);
+    world.setSettings(store.get());
+    world.create("Save").addComponent<core::SaveGame>(*store);
+    world.create("State").addComponent<core::DontDestroyOnload>();
+    world.create("Mode").addComponent<core::Mode>();
+    world.create("Heroes").addComponent<heroes::HeroController>();
+    prefabs = &world.create("Prefabs").addComponent<core::PrefapsList>();
+    registerTemplates();
+
+    GameObject& cam = world.create("Camera");
+    cam.addComponent<engine::Camera>().halfHeight = 32;
+    GameObject& box = world.create("Box");
+    box.transform().localPosition = {kBox.x, kBox.y, 0};
+    GameObject& pos = world.create("Pos");
+    world.create("CoinStart", &pos);
+
+    GameObject& ground = world.create("Ground");
+    ground.setTag("Ground");
+    ground.transform().localPosition = {0, -40, 0};
+    ground.addComponent<engine::BoxCollider>(Vec2{400, 4});
+    GameObject& wall = world.create("Wall");
+    wall.setTag("Box");
+    wall.transform().localPosition = {40, 0, 0};
+    wall.addComponent<engine::BoxCollider>(Vec2{4, 60});
+    buildUi();
+  }
+  ~HuntFixture() override { world.clear(); }
+
+  void registerTemplates() {
+    auto bird = [](engine::World& w, GameObject* parent) -> GameObject& {
+      GameObject& o = w.create("Bird", parent);
+      o.setTag("Bird");
+      o.addComponent<engine::Rigidbody>().setGravityScale(0);
+      o.addComponent<engine::CircleCollider>(2.f).setTrigger(true);
+      o.addComponent<Bird>();
+      w.create("Picture", &o);
+      w.create("Mark", &o).transform().localPosition = {0, 1, 0};
+      return o;
+    };
+    prefabs->templates.add("Bird_0", bird);
+    prefabs->templates.add("Bird_1", bird);
+    prefabs->bird = {"Bird_0", "Bird_1"};
+    prefabs->templates.add("Arrow_Archer_1",
+                           [](engine::World& w, GameObject* parent) -> GameObject& {
+                             GameObject& o = w.create("Arrow", parent);
+                             o.setTag("Arrow");
+                             auto& rb = o.addComponent<engine::Rigidbody>();
+                             rb.setMass(campaign::flight::kArrowMass);
+                             rb.setGravityScale(campaign::flight::kArrowGravityScale);
+                             rb.setBullet(true);
+                             o.addComponent<engine::BoxCollider>(Vec2{4, 0.4f}).setTrigger(true);
+                             GameObject& solid = w.create("BoxArrow", &o);
+                             solid.setTag("Arrow");
+                             solid.addComponent<engine::BoxCollider>(Vec2{3, 0.3f});
+                             o.addComponent<ArrowBirdHunt>();
+                             return o;
+                           });
+    prefabs->arrowBirdHunt = {"Arrow_Archer_1"};
+    prefabs->templates.add("Archer_1_BirdHunt",
+                           [](engine::World& w, GameObject* parent) -> GameObject& {
+                             GameObject& o = w.create("Archer_1_BirdHunt", parent);
+                             GameObject& model = w.create("Model", &o);
+                             GameObject& bow = w.create("Bow", &model);
+                             bow.transform().localPosition = {1, 2, 0};
+                             GameObject& marker = w.create("Marker", &bow);
+                             marker.transform().localPosition = {3, 0, 0};
+                             GameObject& spawn = w.create("Spawn", &bow);
+                             spawn.transform().localPosition = {2, 0, 0};
+                             GameObject& dots = w.create("Dots", &model);
+                             for (int i = 0; i < 12; ++i) w.create("Dot", &dots);
+                             GameObject& target = w.create("Target", &o);
+                             auto& a = o.addComponent<ArcherCharacterBirdHunt>();
+                             a.rotateOb = bow.handle();
+                             a.diemsinh_ten = spawn.handle();
+                             a.dots = dots.handle();
+                             a.target = target.handle();
+                             return o;
+                           });
+    prefabs->CharacterBirdHunt = {"Archer_1_BirdHunt"};
+  }
+
+  void buildUi() {
+    GameObject& o = world.create("UI");
+    ui = &o.addComponent<::ui::UIController>();
+    GameObject& labels = world.create("CoinLabels", &o);
+    for (int i = 0; i < 4; ++i)
+      world.create("Label", &world.create("Item", &labels)).addComponent<engine::Text>();
+    ui->textEnemyPool = labels.handle();
+    GameObject& coins = world.create("CoinPool");
+    for (int i = 0; i < 4; ++i) world.create("Coin", &coins).setActive(false);
+    prefabs->coinEnemyPool = coins.handle();
+  }
+
+  // The hunt's own panels, as the screen hands them to the controller.
+  void wirePanels(BirdHuntController& c) {
+    GameObject& score = world.create("Score");
+    score.addComponent<engine::Text>();
+    c.scoreText = score.handle();
+    GameObject& process = world.create("Process");
+    GameObject& fill = world.create("Fill", &world.create("Frame", &world.create("Bar", &process)));
+    fill.addComponent<engine::RectTransform>();
+    c.processPanel = process.handle();
+    GameObject& misses = world.create("Misses");
+    for (int k = 0; k < BirdHuntController::kArrows; ++k)
+      world.create("Mark", &world.create("Holder", &misses)).setActive(false);
+    c.arrowMissPanel = misses.handle();
+    GameObject& booms = world.create("Booms");
+    for (int k = 0; k < 2; ++k) world.create("Boom", &booms).setActive(false);
+    c.birdBoom = booms.handle();
+    auto panel = [&](const char* name) {
+      GameObject& p = world.create(name);
+      GameObject& body = world.create("Body", &p);
+      world.create("GoldLabel", &world.create("Row", &body)).addComponent<engine::Text>();
+      GameObject& x2 = world.create("Double", &body);
+      x2.addComponent<engine::Button>();
+      x2.addComponent<engine::Image>();
+      p.setActive(false);
+      return p.handle();
+    };
+    c.winPanel = panel("WinPanel");
+    c.deadPanel = panel("DeadPanel");
+    c.birdList = world.create("Birds").handle();
+  }
+
+  void frame() {
+    world.input().beginFrame();
+    if (pending_) pending_(world.input());
+    pending_ = nullptr;
+    engine::dispatchUiInput(world);
+    world.step(kFrame);
+    world.endFrame();
+  }
+  void seconds(float s) {
+    for (float t = 0; t < s - 1e-4f; t += kFrame) frame();
+  }
+
+  /// The controller with its panels; the hero has jumped in; ready() when `ready`.
+  BirdHuntController& startHunt(bool ready = true) {
+    GameObject& o = world.create("BirdHuntController");
+    hunt = &o.addComponent<BirdHuntController>();
+    wirePanels(*hunt);
+    seconds(1.5f);
+    if (ready) hunt->ready();
+    return *hunt;
+  }
+
+  core::SaveGame& save() { return *core::SaveGame::instance; }
+  ArcherCharacterBirdHunt* archer() { return ArcherCharacterBirdHunt::instance; }
+  GameObject* panelButton(engine::ObjectHandle panel) { return world.get(panel)->childAt({0, 1}); }
+
+  Vec2 screen(Vec2 p) { return engine::Camera::active(world)->worldToScreen(p); }
+  void press(Vec2 at) {
+    pending_ = [this, at](engine::Input& in) { in.mouseDown(screen(at)); };
+    frame();
+  }
+  void moveTo(Vec2 at) {
+    pending_ = [this, at](engine::Input& in) { in.mouseMove(screen(at)); };
+    frame();
+  }
+  void release(Vec2 at) {
+    pending_ = [this, at](engine::Input& in) { in.mouseUp(screen(at)); };
+    frame();
+  }
+  void drag(Vec2 from, Vec2 to) {
+    press(from);
+    for (int i = 1; i <= 4; ++i) moveTo(from + (to - from) * (static_cast<float>(i) / 4.f));
+    release(to);
+  }
+
+  std::vector<ArrowBirdHunt*> arrows() {
+    std::vector<ArrowBirdHunt*> out;
+    for (GameObject* r : world.roots())
+      if (auto* a = r->getComponent<ArrowBirdHunt>(); a && !r->destroyQueued()) out.push_back(a);
+    return out;
+  }
+
+  /// Shoots one arrow from `from` with `impulse`, as the archer would.
+  GameObject* shoot(Vec2 from, Vec2 impulse) {
+    GameObject* a = prefabs->instantiate("Arrow_Archer_1", nullptr, {from.x, from.y, 0});
+    a->getComponent<engine::Rigidbody>()->launch(impulse);
+    return a;
+  }
+
+  std::unique_ptr<engine::SettingsStore> store = engine::SettingsStore::openInMemory();
+  engine::World world;
+  core::PrefapsList* prefabs = nullptr;
+  ::ui::UIController* ui = nullptr;
+  BirdHuntController* hunt = nullptr;
+
+ private:
+  std::function<void(engine::Input&)> pending_;
+};
+
+}  // namespace birdhunt::testing
