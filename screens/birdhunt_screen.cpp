@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "birdhunt/bird_hunt_controller.h"
 #include "core/mode.h"
 #include "core/prefaps_list.h"
 #include "core/save_game.h"
@@ -56,6 +57,19 @@ void wireUi(ui::UIController& ui, const HuntBuild& b) {
   ui.pauseButton = b.hud.pauseButton;
 }
 
+void wireHunt(birdhunt::BirdHuntController& hunt, const HuntBuild& b) {
+  hunt.box = b.field.box;
+  hunt.birdList = b.field.birdList;
+  hunt.birdBoom = b.field.birdBoom;
+  hunt.pos = b.hud.pos;
+  hunt.scoreText = b.hud.scoreText;
+  hunt.timeText = b.hud.timeText;
+  hunt.processPanel = b.hud.processPanel;
+  hunt.arrowMissPanel = b.hud.arrowMissPanel;
+  hunt.winPanel = b.panels.winPanel;
+  hunt.deadPanel = b.panels.deadPanel;
+}
+
 // What the hunt makes from templates while it runs: the chosen hero and its arrow, the birds
 // and the bursts' later frames.
 std::vector<std::string> huntImages() {
@@ -80,6 +94,8 @@ void buildBirdHuntScreen(engine::ScreenBuild& build) {
   auto& prefabs = world.create("PrefapsList", &root).addComponent<core::PrefapsList>();
   world.create("HeroController", &root).addComponent<heroes::HeroController>();
   auto& ui = world.create("UIController", &root).addComponent<ui::UIController>();
+  auto& hunt =
+      world.create("BirdHuntController", &root).addComponent<birdhunt::BirdHuntController>();
   hunt::registerHuntTemplates(prefabs);
 
   build.preload({"Sprites\\Background\\BirdHuntSky", "Sprites\\Background\\BirdHuntHills",
@@ -98,15 +114,18 @@ void buildBirdHuntScreen(engine::ScreenBuild& build) {
     battle::buildFigures(canvasLayer(root, "FigureCanvas", 0), state->fx);
     state->hud = hunt::buildHud(canvasLayer(root, "HudCanvas", 1), ui);
   });
-  build.step([&root, &ui, state] {
+  build.step([&root, &ui, &hunt, state] {
     hunt::PanelActions actions;
+    actions.doubleGold = [&hunt](engine::ObjectHandle panel) { hunt.watchVideoX2(panel); };
+    actions.ready = [&hunt] { hunt.ready(); };
     state->panels = hunt::buildPanels(canvasLayer(root, "PanelCanvas", 2), ui, actions);
   });
-  build.step([&root, &ui, &prefabs, state] {
+  build.step([&root, &ui, &hunt, &prefabs, state] {
     battle::buildFlyTo(canvasLayer(root, "FlyToCanvas", 3), state->fx);
     battle::buildCovers(canvasLayer(root, "CoverCanvas", 4), state->fx);
     battle::registerRewardEffects(prefabs, state->fx);
     wireUi(ui, *state);
+    wireHunt(hunt, *state);
   });
   build.preload(huntImages());
   build.preloadTreeImages();

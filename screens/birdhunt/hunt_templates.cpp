@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "birdhunt/archer_character_bird_hunt.h"
+#include "birdhunt/arrow_bird_hunt.h"
+#include "birdhunt/bird.h"
 #include "campaign/battle_layers.h"
 #include "campaign/flight.h"
 #include "core/prefaps_list.h"
@@ -73,6 +76,7 @@ GameObject& buildBird(World& world, GameObject* parent, int id) {
     flap.frames.push_back("Sprites\\Bird\\Bird_" + kind + "_" + std::to_string(f));
   flap.frameSeconds = gold ? 0.07f : 0.1f;
   child(root, "Point", {0, 0.4f});
+  root.addComponent<birdhunt::Bird>();
   return root;
 }
 
@@ -80,10 +84,12 @@ GameObject& buildHero(World& world, GameObject* parent, int n) {
   const std::string id = "Archer_" + std::to_string(n);
   GameObject& root = world.create(huntModelName(id), parent);
   root.setLayer(campaign::kLayerPlayer);
-  // Inactive while its parts are made, so components that read them wake to a whole model.
+  // Inactive while its parts are made, so the archer wakes to a whole model.
   root.setActive(false);
+  auto& archer = root.addComponent<birdhunt::ArcherCharacterBirdHunt>();
 
   GameObject& model = child(root, "Character");
+  archer.animxObject = model.handle();
   auto& s = model.addComponent<engine::Skeleton>(engine::sharedRig(id));
   model.addComponent<engine::SkeletonRenderer>().orderInLayer = kCharacterOrder;
   s.applyPose();
@@ -91,7 +97,9 @@ GameObject& buildHero(World& world, GameObject* parent, int n) {
   const Vec2 bow = boneAt(s, "bow");
   GameObject& rotateOb = child(model, "rotateOb", bow);
   child(rotateOb, "aimTarget", boneAt(s, "aimTarget") - bow);
-  child(rotateOb, "diemsinh_ten", boneAt(s, "arrowSpawn") - bow);
+  GameObject& spawn = child(rotateOb, "diemsinh_ten", boneAt(s, "arrowSpawn") - bow);
+  archer.rotateOb = rotateOb.handle();
+  archer.diemsinh_ten = spawn.handle();
 
   GameObject& dots = child(model, "dots");
   for (int k = 0; k < kPathDots; ++k) {
@@ -100,6 +108,9 @@ GameObject& buildHero(World& world, GameObject* parent, int n) {
     r.color.a = 1.f - 0.02f * static_cast<float>(k);
     dot.setActive(false);
   }
+  archer.dots = dots.handle();
+  // Follows the bow's marker as the aim turns.
+  archer.target = child(model, "target", boneAt(s, "aimTarget")).handle();
   root.setActive(true);
   return root;
 }
@@ -122,6 +133,7 @@ GameObject& buildArrow(World& world, GameObject* parent, const std::string& name
   box.setLayer(campaign::kLayerArrowBox);
   box.setTag("Arrow");
   box.addComponent<engine::BoxCollider>(Vec2{size.x * 0.7f, 0.3f});
+  root.addComponent<birdhunt::ArrowBirdHunt>();
   return root;
 }
 

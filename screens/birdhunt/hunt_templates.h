@@ -20,13 +20,14 @@ inline constexpr float kArrowLength = 6.4f;
 ///
 /// Shapes, by template:
 ///  - "Bird_0" (ordinary, a red, blue or green one) and "Bird_1" (golden): tagged "Bird";
-///    a dynamic body that gravity leaves alone with a trigger circle; child 0 the flapping
+///    Bird on a dynamic body that gravity leaves alone with a trigger circle; child 0 the flapping
 ///    picture (mirrored for birds coming from the right), child 1 "Point" where coins and
 ///    the burst appear.
-///  - "Archer_<n>_BirdHunt": child 0 the skeleton, whose child 0 is the bow "rotateOb"
-///    (child 0 the marker "aimTarget", child 1 the spawn point "diemsinh_ten") and child 1
-///    the dots.
-///  - "Arrow_Archer_<n>": tagged "Arrow", mass 2, gravity scale 10, a trigger along the shaft
+///  - "Archer_<n>_BirdHunt": ArcherCharacterBirdHunt on the root; child 0 the skeleton, whose
+///    child 0 is the bow "rotateOb" (child 0 the marker "aimTarget", child 1 the spawn point
+///    "diemsinh_ten"), child 1 the dots and child 2 the "target" that follows the marker.
+///  - "Arrow_Archer_<n>": ArrowBirdHunt, tagged "Arrow", mass 2, gravity scale 10, a trigger along
+///  the shaft
 ///    and child 0 "BoxArrow", a solid box that lands on the ground and on "Box" props.
 void registerHuntTemplates(core::PrefapsList& list);
 

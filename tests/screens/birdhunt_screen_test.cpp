@@ -6,6 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "birdhunt/archer_character_bird_hunt.h"
+#include "birdhunt/bird.h"
+#include "birdhunt/bird_hunt_controller.h"
 #include "core/prefaps_list.h"
 #include "core/save_game.h"
 #include "engine/log.h"
@@ -121,6 +124,32 @@ TEST_F(BirdHuntScreen, HasEveryPartTheControllersAreHanded) {
   ASSERT_NE(booms, nullptr);
   ASSERT_GT(booms->childCount(), 0u);
   for (GameObject* b : booms->children()) EXPECT_FALSE(b->activeSelf()) << "every burst free";
+}
+
+TEST_F(BirdHuntScreen, TheHuntIsHandedItsPartsAndTheIntroStartsIt) {
+  auto* hunt = birdhunt::BirdHuntController::instance;
+  ASSERT_NE(hunt, nullptr);
+  for (engine::ObjectHandle h :
+       {hunt->box, hunt->pos, hunt->birdList, hunt->birdBoom, hunt->scoreText, hunt->timeText,
+        hunt->processPanel, hunt->arrowMissPanel, hunt->winPanel, hunt->deadPanel})
+    EXPECT_NE(obj(h), nullptr);
+  EXPECT_EQ(hunt->winPanel, ui->winPanel);
+  EXPECT_EQ(hunt->deadPanel, ui->deadPanel);
+  EXPECT_EQ(obj(hunt->box), world.find("Box"));
+
+  frame();
+  EXPECT_FALSE(hunt->isBattle) << "no shooting before the intro's \"Go!\"";
+  seconds(2);
+  EXPECT_TRUE(hunt->isBattle);
+  auto* archer = birdhunt::ArcherCharacterBirdHunt::instance;
+  ASSERT_NE(archer, nullptr);
+  EXPECT_EQ(archer->gameObject().parent(), world.find("Box"));
+  EXPECT_EQ(archer->arrowTemplate, "Arrow_Archer_1");
+  // Birds start to cross, under the bird list, once the hunt runs.
+  seconds(2.5f);
+  GameObject* birds = obj(hunt->birdList);
+  ASSERT_GT(birds->childCount(), 0u);
+  EXPECT_NE(birds->child(0)->getComponent<birdhunt::Bird>(), nullptr);
 }
 
 TEST_F(BirdHuntScreen, BirdTemplatesFlyFreeOfGravityAndMarkWhereCoinsAppear) {
