@@ -59,6 +59,8 @@ void ArcherCharacterBirdHunt::initStart() {
   archerData = heroes::ArcherData{};
   std::string heroId;
   if (auto* hc = heroes::HeroController::instance) {
+    // The roster loads a moment after the screen starts; the hunt needs it now.
+    if (hc->heroListData.empty()) hc->loadHeroOwnUI();
     heroId = hc->heroChoose;
     bool found = false;
     for (const auto& h : hc->heroListOwn)
