@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/autoplay_aim.h"
+#include "birdhunt/bird_hunt_controller.h"
 #include "campaign/archer_bot.h"
 #include "campaign/archer_character.h"
 #include "campaign/campaign_controller.h"
@@ -96,7 +97,9 @@ bool Autoplay::planPanels(engine::Input& input) {
     // A look at the result and the coins counting up, then on to the next battle.
     if (now - panelSince_ < knobs.panelSeconds) return true;
     GameObject* panel = w.get(won ? ui->winPanel : ui->deadPanel);
-    if (GameObject* button = panel->findDeep(won ? "Next" : "Replay")) tap(input, *button);
+    // A hunt's panels offer only another hunt or the menu.
+    const bool hunt = birdhunt::BirdHuntController::instance != nullptr;
+    if (GameObject* button = panel->findDeep(won && !hunt ? "Next" : "Replay")) tap(input, *button);
     panelSince_ = -1;
     return true;
   }
@@ -109,6 +112,10 @@ bool Autoplay::planPanels(engine::Input& input) {
 }
 
 void Autoplay::planBattle(engine::Input& input) {
+  if (birdhunt::BirdHuntController::instance) {
+    planHunt();
+    return;
+  }
   engine::World& w = world();
   auto* cc = campaign::CampaignController::instance;
   auto* archer = campaign::ArcherCharacter::instance;
@@ -212,9 +219,19 @@ void Autoplay::startShot() {
   }
   // Press high on the field, clear of the HUD's buttons and the notices.
   const Vec2 start = archer->gameObject().position().xy() + Vec2{24, 16};
+  pushDrag(start,
+           campaign::flight::dragFor(first->angle, first->length, first->shootsLeft, maxForce),
+           solve, maxForce);
   const int frames = std::max(2, knobs.dragFrames);
-  const Vec2 drag =
-      campaign::flight::dragFor(first->angle, first->length, first->shootsLeft, maxForce);
+  ++shots_;
+  nextShot_ = w.clock().time() + knobs.reactionSeconds + rng.range(0.f, knobs.reactionJitter) +
+              static_cast<double>(frames) / 60.0;
+}
+
+void Autoplay::pushDrag(Vec2 start, Vec2 drag, std::function<std::optional<AimSolution>()> solve,
+                        float maxForce) {
+  engine::Random& rng = engine::random();
+  const int frames = std::max(2, knobs.dragFrames);
   steps_.push_back([this, start](engine::Input& in) { in.mouseDown(toScreen(start)); });
   for (int i = 1; i < frames - 1; ++i) {
     const float k = static_cast<float>(i) / static_cast<float>(frames - 1);
@@ -233,9 +250,6 @@ void Autoplay::startShot() {
       in.mouseMove(toScreen(*settle));
     });
   steps_.push_back([this, settle](engine::Input& in) { in.mouseUp(toScreen(*settle)); });
-  ++shots_;
-  nextShot_ = w.clock().time() + knobs.reactionSeconds + rng.range(0.f, knobs.reactionJitter) +
-              static_cast<double>(frames) / 60.0;
 }
 
 }  // namespace app

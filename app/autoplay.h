@@ -5,10 +5,13 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <vector>
 
+#include "app/autoplay_aim.h"
 #include "engine/input/input.h"
 #include "engine/math.h"
 #include "engine/object/component.h"
+#include "engine/object/handle.h"
 
 namespace engine {
 class GameObject;
@@ -55,6 +58,13 @@ class Autoplay : public engine::Component {
   void planBattle(engine::Input& input);
   void tap(engine::Input& input, engine::GameObject& button);
   void startShot();
+  /// Queues a press at `start`, an eased drag by `drag` and a release; the last moves take
+  /// the drag `solve` gives from where the bow then stands.
+  void pushDrag(engine::Vec2 start, engine::Vec2 drag,
+                std::function<std::optional<AimSolution>()> solve, float maxForce);
+  // The bird hunt.
+  void planHunt();
+  void startHuntShot();
   engine::GameObject* chooseTarget() const;
   std::optional<engine::Vec2> aimPoint(engine::GameObject& enemy, float flightSeconds) const;
   engine::Vec2 toScreen(engine::Vec2 world) const;
@@ -62,6 +72,12 @@ class Autoplay : public engine::Component {
   std::deque<Step> steps_;
   double nextShot_ = 0;
   double panelSince_ = -1;
+  /// Birds an arrow is already on its way to, and until when it may still arrive.
+  struct Aimed {
+    engine::ObjectHandle bird;
+    double until = 0;
+  };
+  std::vector<Aimed> aimed_;
   int shots_ = 0;
 };
 
