@@ -1,0 +1,95 @@
+// End-to-end: the built-in player in the bird hunt, run headless against a save of its own.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/app/app_runner.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using apptest::lines;
+using apptest::RunResult;
+
+struct HuntLine {
+  bool won = false;
+  int score = -1;
+};
+
+class AppHunt : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir = apptest::freshDir("hunt");
+    fresh = dir / "fresh.db";
+    // A player past the first-play tutorial, so the store is kept as it is.
+    const RunResult first =
+        apptest::runGame(dir, {"--headless", "--save", fresh.string(), "--seconds", "1"});
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    std::string done;
+    for (int i = 0; i < 59; ++i) done += i ? ",1" : "1";
+    apptest::execSql(fresh, "UPDATE store SET value = '" + done + "' WHERE key = 'Turtorial';");
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  RunResult hunt(const fs::path& save) {
+    fs::copy_file(fresh, save, fs::copy_options::overwrite_existing);
+    return apptest::runGame(dir, {"--headless", "--save", save.string(), "--mode", "birdhunt",
+                                  "--autoplay", "--seed", "5", "--seconds", "120"});
+  }
+
+  static std::vector<HuntLine> hunts(const RunResult& r) {
+    std::vector<HuntLine> out;
+    for (const std::string& l : lines(r.out)) {
+      if (l.rfind("hunt: ", 0) != 0) continue;
+      HuntLine h;
+      if (std::sscanf(l.c_str(), "hunt: win score=%d", &h.score) == 1)
+        h.won = true;
+      else if (std::sscanf(l.c_str(), "hunt: lost score=%d", &h.score) != 1)
+        ADD_FAILURE() << "unreadable result line: " << l;
+      out.push_back(h);
+    }
+    return out;
+  }
+
+  fs::path dir, fresh;
+};
+
+TEST_F(AppHunt, AutoplayShootsBirdsAndTheScoreIsPaid) {
+  const fs::path save = dir / "save.db";
+  const RunResult r = hunt(save);
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  const std::vector<HuntLine> results = hunts(r);
+  ASSERT_FALSE(results.empty()) << r.out;
+  int paid = 0;
+  bool scored = false;
+  for (const HuntLine& h : results) {
+    paid += h.score;
+    scored = scored || h.score > 0;
+  }
+  EXPECT_TRUE(scored) << r.out;
+  EXPECT_EQ(apptest::storedValue(save, "Coin"),
+            apptest::Stored("int", std::to_string(1000 + paid)));
+
+  // Replay was pressed on the result panel: another hunt began after the first ended.
+  const std::vector<std::string> out = lines(r.out);
+  size_t firstEnd = 0;
+  while (firstEnd < out.size() && out[firstEnd].rfind("hunt: ", 0) != 0) ++firstEnd;
+  bool again = false;
+  for (size_t i = firstEnd; i < out.size(); ++i) again = again || out[i] == "screen: BirdHunt";
+  EXPECT_TRUE(again) << r.out;
+}
+
+TEST_F(AppHunt, TheSameSeedHuntsTheSameWay) {
+  const RunResult a = hunt(dir / "a.db");
+  const RunResult b = hunt(dir / "b.db");
+  ASSERT_EQ(a.exitCode, 0) << a.err;
+  ASSERT_EQ(b.exitCode, 0) << b.err;
+  EXPECT_FALSE(hunts(a).empty()) << a.out;
+  EXPECT_EQ(a.out, b.out);
+  EXPECT_EQ(apptest::storedValue(dir / "a.db", "Coin"), apptest::storedValue(dir / "b.db", "Coin"));
+}
+
+}  // namespace
