@@ -75,11 +75,12 @@ TEST_F(HuntArcher, ArrowsCountAMissOnlyInTheGround) {
   for (const Case c : {Case{"ground", {0, -40}, 1}, Case{"wall", {120, 10}, 0}}) {
     SCOPED_TRACE(c.what);
     startHunt(false);
-    GameObject* a = shoot({0, 0}, c.impulse);
+    const engine::ObjectHandle arrow = shoot({0, 0}, c.impulse)->handle();
     seconds(2);
     EXPECT_EQ(BirdHuntController::kArrows - hunt->arrowCount, c.misses);
     if (c.misses == 0) {
-      ASSERT_NE(world.get(a->handle()), nullptr) << "it sticks";
+      GameObject* a = world.get(arrow);
+      ASSERT_NE(a, nullptr) << "it sticks";
       EXPECT_EQ(a->parent()->name(), "Wall");
     }
     hunt->gameObject().destroy();
@@ -97,6 +98,7 @@ TEST_F(HuntArcher, TwoArrowsOnOneBirdScoreOnce) {
     startHunt(false);
     hunt->birdCount = {1, 1};
     GameObject* b = hunt->addBird(c.id);
+    const engine::ObjectHandle bird = b->handle();  // b is gone once the bird is removed
     frame();
     b->getComponent<Bird>()->body()->setVelocity({0, 0});
     b->setPosition({0, 10, 0});
@@ -110,7 +112,7 @@ TEST_F(HuntArcher, TwoArrowsOnOneBirdScoreOnce) {
     GameObject* booms = world.get(hunt->birdBoom);
     EXPECT_TRUE(booms->child(0)->activeSelf() && booms->child(1)->activeSelf())
         << "each arrow shows an explosion";
-    EXPECT_EQ(world.get(b->handle()), nullptr) << "a shot bird goes away";
+    EXPECT_EQ(world.get(bird), nullptr) << "a shot bird goes away";
     hunt->gameObject().destroy();
     for (GameObject* fx : booms->children()) fx->setActive(false);
     frame();
