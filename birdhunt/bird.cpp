@@ -1,6 +1,8 @@
 // A bird's flight across the sky, its escape and its removal once shot.
 #include "birdhunt/bird.h"
 
+#include <utility>
+
 #include "birdhunt/bird_hunt_controller.h"
 #include "engine/object/world.h"
 #include "engine/physics/rigidbody.h"
@@ -41,6 +43,7 @@ void Bird::update() {
 }
 
 void Bird::dame() {
+  if (onShot) std::exchange(onShot, nullptr)(gameObject());
   invoke("remove", 0.2f, [this] { gameObject().destroy(); });
 }
 

@@ -1,6 +1,8 @@
 // Bird: one bird crossing the sky of a bird hunt, from one side to the other.
 #pragma once
 
+#include <functional>
+
 #include "engine/object/component.h"
 
 namespace engine {
@@ -24,6 +26,9 @@ class Bird : public engine::Component {
 
   /// Shot: the bird goes away 0.2 s later.
   void dame();
+  /// Called once when the bird is shot, while it is still in place: the screen's fall and
+  /// feathers.
+  std::function<void(engine::GameObject& bird)> onShot;
 
   engine::Rigidbody* body() const;
   /// True when the bird came in from the right (and flies left).

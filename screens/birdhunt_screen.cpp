@@ -78,9 +78,11 @@ std::vector<std::string> huntImages() {
     hero = save->getKey("CharacterChoose").value_or(hero);
   std::vector<std::string> out = engine::rigImages(hero);
   out.push_back("Sprites\\Arrows\\Arrow_" + hero);
-  for (const char* kind : {"Red", "Blue", "Green", "Gold"})
+  for (const char* kind : {"Red", "Blue", "Green", "Gold"}) {
     for (int f = 1; f <= 3; ++f)
       out.push_back(std::string("Sprites\\Bird\\Bird_") + kind + "_" + std::to_string(f));
+    out.push_back(std::string("Sprites\\Bird\\Feather_") + kind);
+  }
   for (int f = 1; f <= 5; ++f) out.push_back("Sprites\\Effect\\Explosion_" + std::to_string(f));
   out.push_back("Sprites\\Effect\\Spark");
   return out;

@@ -129,6 +129,8 @@ bool Host::pollEvents(Input& input) {
 
 int Host::run(World& world) {
   const float frameTime = 1.f / config_.targetFps;
+  // Headless frames are fixed steps; waiting on the decoder thread would make them vary.
+  world.screens().setDecodeInPlace(config_.headless);
   Uint64 freq = SDL_GetPerformanceFrequency();
   Uint64 last = SDL_GetPerformanceCounter();
   // A paused game clock must not keep a timed run alive forever.
@@ -164,9 +166,9 @@ int Host::run(World& world) {
         (world.clock().time() + 1e-9 >= *config_.seconds || world.clock().realTime() >= realLimit))
       lastFrame = true;
     renderer_->begin(kClear);
-    // Headless without a screenshot draws into the null renderer, or only the frames asked
-    // for: the walks would be wasted, and drawing in software is slow.
-    const bool drawsNothing = config_.headless && !config_.screenshot &&
+    // Headless draws only the frames a picture is taken of (the last one for --screenshot, or
+    // those a script asks for): the walks would be wasted, and drawing in software is slow.
+    const bool drawsNothing = config_.headless && !(lastFrame && config_.screenshot) &&
                               !(config_.drawHeadlessFrame && config_.drawHeadlessFrame());
     if (drawsNothing) {
       // Nothing would reach a picture: only what drawing tells the camera is kept.

@@ -112,7 +112,7 @@ void Screens::step() {
   }
   for (; b.done_ < b.steps_.size() && !b.steps_[b.done_].work; ++b.done_) {
     const std::vector<std::string>& wanted = b.steps_[b.done_].images;
-    if (now_) images().finish(wanted);
+    if (now_ || inPlace_) images().finish(wanted);
     // Uploads here too, so a world stepped without the host (tests, tools) still gets there.
     images().update(kUploadMsWhileWaiting);
     if (!std::all_of(wanted.begin(), wanted.end(),

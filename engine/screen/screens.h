@@ -64,6 +64,9 @@ class Screens {
   bool loadAdditive(std::string_view name);
   /// Builds `name` completely right now (the first screen of the game, tests).
   bool loadNow(std::string_view name);
+  /// Every build waits for its images on the spot, so a screen is ready after the same
+  /// number of frames on any machine (headless runs repeat exactly for a seed).
+  void setDecodeInPlace(bool inPlace) { inPlace_ = inPlace; }
   bool loading() const { return pending_ != nullptr; }
   /// 0 to 0.9 while building, 1 once the new screen is in place.
   float progress() const;
@@ -85,6 +88,7 @@ class Screens {
   std::string current_;
   float lastProgress_ = 1;
   bool now_ = false;  // inside loadNow(): preloads are waited for on the spot
+  bool inPlace_ = false;
   std::function<void(const std::string&)> onLoaded_;
 };
 

@@ -19,6 +19,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/skeleton/rig_loader.h"
 #include "engine/skeleton/skeleton.h"
+#include "screens/birdhunt/shot_bird_fx.h"
 #include "screens/birdhunt/sprite_flipbook.h"
 
 namespace screens::hunt {
@@ -76,7 +77,7 @@ GameObject& buildBird(World& world, GameObject* parent, int id) {
     flap.frames.push_back("Sprites\\Bird\\Bird_" + kind + "_" + std::to_string(f));
   flap.frameSeconds = gold ? 0.07f : 0.1f;
   child(root, "Point", {0, 0.4f});
-  root.addComponent<birdhunt::Bird>();
+  root.addComponent<birdhunt::Bird>().onShot = spawnShotBird;
   return root;
 }
 

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "services/scripted_ads.h"
 #include "tests/birdhunt/hunt_fixture.h"
 
 namespace birdhunt::testing {
@@ -73,6 +74,28 @@ TEST_F(Hunt, ADoubleRewardWithoutAVideoPaysNothing) {
   seconds(1);
   EXPECT_EQ(save().getKey("Coin", 0), before);
   EXPECT_TRUE(panelButton(hunt->winPanel)->getComponent<engine::Button>()->interactable);
+}
+
+TEST_F(Hunt, AGrantedVideoPaysTheScoreOnceMoreAndOnlyOnce) {
+  auto scripted = std::make_unique<Veldra::ScriptedAds>();
+  Veldra::ScriptedAds& ads = *scripted;
+  Veldra::setAds(std::move(scripted));
+  startHunt(false);
+  hunt->changeScore(105);
+  hunt->lost();
+  const int paid = save().getKey("Coin", 0);
+  ads.videoResult = Veldra::RewardResult::NotRewarded;
+  hunt->watchVideoX2(hunt->deadPanel);
+  EXPECT_EQ(save().getKey("Coin", 0), paid) << "a video closed early pays nothing";
+  ads.videoResult = Veldra::RewardResult::Rewarded;
+  hunt->watchVideoX2(hunt->deadPanel);
+  hunt->watchVideoX2(hunt->deadPanel);
+  seconds(2);
+  EXPECT_EQ(save().getKey("Coin", 0), paid + 105);
+  GameObject* button = panelButton(hunt->deadPanel);
+  EXPECT_FALSE(button->getComponent<engine::Button>()->interactable);
+  EXPECT_FLOAT_EQ(button->getComponent<engine::Image>()->color.a, 0.5f);
+  Veldra::setAds(nullptr);
 }
 
 TEST_F(Hunt, TheLastBirdEscapingUnshotWinsWithScoreZero) {

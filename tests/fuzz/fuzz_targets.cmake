@@ -10,6 +10,9 @@ set(BOWRIDER_FUZZ_RUNS 20000 CACHE STRING "libFuzzer runs per target in the fuzz
 # A gem-bag input trades up to eight stacks with a hero, each saving bag and roster: several
 # times slower an input than the others.
 set(FUZZ_RUNS_gem_bag 5000)
+# A roster input saves the whole roster for every hero it touches; like the gem bag, a few
+# times slower an input, and the bounded run should not hold up a 2-core machine.
+set(FUZZ_RUNS_hero_roster 8000)
 
 set(BOWRIDER_FUZZ_MAX_LEN 16384 CACHE STRING "Longest input the fuzz_*_run tests try")
 

@@ -232,6 +232,44 @@ TEST_F(BirdHuntScreen, ABurstPlaysOnceAndHidesItselfForTheNextBird) {
   }
 }
 
+TEST_F(BirdHuntScreen, AShotBirdTumblesDownInAPuffOfItsFeathersThatAllGo) {
+  GameObject* list = world.find("BirdList");
+  ASSERT_NE(list, nullptr);
+  GameObject* bird = prefabs->instantiate(prefabs->bird[1], list, {0, 0, 0});
+  ASSERT_NE(bird, nullptr);
+  frame();
+  const engine::Vec2 at = bird->child(0)->position().xy();
+  const engine::ObjectHandle shot = bird->handle();
+  bird->getComponent<birdhunt::Bird>()->dame();
+  EXPECT_FALSE(bird->child(0)->activeSelf()) << "the tumbling copy takes the picture's place";
+  // A second shot of the same bird makes no second fall.
+  bird->getComponent<birdhunt::Bird>()->dame();
+
+  GameObject* body = list->find("ShotBird");
+  ASSERT_NE(body, nullptr);
+  int feathers = 0, falls = 0;
+  for (GameObject* o : list->children()) {
+    falls += o->name() == "ShotBird";
+    if (o->name() == "Feather") {
+      ++feathers;
+      EXPECT_NE(o->getComponent<engine::SpriteRenderer>()->sprite.find("Feather_Gold"),
+                std::string::npos);
+    }
+  }
+  EXPECT_GT(feathers, 0);
+  EXPECT_EQ(falls, 1);
+  const engine::ObjectHandle fallen = body->handle();
+  seconds(0.5f);
+  ASSERT_NE(world.get(fallen), nullptr);
+  EXPECT_LT(world.get(fallen)->position().y, at.y - 1) << "the body falls";
+  EXPECT_NE(world.get(fallen)->transform().localRotation, 0.f) << "and turns over";
+  seconds(2.5f);
+  EXPECT_EQ(world.get(shot), nullptr);
+  // Birds of the hunt itself may be flying by now; nothing of the shot one is left.
+  for (GameObject* o : list->children())
+    EXPECT_TRUE(o->name() != "ShotBird" && o->name() != "Feather") << o->name() << " stays";
+}
+
 TEST_F(BirdHuntScreen, PausePanelStopsTheGameAndResumes) {
   seconds(1);
   tap(obj(ui->pauseButton));

@@ -123,6 +123,41 @@ void bird(cairo_t* cr, std::string_view kind, int frame, double cx, double cy, d
   cairo_restore(cr);
 }
 
+void feather(cairo_t* cr, std::string_view kind, double w, double h) {
+  Plumage p = plumageOf(kind);
+  const double ow = std::max(1.5, w * 0.05);
+  cairo_save(cr);
+  cairo_new_path(cr);
+  // Laid upright: quill at the bottom, the vane curving slightly to the right.
+  const double cx = w / 2, top = h * 0.08, base = h * 0.9;
+  cairo_move_to(cr, cx, top);
+  cairo_curve_to(cr, cx + w * 0.42, h * 0.22, cx + w * 0.36, h * 0.62, cx + w * 0.04, h * 0.78);
+  cairo_line_to(cr, cx - w * 0.04, h * 0.78);
+  cairo_curve_to(cr, cx - w * 0.4, h * 0.6, cx - w * 0.34, h * 0.2, cx, top);
+  cairo_close_path(cr);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  kit::shadeShape(cr, kit::mix(p.wing, p.body, 0.4), ow);
+  // Barbs: a few notches along the edges read as a feather, not a leaf.
+  kit::setColor(cr, kit::darker(p.wing, 0.3));
+  cairo_set_line_width(cr, ow * 0.7);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  for (int i = 0; i < 3; ++i) {
+    const double y = h * (0.3 + 0.14 * i);
+    cairo_move_to(cr, cx, y + h * 0.06);
+    cairo_line_to(cr, cx + w * 0.26, y);
+    cairo_move_to(cr, cx, y + h * 0.08);
+    cairo_line_to(cr, cx - w * 0.24, y + h * 0.02);
+  }
+  cairo_stroke(cr);
+  // The shaft, pale, running on into the quill.
+  kit::setColor(cr, kit::lighter(p.belly, 0.3));
+  cairo_set_line_width(cr, ow * 1.1);
+  cairo_move_to(cr, cx, top + h * 0.06);
+  cairo_curve_to(cr, cx + w * 0.02, h * 0.5, cx - w * 0.02, h * 0.7, cx, base);
+  cairo_stroke(cr);
+  cairo_restore(cr);
+}
+
 namespace {
 art::Registrar reg([](art::SpriteList& out) {
   for (std::string_view k : kKinds) {
@@ -133,6 +168,8 @@ art::Registrar reg([](art::SpriteList& out) {
                        bird(cr, kind, frame, w / 2.0, h / 2.0 + 6, w * 0.92);
                      }});
     }
+    out.push_back({"Sprites\\Bird\\Feather_" + kind, 48, 96,
+                   [kind](cairo_t* cr, int w, int h) { feather(cr, kind, w, h); }});
   }
 });
 }  // namespace

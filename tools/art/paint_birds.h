@@ -14,5 +14,7 @@ inline constexpr int kFrames = 3;
 
 /// A bird facing right, centred on (cx, cy), about `size` px wide; frame 1..kFrames.
 void bird(cairo_t* cr, std::string_view kind, int frame, double cx, double cy, double size);
+/// One loose feather of the kind's plumage, upright, filling a w x h picture.
+void feather(cairo_t* cr, std::string_view kind, double w, double h);
 
 }  // namespace art::birds
