@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "birdhunt/bird_hunt_controller.h"
 #include "components/tween_alpha_to.h"
 #include "components/tween_shake.h"
 #include "engine/scene/world.h"
@@ -25,6 +26,18 @@ namespace {
 using battle::iconButton;
 using battle::label;
 using battle::wideButton;
+
+constexpr const char* kWonTitle = "WELL SHOT!";
+
+// A hunt won with no bird shot (every one flew by) is not praised for its shooting.
+class WonTitle : public engine::Component {
+ public:
+  void onEnable() override {
+    const auto* hunt = birdhunt::BirdHuntController::instance;
+    if (auto* t = gameObject().getComponent<engine::Text>())
+      t->text = hunt && hunt->score == 0 ? "ALL FLEW BY" : kWonTitle;
+  }
+};
 
 engine::GameObject& modal(engine::GameObject& canvas, const char* name, float dim) {
   engine::GameObject& m = uiStretch(canvas, name);
@@ -65,8 +78,9 @@ engine::GameObject& resultPanel(engine::GameObject& canvas, ui::UIController& ui
   // 2: the title ribbon.
   engine::GameObject& ribbon = uiImage(card, "Ribbon", {0, -310}, {720, 158}, {1, 1, 1, 1},
                                        won ? "Sprites\\UI\\Ribbon" : "Sprites\\UI\\RibbonBlue");
-  label(ribbon, "Title", {0, -14}, {600, 100}, won ? "WELL SHOT!" : "OUT OF ARROWS", 62,
-        palette::kCream, 5);
+  engine::GameObject& title = label(ribbon, "Title", {0, -14}, {600, 100},
+                                    won ? kWonTitle : "OUT OF ARROWS", 62, palette::kCream, 5);
+  if (won) title.addComponent<WonTitle>();
   // 3: a golden bird for a full hunt, five spent arrows for a lost one.
   engine::GameObject& crest = uiNode(card, "Crest", {0, -135}, {600, 170});
   if (won) {

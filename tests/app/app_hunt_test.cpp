@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,52 @@ TEST_F(AppHunt, TheSameSeedHuntsTheSameWay) {
   EXPECT_FALSE(hunts(a).empty()) << a.out;
   EXPECT_EQ(a.out, b.out);
   EXPECT_EQ(apptest::storedValue(dir / "a.db", "Coin"), apptest::storedValue(dir / "b.db", "Coin"));
+}
+
+// A hunt played by script, as a player would, with no built-in player.
+RunResult scripted(const fs::path& dir, const fs::path& save, const std::string& steps) {
+  const fs::path file = dir / "steps.txt";
+  std::ofstream(file, std::ios::binary) << steps;
+  return apptest::runGame(dir, {"--headless", "--save", save.string(), "--mode", "birdhunt",
+                                "--seed", "5", "--script", file.string()});
+}
+
+bool lists(const RunResult& r, const std::string& button) {
+  for (const std::string& l : lines(r.out))
+    if (l.rfind("button: ", 0) == 0 && l.find(button) != std::string::npos) return true;
+  return false;
+}
+
+TEST_F(AppHunt, FiveArrowsIntoTheGroundLoseTheHunt) {
+  const fs::path save = dir / "save.db";
+  fs::copy_file(fresh, save);
+  // Dragging up and to the right shoots down and to the left, past the crate into the ground.
+  std::string steps = "expect-screen BirdHunt\nwait 3\n";
+  for (int i = 0; i < 5; ++i) steps += "drag 900 500 1150 250 0.3\nwait 1\n";
+  steps += "wait 2\nlist\n";
+  const RunResult r = scripted(dir, save, steps);
+  ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+  const std::vector<HuntLine> results = hunts(r);
+  ASSERT_EQ(results.size(), 1u) << r.out;
+  EXPECT_FALSE(results[0].won);
+  EXPECT_EQ(results[0].score, 0);
+  EXPECT_TRUE(lists(r, "DeadPanel/Card/Buttons/Replay")) << r.out;
+  EXPECT_EQ(apptest::storedValue(save, "Coin"), apptest::Stored("int", "1000"));
+}
+
+TEST_F(AppHunt, AHuntWithNoBirdShotIsWonForNothingAndCannotBeDoubled) {
+  const fs::path save = dir / "save.db";
+  fs::copy_file(fresh, save);
+  // At most 54 birds a second or two apart, each across the sky in 20 s at the slowest.
+  const RunResult r = scripted(dir, save, "expect-screen BirdHunt\nwait 140\nlist\n");
+  ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+  const std::vector<HuntLine> results = hunts(r);
+  ASSERT_EQ(results.size(), 1u) << r.out;
+  EXPECT_TRUE(results[0].won);
+  EXPECT_EQ(results[0].score, 0);
+  EXPECT_TRUE(lists(r, "WinPanel/Card/Buttons/Menu")) << r.out;
+  EXPECT_FALSE(lists(r, "DoubleGold")) << "a dimmed double-gold button takes no press\n" << r.out;
+  EXPECT_EQ(apptest::storedValue(save, "Coin"), apptest::Stored("int", "1000"));
 }
 
 }  // namespace
