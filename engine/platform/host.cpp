@@ -165,11 +165,11 @@ int Host::run(World& world) {
     if (config_.seconds &&
         (world.clock().time() + 1e-9 >= *config_.seconds || world.clock().realTime() >= realLimit))
       lastFrame = true;
-    renderer_->begin(kClear);
     // Headless draws only the frames a picture is taken of (the last one for --screenshot, or
     // those a script asks for): the walks would be wasted, and drawing in software is slow.
     const bool drawsNothing = config_.headless && !(lastFrame && config_.screenshot) &&
                               !(config_.drawHeadlessFrame && config_.drawHeadlessFrame());
+    if (!drawsNothing) renderer_->begin(kClear);
     if (drawsNothing) {
       // Nothing would reach a picture: only what drawing tells the camera is kept.
       if (Camera* camera = Camera::active(world)) camera->setOutputSize(renderer_->outputSize());
@@ -181,7 +181,7 @@ int Host::run(World& world) {
     world.endFrame();
     if (lastFrame && config_.screenshot && !renderer_->screenshot(*config_.screenshot))
       exitCode_ = exitCode_ ? exitCode_ : 1;
-    renderer_->present();
+    if (!drawsNothing) renderer_->present();
     if (config_.frameStats) {
       float ms = static_cast<float>(static_cast<double>(SDL_GetPerformanceCounter() - frameStart) *
                                     1000.0 / static_cast<double>(freq));
