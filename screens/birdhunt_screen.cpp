@@ -2,6 +2,7 @@
 // canvas, fly-to canvas and cover canvas, then the controllers with their references.
 #include "screens/birdhunt_screen.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -72,10 +73,14 @@ void wireHunt(birdhunt::BirdHuntController& hunt, const HuntBuild& b) {
 
 // What the hunt makes from templates while it runs: the chosen hero and its arrow, the birds
 // and the bursts' later frames.
-std::vector<std::string> huntImages() {
+std::vector<std::string> huntImages(const core::PrefapsList& prefabs) {
   std::string hero = "Archer_1";
   if (const auto* save = core::SaveGame::instance)
     hero = save->getKey("CharacterChoose").value_or(hero);
+  // A hero with no hunt model is played as the first one: load what will be shown.
+  if (std::find(prefabs.CharacterBirdHunt.begin(), prefabs.CharacterBirdHunt.end(),
+                hunt::huntModelName(hero)) == prefabs.CharacterBirdHunt.end())
+    hero = "Archer_1";
   std::vector<std::string> out = engine::rigImages(hero);
   out.push_back("Sprites\\Arrows\\Arrow_" + hero);
   for (const char* kind : {"Red", "Blue", "Green", "Gold"}) {
@@ -129,7 +134,7 @@ void buildBirdHuntScreen(engine::ScreenBuild& build) {
     wireUi(ui, *state);
     wireHunt(hunt, *state);
   });
-  build.preload(huntImages());
+  build.preload(huntImages(prefabs));
   build.preloadTreeImages();
 }
 

@@ -139,4 +139,28 @@ TEST_F(AppHunt, AHuntWithNoBirdShotIsWonForNothingAndCannotBeDoubled) {
   EXPECT_EQ(apptest::storedValue(save, "Coin"), apptest::Stored("int", "1000"));
 }
 
+TEST_F(AppHunt, ABadHeroInTheStoreHuntsAsTheFirstHeroAndIsLeftAsStored) {
+  struct Case {
+    const char* key;
+    const char* value;
+    const char* logged;
+  };
+  for (const Case c : {Case{"CharacterChoose", "Archer_99", "no bird hunt model for hero"},
+                       Case{"CharacterChoose", "", "no bird hunt model for hero"},
+                       Case{"CharacterSave", "[{\"ID\":\"Archer_1\",\"Level\":", "not owned"}}) {
+    SCOPED_TRACE(std::string(c.key) + "=" + c.value);
+    const fs::path save = dir / "bad.db";
+    fs::copy_file(fresh, save, fs::copy_options::overwrite_existing);
+    apptest::execSql(save, std::string("UPDATE store SET value = '") + c.value + "' WHERE key = '" +
+                               c.key + "';");
+    const RunResult r =
+        apptest::runGame(dir, {"--headless", "--save", save.string(), "--mode", "birdhunt",
+                               "--autoplay", "--seed", "5", "--seconds", "80"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_FALSE(hunts(r).empty()) << r.out;
+    EXPECT_NE(r.err.find(c.logged), std::string::npos) << r.err;
+    EXPECT_EQ(apptest::storedValue(save, c.key), apptest::Stored("text", c.value));
+  }
+}
+
 }  // namespace
