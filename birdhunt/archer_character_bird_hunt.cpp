@@ -7,6 +7,7 @@
 #include "birdhunt/bird_hunt_controller.h"
 #include "birdhunt/hunt_ui.h"
 #include "campaign/flight.h"
+#include "campaign/path_dots.h"
 #include "core/prefaps_list.h"
 #include "core/static_var.h"
 #include "engine/input/input.h"
@@ -25,9 +26,8 @@ namespace {
 using engine::Vec2;
 using engine::Vec3;
 namespace flight = campaign::flight;
+namespace path_dots = campaign::path_dots;
 
-// The first dots sit inside the bow; they stay hidden.
-constexpr size_t kHiddenDots = 4;
 constexpr float kTypeBGap = 0.15f;
 constexpr const char* kFallbackArrow = "Arrow_Archer_1";
 
@@ -87,9 +87,7 @@ void ArcherCharacterBirdHunt::initStart() {
       arrowTemplate = fallback;
     }
   }
-  projectilesPath.clear();
-  if (auto* d = world().get(dots))
-    for (engine::GameObject* c : d->children()) projectilesPath.push_back(c->handle());
+  projectilesPath = path_dots::collect(world(), dots);
   HidePath();
   engine::GameObject* parent = gameObject().parent();
   jump(parent ? parent->position() : gameObject().position());
@@ -207,26 +205,16 @@ Vec2 ArcherCharacterBirdHunt::PathPoint(Vec2 start, Vec2 velocity, float t) cons
 void ArcherCharacterBirdHunt::placePath() {
   auto* spawn = world().get(diemsinh_ten);
   if (!spawn) return;
-  const Vec2 start = spawn->position().xy();
-  const Vec2 u = GetForceAngel() * (1 / flight::kArrowMass);
-  for (size_t k = 0; k < projectilesPath.size(); ++k)
-    if (auto* dot = world().get(projectilesPath[k])) {
-      const Vec2 p = PathPoint(start, u, static_cast<float>(k) / 100.f);
-      dot->setPosition({p.x, p.y, 0});
-    }
+  path_dots::place(world(), projectilesPath, spawn->position().xy(),
+                   GetForceAngel() * (1 / flight::kArrowMass));
 }
 
 void ArcherCharacterBirdHunt::ShowPath() {
-  for (size_t k = 0; k < projectilesPath.size(); ++k)
-    if (auto* dot = world().get(projectilesPath[k])) {
-      const bool show = k >= kHiddenDots;
-      if (dot->activeSelf() != show) dot->setActive(show);
-    }
+  path_dots::show(world(), projectilesPath);
 }
 
 void ArcherCharacterBirdHunt::HidePath() {
-  for (auto h : projectilesPath)
-    if (auto* dot = world().get(h); dot && dot->activeSelf()) dot->setActive(false);
+  path_dots::hide(world(), projectilesPath);
 }
 
 void ArcherCharacterBirdHunt::resetArrow() {

@@ -23,8 +23,6 @@ namespace {
 
 using engine::GameObject;
 
-constexpr const char* kFallbackHero = "Archer_1";
-
 core::SaveGame* save() {
   return core::SaveGame::instance;
 }
@@ -65,18 +63,7 @@ void BirdHuntController::initStart() {
   const std::string heroId =
       heroes::HeroController::instance ? heroes::HeroController::instance->heroChoose : "";
   if (pl && holder) {
-    std::string name;
-    for (const auto& n : pl->CharacterBirdHunt)
-      if (n == heroId + "_BirdHunt") {
-        name = n;
-        break;
-      }
-    if (name.empty()) {
-      name = std::string(kFallbackHero) + "_BirdHunt";
-      engine::logError("HUNT",
-                       "no bird hunt model for hero \"" + heroId + "\"; using " + kFallbackHero);
-    }
-    pl->instantiate(name, holder, holder->position());
+    pl->instantiateHeroModel(pl->CharacterBirdHunt, heroId, "_BirdHunt", *holder, "HUNT");
   } else {
     engine::logError("HUNT", "no template list or no \"Box\" to place the hero under");
   }

@@ -8,6 +8,7 @@
 #include "campaign/battle_ui.h"
 #include "campaign/campaign_controller.h"
 #include "campaign/flight.h"
+#include "campaign/path_dots.h"
 #include "core/prefaps_list.h"
 #include "core/save_game.h"
 #include "core/static_var.h"
@@ -27,9 +28,6 @@ namespace {
 
 using engine::Vec2;
 using engine::Vec3;
-
-// The first dots sit inside the bow; they stay hidden.
-constexpr size_t kHiddenDots = 4;
 
 int elementIndex(const std::string& skill) {
   // "Gem_Fire_Level1" -> "Fire"
@@ -59,9 +57,7 @@ void ArcherCharacter::start() {
 }
 
 void ArcherCharacter::initAwake() {
-  projectilesPath.clear();
-  if (auto* d = world().get(dots))
-    for (engine::GameObject* c : d->children()) projectilesPath.push_back(c->handle());
+  projectilesPath = path_dots::collect(world(), dots);
   healing = 1;
   shield = 1;
   isShield = false;
@@ -265,27 +261,16 @@ Vec2 ArcherCharacter::PathPoint(Vec2 startP, Vec2 startVel, float t) const {
 void ArcherCharacter::placePath() {
   auto* spawn = world().get(diemsinh_ten);
   if (!spawn) return;
-  const Vec2 start = spawn->position().xy();
-  const Vec2 u = GetForceAngel() * (1 / flight::kArrowMass);
-  for (size_t k = 0; k < projectilesPath.size(); ++k) {
-    auto* dot = world().get(projectilesPath[k]);
-    if (!dot) continue;
-    const Vec2 p = PathPoint(start, u, static_cast<float>(k) / 100.f);
-    dot->setPosition({p.x, p.y, 0});
-  }
+  path_dots::place(world(), projectilesPath, spawn->position().xy(),
+                   GetForceAngel() * (1 / flight::kArrowMass));
 }
 
 void ArcherCharacter::ShowPath() {
-  for (size_t k = 0; k < projectilesPath.size(); ++k)
-    if (auto* dot = world().get(projectilesPath[k])) {
-      const bool show = k >= kHiddenDots;
-      if (dot->activeSelf() != show) dot->setActive(show);
-    }
+  path_dots::show(world(), projectilesPath);
 }
 
 void ArcherCharacter::HidePath() {
-  for (auto h : projectilesPath)
-    if (auto* dot = world().get(h); dot && dot->activeSelf()) dot->setActive(false);
+  path_dots::hide(world(), projectilesPath);
 }
 
 void ArcherCharacter::resetArrow() {

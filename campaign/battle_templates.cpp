@@ -11,6 +11,7 @@
 #include "campaign/destroy_game_object.h"
 #include "campaign/enemy_campaign.h"
 #include "campaign/flight.h"
+#include "campaign/template_parts.h"
 #include "core/prefaps_list.h"
 #include "core/static_var.h"
 #include "engine/log.h"
@@ -29,25 +30,13 @@ namespace {
 using engine::GameObject;
 using engine::Vec2;
 using engine::World;
+using parts::boneAt;
+using parts::child;
+using parts::sprite;
 
 constexpr int kHeroCount = 10;
 constexpr int kCharacterOrder = 20;
 constexpr int kArrowOrder = 25;
-
-GameObject& child(GameObject& parent, const std::string& name, Vec2 at = {}) {
-  GameObject& o = parent.world().create(name, &parent);
-  o.transform().localPosition = {at.x, at.y, 0};
-  o.setLayer(parent.layer());
-  return o;
-}
-
-engine::SpriteRenderer& sprite(GameObject& o, const std::string& path, Vec2 size, int order) {
-  auto& s = o.addComponent<engine::SpriteRenderer>();
-  s.sprite = path;
-  s.size = size;
-  s.orderInLayer = order;
-  return s;
-}
 
 // The skeleton object of a character, posed in its setup pose so bones can be measured.
 engine::Skeleton& skeletonOn(GameObject& o, const std::string& rig) {
@@ -56,11 +45,6 @@ engine::Skeleton& skeletonOn(GameObject& o, const std::string& rig) {
   s.setRagdollLayer(kLayerRagdoll);
   s.applyPose();
   return s;
-}
-
-// A bone's setup position relative to the skeleton's object.
-Vec2 boneAt(const engine::Skeleton& s, const char* bone) {
-  return s.boneWorldPosition(bone) - s.gameObject().position().xy();
 }
 
 // Radius of the rig's head part and size of its body part: the hit areas match the ragdoll.

@@ -32,7 +32,6 @@ using engine::Vec2;
 
 constexpr float kBarWidth = 930;
 constexpr float kBarHeight = 32;
-constexpr const char* kFallbackHero = "Archer_1";
 
 core::SaveGame* save() {
   return core::SaveGame::instance;
@@ -87,18 +86,7 @@ void CampaignController::initStart() {
   const std::string heroId =
       heroes::HeroController::instance ? heroes::HeroController::instance->heroChoose : "";
   if (pl && holder) {
-    std::string name;
-    for (const auto& n : pl->CharacterCampaign)
-      if (n == heroId + "_Campaign") {
-        name = n;
-        break;
-      }
-    if (name.empty()) {
-      name = std::string(kFallbackHero) + "_Campaign";
-      engine::logError("CAMPAIGN",
-                       "no campaign model for hero \"" + heroId + "\"; using " + kFallbackHero);
-    }
-    pl->instantiate(name, holder, holder->position());
+    pl->instantiateHeroModel(pl->CharacterCampaign, heroId, "_Campaign", *holder, "CAMPAIGN");
   } else {
     engine::logError("CAMPAIGN", "no template list or no \"Box\" to place the hero under");
   }

@@ -45,6 +45,12 @@ class PrefapsList : public engine::Component, public engine::SingleInstance<Pref
     return templates.instantiate(world(), name, parent, position);
   }
 
+  /// Makes the chosen hero's model `heroId + suffix` from `models` under `holder`, at its
+  /// position; a hero without one gets the first hero's, with a line logged under `tag`.
+  engine::GameObject* instantiateHeroModel(const Names& models, const std::string& heroId,
+                                           std::string_view suffix, engine::GameObject& holder,
+                                           std::string_view tag);
+
   void awake() override { claimInstance(); }
 };
 

@@ -10,6 +10,7 @@
 #include "birdhunt/bird.h"
 #include "campaign/battle_layers.h"
 #include "campaign/flight.h"
+#include "campaign/template_parts.h"
 #include "core/prefaps_list.h"
 #include "engine/object/world.h"
 #include "engine/physics/collider.h"
@@ -26,6 +27,9 @@ namespace screens::hunt {
 
 namespace {
 
+using campaign::parts::boneAt;
+using campaign::parts::child;
+using campaign::parts::sprite;
 using engine::GameObject;
 using engine::Vec2;
 using engine::World;
@@ -35,25 +39,6 @@ constexpr int kCharacterOrder = 20;
 constexpr int kBirdOrder = 15;
 constexpr int kArrowOrder = 25;
 constexpr int kWingFrames = 3;
-
-GameObject& child(GameObject& parent, const std::string& name, Vec2 at = {}) {
-  GameObject& o = parent.world().create(name, &parent);
-  o.transform().localPosition = {at.x, at.y, 0};
-  o.setLayer(parent.layer());
-  return o;
-}
-
-engine::SpriteRenderer& sprite(GameObject& o, const std::string& path, Vec2 size, int order) {
-  auto& s = o.addComponent<engine::SpriteRenderer>();
-  s.sprite = path;
-  s.size = size;
-  s.orderInLayer = order;
-  return s;
-}
-
-Vec2 boneAt(const engine::Skeleton& s, const char* bone) {
-  return s.boneWorldPosition(bone) - s.gameObject().position().xy();
-}
 
 GameObject& buildBird(World& world, GameObject* parent, int id) {
   GameObject& root = world.create("Bird_" + std::to_string(id), parent);

@@ -145,8 +145,8 @@ TEST_F(AppHunt, ABadHeroInTheStoreHuntsAsTheFirstHeroAndIsLeftAsStored) {
     const char* value;
     const char* logged;
   };
-  for (const Case c : {Case{"CharacterChoose", "Archer_99", "no bird hunt model for hero"},
-                       Case{"CharacterChoose", "", "no bird hunt model for hero"},
+  for (const Case c : {Case{"CharacterChoose", "Archer_99", "no model \"Archer_99_BirdHunt\""},
+                       Case{"CharacterChoose", "", "no model \"_BirdHunt\""},
                        Case{"CharacterSave", "[{\"ID\":\"Archer_1\",\"Level\":", "not owned"}}) {
     SCOPED_TRACE(std::string(c.key) + "=" + c.value);
     const fs::path save = dir / "bad.db";

@@ -200,7 +200,8 @@ TEST_F(FirstPlays, AHeroWithoutACampaignModelFightsAsArcherOne) {
   const std::string err = ::testing::internal::GetCapturedStderr();
   ASSERT_NE(ArcherCharacter::instance, nullptr);
   EXPECT_NE(world.find("Box")->find("Archer_1_Campaign"), nullptr);
-  EXPECT_NE(err.find("no campaign model for hero \"Archer_11\"; using Archer_1"), std::string::npos)
+  EXPECT_NE(err.find("no model \"Archer_11_Campaign\" for hero \"Archer_11\"; using Archer_1"),
+            std::string::npos)
       << err;
 }
 
