@@ -7,12 +7,11 @@
 
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tweens.h"
 #include "screens/birdhunt/sprite_flipbook.h"
-#include "ui/dropped_coin.h"
+#include "screens/field_build.h"
 
 namespace screens::hunt {
 
@@ -22,37 +21,26 @@ constexpr float kHalfHeight = 38;
 constexpr int kDroppedCoins = 12;
 constexpr int kBurstFrames = 5;
 
-engine::SpriteRenderer& sprite(engine::GameObject& parent, const char* name,
-                               const std::string& path, engine::Vec2 at, engine::Vec2 size,
-                               const char* layer = "Default", int order = 0) {
-  engine::GameObject& o = parent.world().create(name, &parent);
-  o.transform().localPosition = {at.x, at.y, 0};
-  auto& s = o.addComponent<engine::SpriteRenderer>();
-  s.sprite = path;
-  s.size = size;
-  s.setSortingLayer(layer);
-  s.orderInLayer = order;
-  return s;
-}
-
 void buildBackdrop(engine::GameObject& root) {
   engine::World& world = root.world();
   engine::GameObject& back = world.create("Backdrop", &root);
-  sprite(back, "Sky", "Sprites\\Background\\BirdHuntSky", kViewCentre, {230, 110}, "Background", 0);
+  fieldSprite(back, "Sky", "Sprites\\Background\\BirdHuntSky", kViewCentre, {230, 110},
+              "Background", 0);
   // Evening clouds: tinted by the low sun, drifting slowly across.
   const char* clouds[] = {"Sprites\\Background\\Cloud2", "Sprites\\Background\\Cloud1",
                           "Sprites\\Background\\Cloud3", "Sprites\\Background\\Cloud2",
                           "Sprites\\Background\\Cloud1"};
   for (int i = 0; i < 5; ++i) {
     const float x = -70.f + 34.f * static_cast<float>(i);
-    auto& c = sprite(back, "Cloud", clouds[i], {x, 30.f - 6.f * static_cast<float>(i % 2)},
-                     {22.f + 5.f * static_cast<float>(i % 3), 10}, "Background", 1);
+    auto& c = fieldSprite(back, "Cloud", clouds[i], {x, 30.f - 6.f * static_cast<float>(i % 2)},
+                          {22.f + 5.f * static_cast<float>(i % 3), 10}, "Background", 1);
     c.color = engine::Color::rgb(0xffd6c2);
     c.color.a = 0.85f;
     world.tweens().moveX(c.gameObject().handle(), x + 24, 34.f + 8.f * static_cast<float>(i),
                          {.ease = engine::Ease::InOutSine, .loop = engine::Loop::PingPong});
   }
-  sprite(back, "Hills", "Sprites\\Background\\BirdHuntHills", {0, -8}, {230, 40}, "Background", 3);
+  fieldSprite(back, "Hills", "Sprites\\Background\\BirdHuntHills", {0, -8}, {230, 40}, "Background",
+              3);
   // Far trees on the hills frame the middle without hiding the birds' lanes.
   struct Prop {
     const char* path;
@@ -63,7 +51,7 @@ void buildBackdrop(engine::GameObject& root) {
                         {"Sprites\\World\\Tree1", 46, -12, 13, 18},
                         {"Sprites\\World\\Tree2", 58, -14, 9, 14}};
   for (const Prop& p : props) {
-    auto& prop = sprite(back, "Tree", p.path, {p.x, p.y}, {p.w, p.h}, "Background", 4);
+    auto& prop = fieldSprite(back, "Tree", p.path, {p.x, p.y}, {p.w, p.h}, "Background", 4);
     prop.color = engine::Color::rgb(0xc9a8c8);  // hazed by the evening light
   }
 }
@@ -76,12 +64,13 @@ void buildGround(engine::GameObject& root) {
   floor.addComponent<engine::Rigidbody>(engine::BodyType::Static);
   floor.addComponent<engine::BoxCollider>(engine::Vec2{300, 12.5f});
   for (int i = -3; i <= 2; ++i)
-    sprite(floor, "Tile", "Sprites\\World\\GroundDark",
-           {50.f * static_cast<float>(i) + 25.f, -3.5f}, {50.2f, 14}, "Default", 40);
-  sprite(root, "Bush", "Sprites\\World\\Bush", {-30, kFloorY + 2.5f}, {11, 7}, "Default", 41);
-  sprite(root, "Bush", "Sprites\\World\\Bush", {34, kFloorY + 2}, {10, 6.5f}, "Default", 41);
-  sprite(root, "Rock", "Sprites\\World\\Rock", {-58, kFloorY + 1.5f}, {7, 4.4f}, "Default", 41);
-  sprite(root, "Rock", "Sprites\\World\\Rock", {60, kFloorY + 1.2f}, {6, 3.8f}, "Default", 41);
+    fieldSprite(floor, "Tile", "Sprites\\World\\GroundDark",
+                {50.f * static_cast<float>(i) + 25.f, -3.5f}, {50.2f, 14}, "Default", 40);
+  fieldSprite(root, "Bush", "Sprites\\World\\Bush", {-30, kFloorY + 2.5f}, {11, 7}, "Default", 41);
+  fieldSprite(root, "Bush", "Sprites\\World\\Bush", {34, kFloorY + 2}, {10, 6.5f}, "Default", 41);
+  fieldSprite(root, "Rock", "Sprites\\World\\Rock", {-58, kFloorY + 1.5f}, {7, 4.4f}, "Default",
+              41);
+  fieldSprite(root, "Rock", "Sprites\\World\\Rock", {60, kFloorY + 1.2f}, {6, 3.8f}, "Default", 41);
 }
 
 engine::GameObject& buildStand(engine::GameObject& root) {
@@ -99,8 +88,8 @@ engine::GameObject& buildStand(engine::GameObject& root) {
   art.sprite = "Sprites\\World\\Box";
   art.size = {side, side};
   art.orderInLayer = 5;
-  sprite(root, "Barrel", "Sprites\\World\\Barrel", {-7, kFloorY + 3}, {4.8f, 6}, "Default", 4);
-  sprite(root, "Barrel", "Sprites\\World\\Barrel", {7, kFloorY + 3}, {4.8f, 6}, "Default", 4);
+  fieldSprite(root, "Barrel", "Sprites\\World\\Barrel", {-7, kFloorY + 3}, {4.8f, 6}, "Default", 4);
+  fieldSprite(root, "Barrel", "Sprites\\World\\Barrel", {7, kFloorY + 3}, {4.8f, 6}, "Default", 4);
   return box;
 }
 
@@ -130,10 +119,7 @@ engine::GameObject& buildBursts(engine::GameObject& root) {
 FieldParts buildField(engine::GameObject& root) {
   engine::World& world = root.world();
   FieldParts parts;
-  engine::GameObject& camera = world.create("Camera", &root);
-  camera.transform().localPosition = {kViewCentre.x, kViewCentre.y, 0};
-  camera.addComponent<engine::Camera>().halfHeight = kHalfHeight;
-  parts.camera = camera.handle();
+  parts.camera = fieldCamera(root, kViewCentre, kHalfHeight);
 
   buildBackdrop(root);
   buildGround(root);
@@ -141,17 +127,7 @@ FieldParts buildField(engine::GameObject& root) {
   parts.birdList = world.create("BirdList", &root).handle();
   parts.birdBoom = buildBursts(root).handle();
 
-  engine::GameObject& coins = world.create("CoinEnemyPool", &root);
-  for (int i = 0; i < kDroppedCoins; ++i) {
-    engine::GameObject& c = world.create("Coin", &coins);
-    auto& s = c.addComponent<engine::SpriteRenderer>();
-    s.sprite = "Sprites\\UI\\IconGold";
-    s.size = {3.2f, 3.2f};
-    s.orderInLayer = 60;
-    c.addComponent<ui::DroppedCoin>();
-    c.setActive(false);
-  }
-  parts.coinEnemyPool = coins.handle();
+  parts.coinEnemyPool = droppedCoinPool(root, kDroppedCoins);
   return parts;
 }
 

@@ -4,11 +4,10 @@
 
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tweens.h"
-#include "ui/dropped_coin.h"
+#include "screens/field_build.h"
 
 namespace screens::battle {
 
@@ -17,29 +16,17 @@ constexpr engine::Vec2 kViewCentre{5, 2};
 constexpr float kHalfHeight = 38;
 constexpr int kDroppedCoins = 12;
 
-engine::SpriteRenderer& sprite(engine::GameObject& parent, const char* name, const char* path,
-                               engine::Vec2 at, engine::Vec2 size, const char* layer = "Default",
-                               int order = 0) {
-  engine::GameObject& o = parent.world().create(name, &parent);
-  o.transform().localPosition = {at.x, at.y, 0};
-  auto& s = o.addComponent<engine::SpriteRenderer>();
-  s.sprite = path;
-  s.size = size;
-  s.setSortingLayer(layer);
-  s.orderInLayer = order;
-  return s;
-}
-
 void buildBackdrop(engine::GameObject& root) {
   engine::World& world = root.world();
   engine::GameObject& back = world.create("Backdrop", &root);
-  sprite(back, "Sky", "Sprites\\Background\\Sky", kViewCentre, {230, 110}, "Background", 0);
-  sprite(back, "Mountains", "Sprites\\Background\\Mountains", {12, 17}, {200, 48}, "Background", 1);
+  fieldSprite(back, "Sky", "Sprites\\Background\\Sky", kViewCentre, {230, 110}, "Background", 0);
+  fieldSprite(back, "Mountains", "Sprites\\Background\\Mountains", {12, 17}, {200, 48},
+              "Background", 1);
   const char* clouds[] = {"Sprites\\Background\\Cloud1", "Sprites\\Background\\Cloud2",
                           "Sprites\\Background\\Cloud3", "Sprites\\Background\\Cloud1"};
   for (int i = 0; i < 4; ++i) {
-    auto& c = sprite(back, "Cloud", clouds[i], {-55.f + 38.f * i, 33.f - 5.f * (i % 2)},
-                     {20.f + 4.f * (i % 3), 10}, "Background", 2);
+    auto& c = fieldSprite(back, "Cloud", clouds[i], {-55.f + 38.f * i, 33.f - 5.f * (i % 2)},
+                          {20.f + 4.f * (i % 3), 10}, "Background", 2);
     c.color.a = 0.95f;
     // Far clouds drift slower than near ones: the backdrop's depth.
     world.tweens().moveX(c.gameObject().handle(), c.gameObject().transform().localPosition.x + 30,
@@ -48,12 +35,14 @@ void buildBackdrop(engine::GameObject& root) {
   }
   // The fight happens on a meadow seen from above at an angle: higher on the screen is farther
   // away, so walkers come in at any height up to the horizon and archers take spots on it.
-  sprite(back, "HillsFar", "Sprites\\Background\\HillsFar", {-2, 24}, {210, 30}, "Background", 3);
+  fieldSprite(back, "HillsFar", "Sprites\\Background\\HillsFar", {-2, 24}, {210, 30}, "Background",
+              3);
   // In front of the meadow: its foot is the horizon line.
-  sprite(back, "HillsNear", "Sprites\\Background\\HillsNear", {8, 18}, {220, 26}, "Background", 6);
+  fieldSprite(back, "HillsNear", "Sprites\\Background\\HillsNear", {8, 18}, {220, 26}, "Background",
+              6);
   // Tinted sky: a smooth ramp, wide enough that its sun stays off the field.
   auto& meadow =
-      sprite(back, "Meadow", "Sprites\\Background\\Sky", {0, -11}, {400, 46}, "Background", 5);
+      fieldSprite(back, "Meadow", "Sprites\\Background\\Sky", {0, -11}, {400, 46}, "Background", 5);
   meadow.color = engine::Color::rgb(0x8fdc64);
   // Tufts and stones at several depths: smaller and paler the farther they are.
   struct Prop {
@@ -66,7 +55,8 @@ void buildBackdrop(engine::GameObject& root) {
       {"Sprites\\World\\Rock", 62, -12, 4.5f}, {"Sprites\\World\\Bush", -28, -18, 7}};
   for (const Prop& p : props) {
     const float depth = (p.y + 26) / 40;  // 0 at the floor, 1 at the horizon
-    auto& prop = sprite(back, "Prop", p.path, {p.x, p.y}, {p.size * 1.6f, p.size}, "Background", 7);
+    auto& prop =
+        fieldSprite(back, "Prop", p.path, {p.x, p.y}, {p.size * 1.6f, p.size}, "Background", 7);
     prop.color = engine::Color::rgb(0xffffff);
     prop.color.a = 1 - 0.35f * depth;
   }
@@ -80,12 +70,13 @@ void buildGround(engine::GameObject& root) {
   floor.addComponent<engine::Rigidbody>(engine::BodyType::Static);
   floor.addComponent<engine::BoxCollider>(engine::Vec2{300, 12.5f});
   for (int i = -3; i <= 2; ++i)
-    sprite(floor, "Tile", "Sprites\\World\\Ground", {50.f * i + 25.f, -3.5f}, {50.2f, 14},
-           "Default", 40);
-  sprite(root, "Bush", "Sprites\\World\\Bush", {-60, kFloorY + 2.5f}, {12, 7.5f}, "Default", 41);
-  sprite(root, "Bush", "Sprites\\World\\Bush", {70, kFloorY + 2}, {11, 7}, "Default", 41);
-  sprite(root, "Rock", "Sprites\\World\\Rock", {18, kFloorY + 1.5f}, {7, 4.4f}, "Default", 41);
-  sprite(root, "Tree", "Sprites\\World\\Tree1", {-58, kHeroY + 9}, {16, 22}, "Default", -5);
+    fieldSprite(floor, "Tile", "Sprites\\World\\Ground", {50.f * i + 25.f, -3.5f}, {50.2f, 14},
+                "Default", 40);
+  fieldSprite(root, "Bush", "Sprites\\World\\Bush", {-60, kFloorY + 2.5f}, {12, 7.5f}, "Default",
+              41);
+  fieldSprite(root, "Bush", "Sprites\\World\\Bush", {70, kFloorY + 2}, {11, 7}, "Default", 41);
+  fieldSprite(root, "Rock", "Sprites\\World\\Rock", {18, kFloorY + 1.5f}, {7, 4.4f}, "Default", 41);
+  fieldSprite(root, "Tree", "Sprites\\World\\Tree1", {-58, kHeroY + 9}, {16, 22}, "Default", -5);
 }
 
 engine::GameObject& buildStand(engine::GameObject& root) {
@@ -102,8 +93,8 @@ engine::GameObject& buildStand(engine::GameObject& root) {
   art.sprite = "Sprites\\World\\Box";
   art.size = {8, 8};
   art.orderInLayer = 5;
-  sprite(root, "Barrel", "Sprites\\World\\Barrel", {kHeroX + 7, kHeroY - 5}, {4.8f, 6}, "Default",
-         4);
+  fieldSprite(root, "Barrel", "Sprites\\World\\Barrel", {kHeroX + 7, kHeroY - 5}, {4.8f, 6},
+              "Default", 4);
   return box;
 }
 }  // namespace
@@ -111,10 +102,7 @@ engine::GameObject& buildStand(engine::GameObject& root) {
 FieldParts buildField(engine::GameObject& root) {
   engine::World& world = root.world();
   FieldParts parts;
-  engine::GameObject& camera = world.create("Camera", &root);
-  camera.transform().localPosition = {kViewCentre.x, kViewCentre.y, 0};
-  camera.addComponent<engine::Camera>().halfHeight = kHalfHeight;
-  parts.camera = camera.handle();
+  parts.camera = fieldCamera(root, kViewCentre, kHalfHeight);
 
   buildBackdrop(root);
   buildGround(root);
@@ -124,17 +112,7 @@ FieldParts buildField(engine::GameObject& root) {
   for (int kind = 0; kind < 5; ++kind) world.create("Kind" + std::to_string(kind), &pool);
   parts.enemyPool = pool.handle();
 
-  engine::GameObject& coins = world.create("CoinEnemyPool", &root);
-  for (int i = 0; i < kDroppedCoins; ++i) {
-    engine::GameObject& c = world.create("Coin", &coins);
-    auto& s = c.addComponent<engine::SpriteRenderer>();
-    s.sprite = "Sprites\\UI\\IconGold";
-    s.size = {3.2f, 3.2f};
-    s.orderInLayer = 60;
-    c.addComponent<ui::DroppedCoin>();
-    c.setActive(false);
-  }
-  parts.coinEnemyPool = coins.handle();
+  parts.coinEnemyPool = droppedCoinPool(root, kDroppedCoins);
   return parts;
 }
 

@@ -1,0 +1,45 @@
+#include "screens/field_build.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/world.h"
+#include "ui/dropped_coin.h"
+
+namespace screens {
+
+engine::SpriteRenderer& fieldSprite(engine::GameObject& parent, const char* name,
+                                    const std::string& path, engine::Vec2 at, engine::Vec2 size,
+                                    const char* layer, int order) {
+  engine::GameObject& o = parent.world().create(name, &parent);
+  o.transform().localPosition = {at.x, at.y, 0};
+  auto& s = o.addComponent<engine::SpriteRenderer>();
+  s.sprite = path;
+  s.size = size;
+  s.setSortingLayer(layer);
+  s.orderInLayer = order;
+  return s;
+}
+
+engine::ObjectHandle fieldCamera(engine::GameObject& root, engine::Vec2 centre, float halfHeight) {
+  engine::GameObject& camera = root.world().create("Camera", &root);
+  camera.transform().localPosition = {centre.x, centre.y, 0};
+  camera.addComponent<engine::Camera>().halfHeight = halfHeight;
+  return camera.handle();
+}
+
+engine::ObjectHandle droppedCoinPool(engine::GameObject& root, int coins) {
+  engine::World& world = root.world();
+  engine::GameObject& pool = world.create("CoinEnemyPool", &root);
+  for (int i = 0; i < coins; ++i) {
+    engine::GameObject& c = world.create("Coin", &pool);
+    auto& s = c.addComponent<engine::SpriteRenderer>();
+    s.sprite = "Sprites\\UI\\IconGold";
+    s.size = {3.2f, 3.2f};
+    s.orderInLayer = 60;
+    c.addComponent<ui::DroppedCoin>();
+    c.setActive(false);
+  }
+  return pool.handle();
+}
+
+}  // namespace screens

@@ -1,0 +1,25 @@
+// Pieces every battle field is made of: placed sprites, the camera and the dropped-coin pool.
+#pragma once
+
+#include <string>
+
+#include "engine/math.h"
+#include "engine/object/handle.h"
+
+namespace engine {
+class GameObject;
+class SpriteRenderer;
+}  // namespace engine
+
+namespace screens {
+
+/// A new child `name` of `parent` at local `at` showing `path` at `size` world units.
+engine::SpriteRenderer& fieldSprite(engine::GameObject& parent, const char* name,
+                                    const std::string& path, engine::Vec2 at, engine::Vec2 size,
+                                    const char* layer = "Default", int order = 0);
+/// The field's camera, looking at `centre` with `halfHeight` world units above and below.
+engine::ObjectHandle fieldCamera(engine::GameObject& root, engine::Vec2 centre, float halfHeight);
+/// "CoinEnemyPool": hidden coins a shot enemy or bird drops, reused when hidden again.
+engine::ObjectHandle droppedCoinPool(engine::GameObject& root, int coins);
+
+}  // namespace screens
