@@ -10,7 +10,6 @@
 #include "screens/campaign/hud_widgets.h"
 #include "screens/palette.h"
 #include "screens/ui_build.h"
-#include "ui/spend_label.h"
 #include "ui/ui_controller.h"
 
 namespace screens::hunt {
@@ -19,8 +18,6 @@ namespace {
 using battle::anchored;
 using battle::iconButton;
 using battle::label;
-
-constexpr int kSpendLabels = 3;
 
 // Gold won so far, top left on a dark pill.
 void buildScore(engine::GameObject& canvas, HudParts& parts) {
@@ -73,34 +70,6 @@ void buildMisses(engine::GameObject& canvas, HudParts& parts) {
   }
 }
 
-void buildPurse(engine::GameObject& canvas, HudParts& parts) {
-  struct Row {
-    const char* name;
-    const char* icon;
-    float y;
-    engine::ObjectHandle* text;
-    engine::ObjectHandle* pool;
-  };
-  for (const Row& r :
-       {Row{"Gold", "Sprites\\UI\\IconGold", 30, &parts.goldText, &parts.poolGold},
-        Row{"Diamond", "Sprites\\UI\\IconDiamond", 108, &parts.diamondText, &parts.poolDiamond}}) {
-    engine::GameObject& pill = anchored(canvas, r.name, {1, 0}, {-156, r.y}, {220, 66});
-    pill.addComponent<engine::Image>().sprite = "Sprites\\UI\\PanelDark";
-    pill.getComponent<engine::Image>()->color = {1, 1, 1, 0.85f};
-    uiImage(pill, "Icon", {-96, 0}, {72, 72}, {1, 1, 1, 1}, r.icon)
-        .getComponent<engine::Image>()
-        ->preserveAspect = true;
-    *r.text = label(pill, "Amount", {22, 0}, {170, 60}, "0", 40, palette::kCream, 3).handle();
-    engine::GameObject& pool = uiNode(pill, "Spend", {0, 0}, {220, 66});
-    for (int i = 0; i < kSpendLabels; ++i) {
-      engine::GameObject& s =
-          label(pool, "Spent", {22, 8}, {200, 56}, "", 38, engine::Color::rgb(0xff5a4e), 3);
-      s.addComponent<ui::SpendLabel>();
-      s.setActive(false);
-    }
-    *r.pool = pool.handle();
-  }
-}
 }  // namespace
 
 HudParts buildHud(engine::GameObject& canvas, ui::UIController& ui) {
@@ -108,7 +77,11 @@ HudParts buildHud(engine::GameObject& canvas, ui::UIController& ui) {
   buildScore(canvas, parts);
   buildProgress(canvas, parts);
   buildMisses(canvas, parts);
-  buildPurse(canvas, parts);
+  const battle::PurseParts purse = battle::battlePurse(canvas);
+  parts.goldText = purse.goldText;
+  parts.diamondText = purse.diamondText;
+  parts.poolGold = purse.poolGold;
+  parts.poolDiamond = purse.poolDiamond;
   engine::GameObject& pause = iconButton(canvas, "PauseButton", "Sprites\\UI\\ButtonPause", {0, 0},
                                          {116, 116}, [&ui] { ui.openPause(); });
   auto* rt = pause.getComponent<engine::RectTransform>();

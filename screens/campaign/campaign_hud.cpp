@@ -10,7 +10,6 @@
 #include "screens/campaign/hud_widgets.h"
 #include "screens/palette.h"
 #include "screens/ui_build.h"
-#include "ui/spend_label.h"
 #include "ui/ui_controller.h"
 
 namespace screens::battle {
@@ -18,7 +17,6 @@ namespace screens::battle {
 namespace {
 constexpr int kHeroes = 10;
 constexpr int kSkillIcons = 3;
-constexpr int kSpendLabels = 3;
 
 // Hero portrait, health bar and skill icons in the top-left corner.
 void buildHeroStatus(engine::GameObject& canvas, HudParts& parts) {
@@ -83,35 +81,6 @@ void buildProgress(engine::GameObject& canvas, HudParts& parts) {
       .getComponent<engine::Image>()
       ->preserveAspect = true;
 }
-// Gold and diamonds under each other, each with its pool of spend labels.
-void buildPurse(engine::GameObject& canvas, HudParts& parts) {
-  struct Row {
-    const char* name;
-    const char* icon;
-    float y;
-    engine::ObjectHandle* text;
-    engine::ObjectHandle* pool;
-  };
-  for (const Row& r :
-       {Row{"Gold", "Sprites\\UI\\IconGold", 30, &parts.goldText, &parts.poolGold},
-        Row{"Diamond", "Sprites\\UI\\IconDiamond", 108, &parts.diamondText, &parts.poolDiamond}}) {
-    engine::GameObject& pill = anchored(canvas, r.name, {1, 0}, {-156, r.y}, {220, 66});
-    pill.addComponent<engine::Image>().sprite = "Sprites\\UI\\PanelDark";
-    pill.getComponent<engine::Image>()->color = {1, 1, 1, 0.85f};
-    uiImage(pill, "Icon", {-96, 0}, {72, 72}, {1, 1, 1, 1}, r.icon)
-        .getComponent<engine::Image>()
-        ->preserveAspect = true;
-    *r.text = label(pill, "Amount", {22, 0}, {170, 60}, "0", 40, palette::kCream, 3).handle();
-    engine::GameObject& pool = uiNode(pill, "Spend", {0, 0}, {220, 66});
-    for (int i = 0; i < kSpendLabels; ++i) {
-      engine::GameObject& s =
-          label(pool, "Spent", {22, 8}, {200, 56}, "", 38, engine::Color::rgb(0xff5a4e), 3);
-      s.addComponent<ui::SpendLabel>();
-      s.setActive(false);
-    }
-    *r.pool = pool.handle();
-  }
-}
 
 // The heal and shield buttons bottom left, each with a badge for the uses left.
 void buildBattleButtons(engine::GameObject& canvas, ui::UIController& ui, HudParts& parts) {
@@ -145,7 +114,11 @@ HudParts buildHud(engine::GameObject& canvas, ui::UIController& ui) {
   HudParts parts;
   buildHeroStatus(canvas, parts);
   buildProgress(canvas, parts);
-  buildPurse(canvas, parts);
+  const PurseParts purse = battlePurse(canvas);
+  parts.goldText = purse.goldText;
+  parts.diamondText = purse.diamondText;
+  parts.poolGold = purse.poolGold;
+  parts.poolDiamond = purse.poolDiamond;
   buildBattleButtons(canvas, ui, parts);
   engine::GameObject& pause = iconButton(canvas, "PauseButton", "Sprites\\UI\\ButtonPause", {0, 0},
                                          {116, 116}, [&ui] { ui.openPause(); });

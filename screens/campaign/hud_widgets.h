@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/math.h"
+#include "engine/object/handle.h"
 
 namespace engine {
 class GameObject;
@@ -27,5 +28,12 @@ engine::GameObject& wideButton(engine::GameObject& parent, std::string name, con
 engine::GameObject& label(engine::GameObject& parent, std::string name, engine::Vec2 pos,
                           engine::Vec2 size, const std::string& text, float fontSize,
                           engine::Color color, float outline = 4);
+
+struct PurseParts {
+  engine::ObjectHandle goldText, diamondText;
+  engine::ObjectHandle poolGold, poolDiamond;  // spend labels under each amount
+};
+/// Gold and diamonds at the top right, under each other, each with its spend labels.
+PurseParts battlePurse(engine::GameObject& canvas);
 
 }  // namespace screens::battle
