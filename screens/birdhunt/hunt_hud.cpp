@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "screens/birdhunt/score_coins.h"
 #include "screens/campaign/hud_widgets.h"
 #include "screens/palette.h"
 #include "screens/ui_build.h"
@@ -34,6 +35,21 @@ void buildScore(engine::GameObject& canvas, HudParts& parts) {
   engine::GameObject& time = label(pill, "TimeText", {40, 70}, {320, 60}, "", 36, palette::kCream);
   time.setActive(false);
   parts.timeText = time.handle();
+}
+
+// Coins from each shot bird to the score, drawn over the rest of the HUD.
+void buildScoreCoins(engine::GameObject& canvas, const HudParts& parts) {
+  constexpr int kCoins = 8;
+  engine::GameObject& node = uiNode(canvas, "ScoreCoins", {0, 0}, {10, 10});
+  auto& coins = node.addComponent<ScoreCoins>();
+  engine::GameObject* score = canvas.world().get(parts.scoreText);
+  engine::GameObject* pill = score ? score->parent() : nullptr;
+  if (pill) {
+    coins.swell = pill->handle();
+    if (engine::GameObject* icon = pill->find("Icon")) coins.target = icon->handle();
+  }
+  for (int i = 0; i < kCoins; ++i)
+    uiImage(node, "Coin", {0, 0}, {56, 56}, {1, 1, 1, 1}, "Sprites\\UI\\IconGold").setActive(false);
 }
 
 // Birds done: child 0 the frame, its child 0 the track, whose child 0 is the fill.
@@ -88,6 +104,7 @@ HudParts buildHud(engine::GameObject& canvas, ui::UIController& ui) {
   rt->anchorMin = rt->anchorMax = rt->pivot = {0, 0};
   rt->anchoredPosition = {34, 136};
   parts.pauseButton = pause.handle();
+  buildScoreCoins(canvas, parts);
   // Where the end coins burst out: over the result panel's card.
   engine::GameObject& pos = uiNode(canvas, "Pos", {0, -120}, {10, 10});
   uiNode(pos, "From", {0, 0}, {10, 10});

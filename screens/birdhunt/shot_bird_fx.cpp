@@ -9,6 +9,7 @@
 #include "engine/random.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
+#include "screens/birdhunt/score_coins.h"
 
 namespace screens::hunt {
 
@@ -108,6 +109,8 @@ void spawnShotBird(GameObject& bird) {
   fall.life = 1.3f;
   fall.fade = 0.35f;
   picture->setActive(false);
+  // The gold goes up to the score: a golden bird sends a small shower.
+  if (ScoreCoins* coins = ScoreCoins::instance) coins->fly(at, golden ? 4 : 1);
 
   Look featherLook = look;
   featherLook.sprite = "Sprites\\Bird\\Feather_" + plumageOf(look.sprite);

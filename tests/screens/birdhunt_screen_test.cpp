@@ -1,5 +1,6 @@
 // The BirdHunt screen: its named objects and references, the templates the hunt copies, the
-// self-hiding bursts, and the pause and result panels played through the pointer.
+// self-hiding bursts, a shot bird's fall, feathers and coins, and the pause and result panels
+// played through the pointer.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -237,6 +238,7 @@ TEST_F(BirdHuntScreen, AShotBirdTumblesDownInAPuffOfItsFeathersThatAllGo) {
   ASSERT_NE(list, nullptr);
   GameObject* bird = prefabs->instantiate(prefabs->bird[1], list, {0, 0, 0});
   ASSERT_NE(bird, nullptr);
+  bird->getComponent<birdhunt::Bird>()->id = 1;  // as the hunt sets it
   frame();
   const engine::Vec2 at = bird->child(0)->position().xy();
   const engine::ObjectHandle shot = bird->handle();
@@ -258,6 +260,15 @@ TEST_F(BirdHuntScreen, AShotBirdTumblesDownInAPuffOfItsFeathersThatAllGo) {
   }
   EXPECT_GT(feathers, 0);
   EXPECT_EQ(falls, 1);
+  // The golden bird's gold flies up to the score as a few coins, which are put away on landing.
+  GameObject* coins = world.find("ScoreCoins");
+  ASSERT_NE(coins, nullptr);
+  auto flying = [coins] {
+    int n = 0;
+    for (GameObject* c : coins->children()) n += c->activeSelf();
+    return n;
+  };
+  EXPECT_GT(flying(), 1);
   const engine::ObjectHandle fallen = body->handle();
   seconds(0.5f);
   ASSERT_NE(world.get(fallen), nullptr);
@@ -265,6 +276,7 @@ TEST_F(BirdHuntScreen, AShotBirdTumblesDownInAPuffOfItsFeathersThatAllGo) {
   EXPECT_NE(world.get(fallen)->transform().localRotation, 0.f) << "and turns over";
   seconds(2.5f);
   EXPECT_EQ(world.get(shot), nullptr);
+  EXPECT_EQ(flying(), 0);
   // Birds of the hunt itself may be flying by now; nothing of the shot one is left.
   for (GameObject* o : list->children())
     EXPECT_TRUE(o->name() != "ShotBird" && o->name() != "Feather") << o->name() << " stays";
