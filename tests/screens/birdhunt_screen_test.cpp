@@ -27,6 +27,7 @@
 #include "screens/birdhunt/hunt_templates.h"
 #include "screens/birdhunt/sprite_flipbook.h"
 #include "screens/screen_registry.h"
+#include "tests/screens/screen_fixture.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_point.h"
 
@@ -34,51 +35,23 @@ namespace {
 
 using engine::GameObject;
 
-class BirdHuntScreen : public testing::Test {
+class BirdHuntScreen : public screentest::ScreenFixture {
  protected:
   void SetUp() override {
-    engine::setVerbose(false);
-    engine::random().seed(9);
-    world.setSettings(store.get());
-    world.input().setScreenSize({1920, 1080});
-    screens::registerScreens(world, "BirdHunt");
-    ASSERT_TRUE(world.screens().loadNow("Loading"));
-    for (int i = 0; i < 120 && world.screens().current() != "BirdHunt"; ++i) frame();
-    ASSERT_EQ(world.screens().current(), "BirdHunt");
+    open("BirdHunt");
+    runUntil("BirdHunt", 120);
     ui = ui::UIController::instance;
     prefabs = core::PrefapsList::instance;
     ASSERT_NE(ui, nullptr);
     ASSERT_NE(prefabs, nullptr);
   }
-  void TearDown() override { world.clear(); }
-
-  void frame(std::function<void(engine::Input&)> feed = {}) {
-    world.input().beginFrame();
-    if (feed) feed(world.input());
-    engine::dispatchUiInput(world);
-    world.step(1 / 60.f);
-    world.endFrame();
-  }
-  void seconds(float s) {
-    for (float t = 0; t < s - 1e-4f; t += 1 / 60.f) frame();
-  }
-  void tap(GameObject* o) {
-    ASSERT_NE(o, nullptr);
-    ASSERT_TRUE(o->activeInHierarchy()) << o->name();
-    const engine::Vec2 at =
-        engine::CanvasScale::fit(world.input().screenSize()).toPixels(ui::canvasCentre(*o));
-    frame([at](engine::Input& in) { in.mouseDown(at); });
-    frame([at](engine::Input& in) { in.mouseUp(at); });
-  }
-  GameObject* obj(engine::ObjectHandle h) { return world.get(h); }
+  void tap(GameObject* o) { tapObject(o); }
   GameObject* made(const std::string& name) {
     GameObject* o = prefabs->instantiate(name, nullptr, {0, 0, 0});
     EXPECT_NE(o, nullptr) << name;
     return o;
   }
 
-  std::unique_ptr<engine::SettingsStore> store = engine::SettingsStore::openInMemory();
-  engine::World world;
   ui::UIController* ui = nullptr;
   core::PrefapsList* prefabs = nullptr;
 };

@@ -20,6 +20,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_input.h"
 #include "screens/screen_registry.h"
+#include "tests/screens/screen_fixture.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_point.h"
 
@@ -27,48 +28,19 @@ namespace {
 
 using engine::GameObject;
 
-class CampaignScreen : public testing::Test {
+class CampaignScreen : public screentest::ScreenFixture {
  protected:
   void SetUp() override {
-    engine::setVerbose(false);
-    engine::random().seed(9);
-    world.setSettings(store.get());
-    world.input().setScreenSize({1920, 1080});
-    screens::registerScreens(world, "Campaign");
-    ASSERT_TRUE(world.screens().loadNow("Loading"));
-    for (int i = 0; i < 120 && world.screens().current() != "Campaign"; ++i) frame();
-    ASSERT_EQ(world.screens().current(), "Campaign");
+    open("Campaign");
+    runUntil("Campaign", 120);
     ui = ui::UIController::instance;
     battle = campaign::CampaignController::instance;
     ASSERT_NE(ui, nullptr);
     ASSERT_NE(battle, nullptr);
   }
-  void TearDown() override { world.clear(); }
-
-  void frame(std::function<void(engine::Input&)> feed = {}) {
-    world.input().beginFrame();
-    if (feed) feed(world.input());
-    engine::dispatchUiInput(world);
-    world.step(1 / 60.f);
-    world.endFrame();
-  }
-  void seconds(float s) {
-    for (float t = 0; t < s - 1e-4f; t += 1 / 60.f) frame();
-  }
   /// A tap on a UI object, as a finger would give it.
-  void tap(engine::ObjectHandle h) {
-    GameObject* o = world.get(h);
-    ASSERT_NE(o, nullptr);
-    ASSERT_TRUE(o->activeInHierarchy()) << o->name();
-    const engine::Vec2 at =
-        engine::CanvasScale::fit(world.input().screenSize()).toPixels(ui::canvasCentre(*o));
-    frame([at](engine::Input& in) { in.mouseDown(at); });
-    frame([at](engine::Input& in) { in.mouseUp(at); });
-  }
-  GameObject* obj(engine::ObjectHandle h) { return world.get(h); }
+  void tap(engine::ObjectHandle h) { tapObject(world.get(h)); }
 
-  std::unique_ptr<engine::SettingsStore> store = engine::SettingsStore::openInMemory();
-  engine::World world;
   ui::UIController* ui = nullptr;
   campaign::CampaignController* battle = nullptr;
 };

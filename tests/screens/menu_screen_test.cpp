@@ -17,6 +17,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_input.h"
 #include "screens/screen_registry.h"
+#include "tests/screens/screen_fixture.h"
 #include "ui/menu_controller.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_point.h"
@@ -25,37 +26,20 @@ namespace {
 
 using engine::GameObject;
 
-class MenuScreen : public testing::Test {
+class MenuScreen : public screentest::ScreenFixture {
  protected:
   void SetUp() override {
-    engine::setVerbose(false);
-    engine::random().seed(9);
-    world.setSettings(store.get());
-    world.input().setScreenSize({1920, 1080});
-    screens::registerScreens(world, "Menu");
-    ASSERT_TRUE(world.screens().loadNow("Loading"));
+    open("Menu");
     waitFor("Menu");
     seconds(1.2f);  // the level map and the daily panel have had their start
   }
-  void TearDown() override { world.clear(); }
 
   void waitFor(const std::string& screen) {
-    for (int i = 0; i < 240 && world.screens().current() != screen; ++i) frame();
-    ASSERT_EQ(world.screens().current(), screen);
+    runUntil(screen);
     menu = ui::MenuController::instance;
     ui = ui::UIController::instance;
     ASSERT_NE(ui, nullptr);
     ASSERT_EQ(menu != nullptr, screen == "Menu");
-  }
-  void frame(std::function<void(engine::Input&)> feed = {}) {
-    world.input().beginFrame();
-    if (feed) feed(world.input());
-    engine::dispatchUiInput(world);
-    world.step(1 / 60.f);
-    world.endFrame();
-  }
-  void seconds(float s) {
-    for (float t = 0; t < s - 1e-4f; t += 1 / 60.f) frame();
   }
   /// A tap on the shown object `name` under `within` (the whole screen when null).
   void tap(const std::string& name, GameObject* within = nullptr) {
@@ -64,20 +48,12 @@ class MenuScreen : public testing::Test {
       for (GameObject* top : world.roots())
         if ((o = top->findDeep(name))) break;
     ASSERT_NE(o, nullptr) << name;
-    ASSERT_TRUE(o->activeInHierarchy()) << name;
-    const engine::Vec2 at =
-        engine::CanvasScale::fit(world.input().screenSize()).toPixels(ui::canvasCentre(*o));
-    frame([at](engine::Input& in) { in.mouseDown(at); });
-    frame([at](engine::Input& in) { in.mouseUp(at); });
+    tapObject(o);
     seconds(0.3f);
   }
-  GameObject* obj(engine::ObjectHandle h) { return world.get(h); }
   bool shown(engine::ObjectHandle h) { return obj(h) && obj(h)->activeInHierarchy(); }
   components::ScrollSnapRect& pages() {
     return *obj(menu->campaignPanel)->childAt({0, 0})->getComponent<components::ScrollSnapRect>();
-  }
-  engine::Vec2 pixels(engine::Vec2 canvasPoint) {
-    return engine::CanvasScale::fit(world.input().screenSize()).toPixels(canvasPoint);
   }
   /// A tap at canvas point `p`, whatever lies there.
   void tapAt(engine::Vec2 p) {
@@ -106,8 +82,6 @@ class MenuScreen : public testing::Test {
         ->text;
   }
 
-  std::unique_ptr<engine::SettingsStore> store = engine::SettingsStore::openInMemory();
-  engine::World world;
   ui::MenuController* menu = nullptr;
   ui::UIController* ui = nullptr;
 };
