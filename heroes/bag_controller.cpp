@@ -8,6 +8,7 @@
 #include "core/static_var.h"
 #include "engine/input/input.h"
 #include "engine/log.h"
+#include "engine/object/value_args.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -158,14 +159,11 @@ void BagController::update() {
 }
 
 std::string BagController::nameOf(const engine::Value& arg) const {
-  if (const auto* s = std::get_if<std::string>(&arg)) return *s;
-  if (const auto* h = std::get_if<engine::ObjectHandle>(&arg)) return nameOf(*h);
-  return {};
+  return engine::nameArgument(world(), arg);
 }
 
 std::string BagController::nameOf(engine::ObjectHandle h) const {
-  const engine::GameObject* o = world().get(h);
-  return o ? o->name() : std::string();
+  return engine::objectName(world(), h);
 }
 
 // ---- Drawing ----

@@ -16,6 +16,7 @@
 #include "core/stored_json.h"
 #include "engine/log.h"
 #include "engine/object/game_object.h"
+#include "engine/object/value_args.h"
 #include "engine/object/world.h"
 #include "ui/tutorial_steps.h"
 #include "ui/ui_controller.h"
@@ -219,10 +220,7 @@ void HeroController::start() {
 }
 
 std::string HeroController::nameArg(const engine::Value& arg) const {
-  if (const auto* s = std::get_if<std::string>(&arg)) return *s;
-  if (const auto* h = std::get_if<engine::ObjectHandle>(&arg))
-    if (const engine::GameObject* o = world().get(*h)) return o->name();
-  return {};
+  return engine::nameArgument(world(), arg);
 }
 
 // ---- Roster ----

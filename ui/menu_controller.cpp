@@ -18,6 +18,7 @@
 #include "core/save_game.h"
 #include "core/static_var.h"
 #include "engine/log.h"
+#include "engine/object/value_args.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -98,10 +99,7 @@ int levelOf(const engine::GameObject& button) {
 }  // namespace
 
 MenuController::MenuController() {
-  auto handleArg = [](const engine::Value& v) {
-    const auto* h = std::get_if<engine::ObjectHandle>(&v);
-    return h ? *h : engine::ObjectHandle{};
-  };
+  const auto handleArg = engine::handleArgument;
   addOperation("play", [this, handleArg](const engine::Value& v) { play(handleArg(v)); });
   addOperation("loadLevel", [this, handleArg](const engine::Value& v) { loadLevel(handleArg(v)); });
   addOperation("getDaily", [this, handleArg](const engine::Value& v) { getDaily(handleArg(v)); });

@@ -3,6 +3,7 @@
 
 #include <variant>
 
+#include "engine/object/value_args.h"
 #include "engine/scene/world.h"
 #include "ui/ui_controller.h"
 
@@ -10,8 +11,8 @@ namespace ui {
 
 PopupPanel::PopupPanel() {
   addOperation("setActiveFalsePopupOff", [this](const engine::Value& v) {
-    const auto* h = std::get_if<engine::ObjectHandle>(&v);
-    engine::GameObject* g = h ? world().get(*h) : &gameObject();
+    const engine::ObjectHandle h = engine::handleArgument(v);
+    engine::GameObject* g = h.isNull() ? &gameObject() : world().get(h);
     if (g) g->setActive(false);
   });
   // The pause panel stops the game once it has grown in; the popup could not run otherwise.

@@ -14,6 +14,7 @@
 #include "core/save_game.h"
 #include "core/static_var.h"
 #include "engine/log.h"
+#include "engine/object/value_args.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -174,12 +175,11 @@ void ShopController::start() {
 }
 
 std::string ShopController::nameOf(engine::ObjectHandle h) const {
-  const engine::GameObject* o = world().get(h);
-  return o ? o->name() : std::string();
+  return engine::objectName(world(), h);
 }
 
 engine::ObjectHandle ShopController::handleArg(const engine::Value& v) const {
-  if (const auto* h = std::get_if<engine::ObjectHandle>(&v)) return *h;
+  if (std::holds_alternative<engine::ObjectHandle>(v)) return engine::handleArgument(v);
   // A name: the object of that name in the shop.
   if (const auto* s = std::get_if<std::string>(&v))
     if (engine::GameObject* shop = world().get(shopTransform))
