@@ -115,7 +115,7 @@ void buildDailyPanel(MenuBuild& m, MenuParts& parts) {
   titleRibbon(frame, "Sprites\\UI\\Ribbon", -468, "DAILY REWARD");
   battle::label(frame, "Hint", {0, 388}, {1300, 60}, "Come back every day for a bigger reward!", 38,
                 kInk, 0);
-  closeButton(frame, panel, {720, -410});
+  closeButton(frame, panel.handle(), {720, -410});
   // 8, 9: gold and diamond notices.
   amountNotice(card, "GoldNotice", "Sprites\\UI\\IconGoldPile");
   amountNotice(card, "DiamondNotice", "Sprites\\UI\\IconDiamondPile");

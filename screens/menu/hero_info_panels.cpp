@@ -9,6 +9,7 @@
 #include "heroes/hero_controller.h"
 #include "screens/campaign/hud_widgets.h"
 #include "screens/menu/hero_panel_kit.h"
+#include "screens/menu/menu_widgets.h"
 #include "screens/palette.h"
 #include "screens/ui_build.h"
 #include "ui/pop_in_on_show.h"
@@ -159,7 +160,7 @@ void gemPicker(const HeroPanelLinks& links, engine::GameObject& panel,
   views.statsView = refs.statsView;
   refs.gemPicker = picker.handle();
   label(picker, "Title", {0, -358}, {560, 70}, "JEWEL BAG", 50, palette::kCream, 5);
-  closeButton(picker, {345, -355}, links, picker.handle());
+  closeButton(picker, picker.handle(), {345, -355}, 110);
 
   // Each page: 12 cells, then their 12 counts.
   engine::GameObject& pages = uiNode(picker, "Pages", {0, -100}, {720, 520});
@@ -233,7 +234,7 @@ void buildInfoPanel(MenuBuild& m, const HeroPanelLinks& links, heroes::HeroScree
       uiImage(panel, "Card", {0, 30}, {1660, 920}, kWhite, "Sprites\\UI\\PanelCream");
   card.getComponent<engine::Image>()->raycastTarget = true;
   ribbon(card, {0, -455}, 600, "HERO");
-  closeButton(card, {790, -420}, links, panel.handle());
+  closeButton(card, panel.handle(), {790, -420}, 110);
   heroColumn(card, refs);
 
   engine::GameObject& stats = uiNode(card, "Stats", {230, 20}, {1100, 820});

@@ -1,5 +1,6 @@
 // Shared pieces of the hero panels.
 #include "screens/menu/hero_panel_kit.h"
+#include "screens/menu/menu_widgets.h"
 
 #include <algorithm>
 
@@ -19,11 +20,7 @@ namespace screens::menu {
 namespace {}  // namespace
 
 engine::GameObject& modal(engine::GameObject& parent, std::string name, float dim) {
-  engine::GameObject& m = uiStretch(parent, std::move(name));
-  auto& shade = m.addComponent<engine::Image>();
-  shade.color = {0.04f, 0.07f, 0.16f, dim};
-  shade.raycastTarget = true;
-  m.addComponent<ui::PopupPanel>();
+  engine::GameObject& m = dimLayer(parent, std::move(name), dim);
   m.setActive(false);
   return m;
 }
@@ -35,16 +32,6 @@ engine::GameObject& ribbon(engine::GameObject& card, engine::Vec2 pos, float wid
   battle::label(r, "Title", {0, -width * 0.02f}, {width * 0.8f, width * 0.14f}, title,
                 width * 0.09f, palette::kCream, 5);
   return r;
-}
-
-engine::GameObject& closeButton(engine::GameObject& parent, engine::Vec2 pos,
-                                const HeroPanelLinks& links, engine::ObjectHandle panel) {
-  return battle::iconButton(parent, "CloseButton", "Sprites\\UI\\ButtonClose", pos, {110, 110},
-                            [links, panel] {
-                              if (ui::UIController* u = links.ui.get()) u->buttonMusic();
-                              if (engine::GameObject* p = links.world->get(panel))
-                                p->setActive(false);
-                            });
 }
 
 void bindByName(engine::GameObject& button, engine::ObjectHandle target, std::string op,

@@ -27,9 +27,6 @@ engine::GameObject& modal(engine::GameObject& parent, std::string name, float di
 /// A title ribbon across the top of a card.
 engine::GameObject& ribbon(engine::GameObject& card, engine::Vec2 pos, float width,
                            const std::string& title);
-/// A round "CloseButton" that hides `panel` (and plays the button sound).
-engine::GameObject& closeButton(engine::GameObject& parent, engine::Vec2 pos,
-                                const HeroPanelLinks& links, engine::ObjectHandle panel);
 
 /// A press calls `op` by name on `target` with `argument`; when nothing there answers it,
 /// `otherwise` runs instead (when given).

@@ -18,6 +18,7 @@
 #include "heroes/hero_controller.h"
 #include "screens/campaign/hud_widgets.h"
 #include "screens/menu/hero_panel_kit.h"
+#include "screens/menu/menu_widgets.h"
 #include "screens/palette.h"
 #include "screens/ui_build.h"
 #include "ui/chain_lock.h"
@@ -135,7 +136,7 @@ void buildHeroList(MenuBuild& m, const menu::HeroPanelLinks& links, heroes::Hero
   }
 
   menu::ribbon(panel, {0, -440}, 620, "HEROES");
-  menu::closeButton(panel, {870, -330}, links, panel.handle());
+  menu::closeButton(panel, panel.handle(), {870, -330}, 110);
   const engine::ComponentRef<components::ScrollingHorizontalUI> rowRef(row);
   iconButton(panel, "ScrollLeft", "Sprites\\UI\\ButtonBack", {-870, 60}, {120, 120},
              [links, rowRef] {

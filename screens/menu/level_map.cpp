@@ -132,7 +132,7 @@ void buildLevelMap(MenuBuild& m, MenuParts& parts) {
   };
 
   // 4: close.
-  closeButton(board, panel, {770, -400});
+  closeButton(board, panel.handle(), {770, -400});
 }
 
 }  // namespace screens::menu

@@ -43,7 +43,7 @@ void comingSoon(MenuBuild& m, MenuParts& parts) {
   uiImage(card, "Art", {0, -40}, {560, 350}, {1, 1, 1, 1}, "Sprites\\Mode\\Survival");
   uiImage(card, "Frame", {0, -40}, {580, 370}, {1, 1, 1, 1}, "Sprites\\UI\\FrameGold");
   battle::label(card, "Text", {0, 200}, {800, 80}, "On its way. Stay tuned!", 56, kInk, 0);
-  closeButton(card, panel, {410, -290});
+  closeButton(card, panel.handle(), {410, -290});
   parts.commingSoonPanel = panel.handle();
 }
 

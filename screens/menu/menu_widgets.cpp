@@ -14,13 +14,18 @@
 
 namespace screens::menu {
 
-engine::GameObject& modalPanel(engine::GameObject& canvas, const char* name, engine::Vec2 cardPos,
-                               engine::Vec2 cardSize, const char* sprite) {
-  engine::GameObject& m = uiStretch(canvas, name);
+engine::GameObject& dimLayer(engine::GameObject& parent, std::string name, float dim) {
+  engine::GameObject& m = uiStretch(parent, std::move(name));
   auto& shade = m.addComponent<engine::Image>();
-  shade.color = {0.04f, 0.07f, 0.16f, 0.6f};
+  shade.color = {0.04f, 0.07f, 0.16f, dim};
   shade.raycastTarget = true;
   m.addComponent<ui::PopupPanel>();
+  return m;
+}
+
+engine::GameObject& modalPanel(engine::GameObject& canvas, const char* name, engine::Vec2 cardPos,
+                               engine::Vec2 cardSize, const char* sprite) {
+  engine::GameObject& m = dimLayer(canvas, name, 0.6f);
   engine::GameObject& card = uiImage(m, "Card", cardPos, cardSize, {1, 1, 1, 1}, sprite);
   card.getComponent<engine::Image>()->raycastTarget = true;
   auto& pop = card.addComponent<ui::PopInOnShow>();
@@ -37,15 +42,17 @@ engine::GameObject& titleRibbon(engine::GameObject& parent, const char* sprite, 
   return r;
 }
 
-engine::GameObject& closeButton(engine::GameObject& parent, engine::GameObject& panel,
-                                engine::Vec2 pos) {
+engine::GameObject& closeButton(engine::GameObject& parent, engine::ObjectHandle panel,
+                                engine::Vec2 pos, float size, bool shrink) {
   engine::World& w = parent.world();
-  const engine::ObjectHandle h = panel.handle();
-  return battle::iconButton(parent, "CloseButton", "Sprites\\UI\\ButtonClose", pos, {120, 120},
-                            [&w, h] {
-                              if (ui::UIController* ui = ui::UIController::instance)
-                                ui->buttonMusic();
-                              if (engine::GameObject* o = w.get(h)) o->setActive(false);
+  return battle::iconButton(parent, "CloseButton", "Sprites\\UI\\ButtonClose", pos, {size, size},
+                            [&w, panel, shrink] {
+                              ui::UIController* ui = ui::UIController::instance;
+                              if (ui) ui->buttonMusic();
+                              if (shrink && ui)
+                                ui->popupScaleOff(panel);
+                              else if (engine::GameObject* o = w.get(panel))
+                                o->setActive(false);
                             });
 }
 

@@ -20,7 +20,7 @@ void buildSettingsPanel(MenuBuild& m, MenuParts& parts) {
   engine::GameObject& card = *panel.child(0);
   // 0: title, 1: close, 2..4: the rows, each with its "off" mark at child 1.
   titleRibbon(card, "Sprites\\UI\\RibbonBlue", -350, "SETTINGS");
-  closeButton(card, panel, {360, -300});
+  closeButton(card, panel.handle(), {360, -300});
   struct Row {
     const char* name;
     const char* icon;

@@ -31,6 +31,8 @@ namespace {
 using battle::iconButton;
 using battle::label;
 using battle::wideButton;
+using menu::closeButton;
+using menu::dimLayer;
 using engine::GameObject;
 
 constexpr engine::Color kWhite{1, 1, 1, 1};
@@ -40,22 +42,9 @@ constexpr int kColumns = 5;
 
 /// A full-screen dim layer that swallows presses (below the top strip when `underPurse`).
 GameObject& modal(GameObject& parent, const char* name, float dim, bool underPurse) {
-  GameObject& m = uiStretch(parent, name);
+  GameObject& m = dimLayer(parent, name, dim);
   if (underPurse) m.getComponent<engine::RectTransform>()->setStretch(0, kTopStrip, 0, 0);
-  auto& shade = m.addComponent<engine::Image>();
-  shade.color = {0.04f, 0.07f, 0.16f, dim};
-  shade.raycastTarget = true;
-  m.addComponent<ui::PopupPanel>();
   return m;
-}
-
-GameObject& closeButton(GameObject& parent, engine::Vec2 pos, ui::UIController& ui,
-                        engine::ObjectHandle panel) {
-  return iconButton(parent, "CloseButton", "Sprites\\UI\\ButtonClose", pos, {110, 110},
-                    [&ui, panel] {
-                      ui.buttonMusic();
-                      ui.popupScaleOff(panel);
-                    });
 }
 
 /// A price button: the amount (child 0) beside the currency's icon (child 1).
@@ -195,7 +184,7 @@ GameObject& chestsSection(GameObject& card, engine::ObjectHandle shop) {
 
 // Preview: 0 card; its 0 the box with 0 frame (0 portrait), 1 title, 2 "not owned" line,
 // 3 "owned" line.
-GameObject& previewPanel(GameObject& parent, ui::UIController& ui) {
+GameObject& previewPanel(GameObject& parent) {
   GameObject& panel = modal(parent, "CharacterInfo", 0.55f, false);
   GameObject& card = uiImage(panel, "Card", {0, 0}, {700, 640}, kWhite, "Sprites\\UI\\PanelBlue");
   GameObject& box = uiNode(card, "Box", {0, 0}, {700, 640});
@@ -209,7 +198,7 @@ GameObject& previewPanel(GameObject& parent, ui::UIController& ui) {
   uiPicture(have, "Check", {-190, 0}, {76, 76}, "Sprites\\UI\\IconCheck");
   label(have, "Text", {40, 0}, {420, 80}, "In your team", 40, palette::kCream, 3);
   have.setActive(false);
-  closeButton(card, {320, -290}, ui, panel.handle());
+  closeButton(card, panel.handle(), {320, -290}, 110, true);
   card.addComponent<ui::PopInOnShow>().from = {0.6f, 0.6f};
   panel.setActive(false);
   return panel;
@@ -233,7 +222,7 @@ GameObject& chestDisplay(GameObject& parent, ui::UIController& ui) {
   auto& tap = panel.addComponent<engine::Button>();
   tap.pressedColor = tap.normalColor;
   tap.onClick = [&ui, h] { ui.popupScaleOff(h); };
-  closeButton(panel, {560, -380}, ui, h);
+  closeButton(panel, h, {560, -380}, 110, true);
   panel.setActive(false);
   return panel;
 }
@@ -350,8 +339,8 @@ void buildShopPanels(MenuBuild& m) {
   GameObject& offers = offersSection(card, target);
   GameObject& chests = chestsSection(card, target);
   tabs(card, m.ui, {&heroes, &offers, &chests});
-  closeButton(card, {850, -430}, m.ui, panel.handle());
-  GameObject& preview = previewPanel(panel, m.ui);
+  closeButton(card, panel.handle(), {850, -430}, 110, true);
+  GameObject& preview = previewPanel(panel);
   GameObject& display = chestDisplay(panel, m.ui);
   panel.setActive(false);
 
