@@ -315,7 +315,7 @@ void MenuController::diamondsToCounter(int amount, float delay) {
 
 // Daily reward.
 
-std::string MenuController::getTime() const {
+std::string MenuController::today() {
   const DateReader& reader = dateReader();
   const std::optional<LocalDate> date = reader ? reader() : deviceDate();
   if (!date) return "";
