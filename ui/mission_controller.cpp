@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <limits>
 #include <variant>
 
 #include "core/prefaps_list.h"
@@ -33,6 +35,8 @@ constexpr size_t kSlotDiamond = 8;
 constexpr size_t kRewardIcons = 3;
 // The burst shows for this long before its pieces fly.
 constexpr float kBurstSeconds = 1.48f;
+// One flight never carries more than a purse can hold.
+constexpr int64_t kMaxPay = std::numeric_limits<int>::max();
 
 core::SaveGame* store() {
   return core::SaveGame::instance;
@@ -105,7 +109,7 @@ void MissionController::start() {
 void MissionController::onDestroy() {
   // A screen change while coins fly: what has not landed is paid here, once.
   const int gold = owed(0), diamonds = owed(1);
-  queue_.clear();
+  waiting_ = {0, 0};
   inFlight_ = {0, 0};
   payAtOnce(0, gold);
   payAtOnce(1, diamonds);
@@ -280,7 +284,7 @@ void MissionController::claim(missions::Family family, engine::ObjectHandle g) {
       if (s->setKey(level->count, key)) {
         if (UIController* ui = UIController::instance) ui->onMusic(7);  // "Gift"
         receive(level->type, level->value);
-        pay({level->type, level->value});
+        pay(level->type, level->value);
         if (daily) checkAllClaimed();
       } else {
         engine::logError(kTag, "the claim of " + key + " could not be written; nothing is paid");
@@ -320,57 +324,56 @@ void MissionController::receive(int type, int value) {
       ui->popupScale(card->handle(), {0, 1}, kPopupSeconds);
 }
 
-// Paying: the pieces of one currency share one burst and one pool, so rewards fly one after
-// the other; each piece credits its share as it lands.
+// Paying: the pieces of one currency share one burst and one pool, so a reward claimed while
+// that currency's pieces fly waits for them, together with any other that comes meanwhile.
+// Each piece credits its share as it lands.
 
 int MissionController::owed(int type) const {
-  int sum = inFlight_[static_cast<size_t>(type)];
-  for (const Reward& r : queue_)
-    if (r.type == type) sum += r.value;
-  return sum;
+  const size_t t = static_cast<size_t>(type);
+  return type == 0 || type == 1 ? waiting_[t] + inFlight_[t] : 0;
 }
 
-void MissionController::pay(Reward r) {
-  if (r.type != 0 && r.type != 1) {
-    engine::logError(kTag, "reward type " + std::to_string(r.type) +
-                               " is neither gold nor "
-                               "diamonds; nothing is paid");
+void MissionController::pay(int type, int value) {
+  if (type != 0 && type != 1) {
+    engine::logError(kTag, "reward type " + std::to_string(type) +
+                               " is neither gold nor diamonds; nothing is paid");
     return;
   }
-  if (r.value <= 0) return;
-  queue_.push_back(r);
-  if (!paying_) {
-    paying_ = true;
-    startRoutine(payInTurn());
+  if (value <= 0) return;
+  const size_t t = static_cast<size_t>(type);
+  waiting_[t] = static_cast<int>(std::min<int64_t>(int64_t{waiting_[t]} + value, kMaxPay));
+  if (!paying_[t]) {
+    paying_[t] = true;
+    startRoutine(payInTurn(type));
   }
 }
 
-engine::Routine MissionController::payInTurn() {
-  while (!queue_.empty()) {
-    const Reward r = queue_.front();
-    queue_.pop_front();
-    const size_t t = static_cast<size_t>(r.type);
-    inFlight_[t] += r.value;
-    if (launch(r)) {
+engine::Routine MissionController::payInTurn(int type) {
+  const size_t t = static_cast<size_t>(type);
+  while (waiting_[t] > 0) {
+    const int value = waiting_[t];
+    waiting_[t] = 0;
+    inFlight_[t] += value;
+    if (launch(type, value)) {
       co_await engine::WaitSeconds{kFlyDelay + kBurstSeconds};
       co_await engine::NextFrame{};
-      while (inFlight_[t] > 0 && piecesOut(r.type)) co_await engine::NextFrame{};
+      while (inFlight_[t] > 0 && piecesOut(type)) co_await engine::NextFrame{};
     }
     // Whatever did not fly (no burst, no pieces on this screen) is paid as it is.
     if (inFlight_[t] > 0) {
       const int rest = inFlight_[t];
       inFlight_[t] = 0;
-      payAtOnce(r.type, rest);
+      payAtOnce(type, rest);
     }
   }
-  paying_ = false;
+  paying_[t] = false;
 }
 
-bool MissionController::launch(const Reward& r) {
+bool MissionController::launch(int type, int value) {
   UIController* ui = UIController::instance;
   core::PrefapsList* prefabs = core::PrefapsList::instance;
   if (!ui || !prefabs) return false;
-  const bool coins = r.type == 0;
+  const bool coins = type == 0;
   const engine::ObjectHandle counter = coins ? ui->goldText : ui->diamondText;
   if (!world().get(counter)) return false;
   // The pieces burst out of the popup's reward picture.
@@ -381,11 +384,11 @@ bool MissionController::launch(const Reward& r) {
             panel->childAt({0, 0, 0, 0, coins ? kSlotGold : kSlotDiamond, 1}))
       from = ui->uiPoint(slot->handle());
   if (coins)
-    startRoutine(ui->setCoinEffect({}, from, counter, r.value, kFlyDelay, "missionCoinLanded",
+    startRoutine(ui->setCoinEffect({}, from, counter, value, kFlyDelay, "missionCoinLanded",
                                    gameObject().handle(), prefabs->coinEffect,
                                    prefabs->coinEffectPool));
   else
-    startRoutine(ui->setDiamondEffect({}, from, counter, r.value, kFlyDelay, "missionDiamondLanded",
+    startRoutine(ui->setDiamondEffect({}, from, counter, value, kFlyDelay, "missionDiamondLanded",
                                       gameObject().handle(), prefabs->diamondEffect,
                                       prefabs->diamondEffectPool));
   return true;

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <array>
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -90,26 +89,22 @@ class MissionController : public engine::Component,
   static constexpr float kFlyDelay = 0.2f;
 
  private:
-  struct Reward {
-    int type;
-    int value;
-  };
-
   void claim(missions::Family family, engine::ObjectHandle g);
   bool fillEntry(engine::GameObject* entry, const GroupMission& level,
                  const missions::Counts& counts);
   /// Raises "CompleteAllMissions" once each of the day's other kinds has a claimed level.
   void checkAllClaimed();
-  void pay(Reward r);
-  engine::Routine payInTurn();
-  bool launch(const Reward& r);
+  void pay(int type, int value);
+  engine::Routine payInTurn(int type);
+  bool launch(int type, int value);
   bool piecesOut(int type) const;
   void payAtOnce(int type, int value);
   void landed(engine::ObjectHandle piece, int type);
 
-  std::deque<Reward> queue_;
+  // By reward type: claimed and waiting to fly, flying, and whether a flight is under way.
+  std::array<int, 2> waiting_{0, 0};
   std::array<int, 2> inFlight_{0, 0};
-  bool paying_ = false;
+  std::array<bool, 2> paying_{false, false};
   bool clockLogged_ = false;
 };
 
