@@ -286,7 +286,8 @@ void CampaignController::recordVictory(int level) {
   core::SaveGame* s = save();
   if (!s) return;
   if (s->getKey("LevelCampaign", 0) == level) s->setKey(level + 1, "LevelCampaign");
-  ui::missions::report(ui::missions::Event::LevelsCleared, s->getKey("LevelCampaign", 0));
+  // Levels open one after another: winning this one means all before it are cleared.
+  ui::missions::report(ui::missions::Event::LevelsCleared, level + 1);
 
   const std::string text = s->getKey("LevelSave").value_or("");
   std::optional<nlohmann::ordered_json> stars =

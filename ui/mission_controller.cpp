@@ -207,13 +207,15 @@ bool MissionController::fillEntry(engine::GameObject* entry, const GroupMission&
             "x" + std::to_string(level.value));
   engine::GameObject* marker = area->child(3);
   engine::GameObject* button = area->child(4);
+  const bool done = counts.claimed >= level.count && c >= level.count;
+  setVisible(marker ? marker->child(1) : nullptr, done);
   if (c < level.count) {
     setText(marker, kInProgress);
     setVisible(marker, true);
     setVisible(button, false);
     return false;
   }
-  if (counts.claimed >= level.count) {
+  if (done) {
     // The last level is claimed: this entry is done for good.
     setText(marker, kReceived);
     setText(button, kReceived);

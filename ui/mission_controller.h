@@ -20,7 +20,8 @@ namespace ui {
 /// sixteen achievement entries (by achievement kind). An entry's content (entry/0) has the
 /// name (0), the bar (1/0, an Image filled to the progress) with its label (1/0/0), and the
 /// reward area (2): icons 0 to 2 by reward type with their labels (type/0/0), the in-progress
-/// marker (2/3, its label a Text below it) and the claim button (2/4, likewise), named with the
+/// marker (2/3, its label a Text below it, 2/3/1 a mark shown once the entry is done for good)
+/// and the claim button (2/4, its label a Text below it), named with the
 /// kind's position from 1 after an "_". `receiveMissionPanel` child 0 is the popup card; 0/0/0/0
 /// holds the reward slots (7 gold, 8 diamonds), each with its amount at slot/2/0.
 class MissionController : public engine::Component,

@@ -57,8 +57,8 @@ void alignLeft(GameObject& o) {
 }
 
 // Content (0): name (0), bar (1, its fill 1/0 with the label 1/0/0), reward area (2): the
-// three reward icons (picture type/0, amount type/0/0), the in-progress marker (3) and the
-// claim button (4). `k` scales the card, `t` its lettering.
+// three reward icons (picture type/0, amount type/0/0), the in-progress marker (3, its check
+// 3/1) and the claim button (4). `k` scales the card, `t` its lettering.
 void missionCard(GameObject& list, const ui::GroupMission& first, const std::string& button,
                  float k, float t, engine::ObjectHandle controllers, const char* op) {
   GameObject& card = uiImage(list, first.iD, {0, 0}, kCard * k, kWhite, "Sprites\\UI\\PanelBlue");
@@ -93,6 +93,9 @@ void missionCard(GameObject& list, const ui::GroupMission& first, const std::str
                                "Sprites\\UI\\PanelDark");
   label(marker, "Text", {0, -1 * k}, {162 * k, 44 * k}, "IN PROGRESS", 21 * t, palette::kCream,
         2 * t);
+  // Stamped on the pill once the mission is done for good.
+  uiPicture(marker, "Done", {80 * k, -20 * k}, {44 * k, 44 * k}, "Sprites\\UI\\IconCheck")
+      .setActive(false);
   GameObject& claim = uiImage(area, button, {86 * k, -2 * k}, {172 * k, 58 * k}, kWhite,
                               "Sprites\\UI\\ButtonGreen");
   claim.addComponent<engine::Button>().pressedScale = 0.93f;

@@ -35,6 +35,7 @@ constexpr int kTimesPlay = 1, kUseHealing = 2, kAbsoluteVictory = 3, kHeadShotTi
 constexpr int kCompleteAll = 9;
 constexpr int kPowerUp = 0, kBountyHunters = 2, kTryHard = 3, kLuckyMan = 4, kHealer = 7;
 constexpr int kWeaponUpgrades = 14, kAlive = 15;
+constexpr int kMax = std::numeric_limits<int>::max();
 // A day on which the draw was TimesPlay, AbsoluteVictory and HeadShotTimes.
 constexpr const char* kDay = "05:03:2026_1_3_5_9";
 
@@ -189,6 +190,8 @@ TEST_F(Missions, EntriesShowTheLevelTheClaimedCountPointsAt) {
     if (!c.claimable) {
       EXPECT_EQ(textIn(marker(c.family, c.kind)), c.marker);
     }
+    EXPECT_EQ(marker(c.family, c.kind)->child(1)->activeSelf(),
+              std::string(c.marker) == "RECEIVED");
     GameObject* area = entry(c.family, c.kind)->childAt({0, 2});
     for (size_t i = 0; i < 3; ++i) EXPECT_EQ(area->child(i)->activeSelf(), i == c.type);
     EXPECT_EQ(textIn(area->childAt({c.type, 0, 0})), c.reward);
@@ -301,7 +304,6 @@ TEST_F(Missions, DamagedCountersAreMendedAndNeverPayTwice) {
     int claimedAfter;
     int paid = 0;  // diamonds two presses pay
   };
-  const int kMax = std::numeric_limits<int>::max();
   const Case cases[] = {
       {"claimed count as text",
        [](engine::SettingsStore& s) {
@@ -346,7 +348,7 @@ TEST_F(Missions, DamagedCountersAreMendedAndNeverPayTwice) {
        },
        "0/5", false, 0},
       {"huge progress",
-       [kMax](engine::SettingsStore& s) {
+       [](engine::SettingsStore& s) {
          s.setInt("PowerUpProcess", kMax);
          s.setInt("PowerUp", 0);
        },
