@@ -16,6 +16,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "heroes/hero_controller.h"
+#include "ui/mission_events.h"
 
 namespace birdhunt {
 
@@ -190,6 +191,7 @@ void BirdHuntController::finish(bool victory) {
                     " score=" + std::to_string(score));
   if (panel) panel->setActive(true);
   if (save()) save()->changeCoin(score);
+  ui::missions::report(ui::missions::Event::BattlePlayed);
   if (score == 0) disableDoubleReward(panel);
   if (panel) {
     GameObject* from = findObject(pos, "Pos");

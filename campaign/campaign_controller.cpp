@@ -22,6 +22,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "heroes/hero_controller.h"
+#include "ui/mission_events.h"
 
 namespace campaign {
 
@@ -279,9 +280,14 @@ void CampaignController::recordVictory(int level) {
   const auto* archer = ArcherCharacter::instance;
   starsEarned_ = archer ? starsFor(archer->blood, archer->archerData.bloodMax) : 1;
   battle_ui::revealStars(starsEarned_);
+  if (starsEarned_ == 3) ui::missions::report(ui::missions::Event::ThreeStarWin);
+  if (archer && archer->blood >= archer->archerData.bloodMax)
+    ui::missions::report(ui::missions::Event::FullHealthWin);
   core::SaveGame* s = save();
   if (!s) return;
   if (s->getKey("LevelCampaign", 0) == level) s->setKey(level + 1, "LevelCampaign");
+  // Levels open one after another: winning this one means all before it are cleared.
+  ui::missions::report(ui::missions::Event::LevelsCleared, level + 1);
 
   const std::string text = s->getKey("LevelSave").value_or("");
   std::optional<nlohmann::ordered_json> stars =
@@ -332,6 +338,7 @@ void CampaignController::finish(bool victory) {
       (victory ? " stars=" + std::to_string(starsEarned_) : "") + " gold=" + std::to_string(gold));
   if (panel) panel->setActive(true);
   if (save()) save()->changeCoin(gold);
+  ui::missions::report(ui::missions::Event::BattlePlayed);
   if (gold == 0) disableDoubleGold(panel);
   if (panel) {
     GameObject* from = findObject(pos, "Pos");

@@ -15,6 +15,7 @@
 #include "engine/ui/text.h"
 #include "heroes/gem_data.h"
 #include "heroes/hero_controller.h"
+#include "ui/mission_events.h"
 #include "ui/tutorial_steps.h"
 #include "ui/ui_controller.h"
 
@@ -310,6 +311,7 @@ void BagController::craftGem(engine::ObjectHandle g) {
   isCraft = true;
   addGem(a + 1, 1);
   addGemDown(a, 3);
+  ui::missions::report(ui::missions::Event::GemCrafted);
   if (engine::GameObject* fx = world().get(craftEffect)) fx->setActive(true);
   if (engine::GameObject* image = world().get(receivedImage))
     showPicture(*image, "Sprites\\Gem\\" + core::StaticVar::gemID[static_cast<size_t>(a + 1)],

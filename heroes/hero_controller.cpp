@@ -18,6 +18,7 @@
 #include "engine/object/game_object.h"
 #include "engine/object/value_args.h"
 #include "engine/object/world.h"
+#include "ui/mission_events.h"
 #include "ui/tutorial_steps.h"
 #include "ui/ui_controller.h"
 
@@ -356,6 +357,7 @@ void HeroController::levelUp(const std::string& heroId) {
   if (!save->changeCoin(-*price)) return;
   ++hero.level;
   saveHero();
+  ui::missions::report(ui::missions::Event::HeroLevelUp);
   afterUpgrade(name, true);
 }
 
@@ -376,6 +378,7 @@ void HeroController::tierUp(const std::string& heroId) {
   if (!save || !save->changeCoin(-prices[static_cast<size_t>(hero->rareLevel)])) return;
   ++hero->rareLevel;
   saveHero();
+  ui::missions::report(ui::missions::Event::HeroTierUp);
   afterUpgrade(name, false);
 }
 

@@ -24,6 +24,7 @@
 #include "screens/menu/hero_panels.h"
 #include "screens/menu/menu_build.h"
 #include "screens/menu/menu_parts.h"
+#include "screens/menu/mission_panel.h"
 #include "screens/menu/shop_panel.h"
 #include "screens/ui_build.h"
 #include "ui/menu_controller.h"
@@ -120,6 +121,7 @@ void buildMenuScreen(engine::ScreenBuild& build) {
     // The shop goes last: its prize and new-hero notices also show over the hero list.
     if (heroes::HeroController* h = state->heroes.get()) buildHeroPanels(state->m, *h);
     buildBagPanels(state->m);
+    menu::buildMissionPanel(state->m, state->parts);
     buildShopPanels(state->m);
   });
 

@@ -25,6 +25,7 @@
 #include "engine/ui/text.h"
 #include "heroes/bag_controller.h"
 #include "heroes/hero_controller.h"
+#include "ui/mission_events.h"
 #include "ui/sound_controller.h"
 #include "ui/tutorial_steps.h"
 #include "ui/ui_controller.h"
@@ -313,7 +314,7 @@ void MenuController::diamondsToCounter(int amount, float delay) {
 
 // Daily reward.
 
-std::string MenuController::getTime() const {
+std::string MenuController::today() {
   const DateReader& reader = dateReader();
   const std::optional<LocalDate> date = reader ? reader() : deviceDate();
   if (!date) return "";
@@ -436,6 +437,7 @@ void MenuController::chestDaily(const std::string& index) {
     for (int k = 0; k < 5; ++k) weights.push_back(chest.value("Gem" + std::to_string(k), 0));
     const int k = core::StaticVar::randomNumber(weights, 100);
     setChest(k, chest.value("CountGem" + std::to_string(k), 0));
+    missions::report(missions::Event::ChestOpened);
     if (display)
       for (size_t look = 1; look <= 4; ++look)
         setVisible(display->child(look), static_cast<int>(look) == record + 1);

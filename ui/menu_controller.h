@@ -63,7 +63,9 @@ class MenuController : public engine::Component, public engine::SingleInstance<M
   void activeNoticationChest();
   void activeNoticationChestGold();
   /// Today's local date, "dd:MM:yyyy"; empty when the clock cannot be read.
-  std::string getTime() const;
+  std::string getTime() const { return today(); }
+  /// The same, for code with no menu on screen (the missions' counters).
+  static std::string today();
 
   /// A calendar day as the device's clock gives it.
   struct LocalDate {

@@ -22,6 +22,7 @@
 #include "heroes/bag_controller.h"
 #include "heroes/hero_controller.h"
 #include "ui/chain_lock.h"
+#include "ui/mission_events.h"
 #include "ui/object_pool_move_to_pos.h"
 #include "ui/tutorial_steps.h"
 #include "ui/ui_controller.h"
@@ -308,6 +309,8 @@ void ShopController::buyCharacter(engine::ObjectHandle g, bool diamonds) {
     return;
   }
   save->setKey(*ownText + "," + id, saveKey(kKeyOwn));
+  missions::report(diamonds ? missions::Event::PurchaseDiamonds : missions::Event::PurchaseGold);
+  missions::report(missions::Event::HeroesOwned, static_cast<int>(owned.size()) + 1);
   sound(kSoundButton);
   noticationBuyChracter(record, g);
 }
@@ -380,6 +383,7 @@ void ShopController::saleOffBuy(engine::ObjectHandle g) {
     notice(offer->refusal);
     return;
   }
+  missions::report(missions::Event::PurchaseDiamonds);
   sound(kSoundButton);
   if (engine::GameObject* n = world().get(noticationGold)) {
     setText(n->childAt({0, 0, 1}), "+" + std::to_string(offer->gold));
@@ -425,6 +429,9 @@ void ShopController::chestBuy(engine::ObjectHandle g) {
       notice(chest->refusal);
       return;
     }
+    missions::report(chest->gold ? missions::Event::PurchaseGold
+                                 : missions::Event::PurchaseDiamonds);
+    missions::report(missions::Event::ChestOpened);
     setChest(k, countGem);
     if (display)
       for (size_t look = 1; look <= 4; ++look) setShown(display->child(look), look == index + 1);

@@ -24,6 +24,7 @@
 #include "heroes/hero_controller.h"
 #include "ui/ad_requests.h"
 #include "ui/coin_burst.h"
+#include "ui/mission_events.h"
 #include "ui/object_pool_move_to_pos.h"
 #include "ui/sound_controller.h"
 #include "ui/tutorial_steps.h"
@@ -477,6 +478,7 @@ void UIController::shield() {
   if (!archer || archer->isShield || archer->shield <= 0) return;
   archer->isShield = true;
   archer->shield -= 1;
+  missions::report(missions::Event::ShieldUsed);
   refreshBattleButtons();
 }
 
@@ -486,6 +488,7 @@ void UIController::healing() {
   if (!archer || archer->blood >= archer->archerData.bloodMax || archer->healing <= 0) return;
   archer->changeBlood(archer->archerData.bloodMax, "", {0, 0});
   archer->healing -= 1;
+  missions::report(missions::Event::HealingUsed);
   refreshBattleButtons();
 }
 

@@ -67,15 +67,29 @@ void wireMenuButtons(const MenuBuild& m, const MenuParts& parts) {
   opens(w, parts.heroButton, m.heroPanel);
   opens(w, parts.bagButton, m.bagPanel);
   opens(w, parts.shopButton, m.shopPanel);
-  // The missions panel is not part of the menu yet.
-  opens(w, parts.missionButton, {});
   opens(w, parts.settingButton, parts.settingPanel);
+  core::SaveGame* save = core::SaveGame::instance;
+  const bool tutorialOver = save && save->checkKey("TutorialFinish");
+
+  // Missions, like the daily reward, wait for the end of the first-play tutorial; the panel
+  // redraws each time it opens.
+  opens(w, parts.missionButton, parts.missionPanel);
+  if (engine::GameObject* missions = w.get(parts.missionButton)) {
+    if (!tutorialOver) missions->parent()->setActive(false);
+    const engine::ObjectHandle panel = parts.missionPanel;
+    const engine::ObjectHandle controllers = m.controllers.handle();
+    missions->getComponent<engine::Button>()->onClick = [&w, panel, controllers] {
+      engine::GameObject* p = w.get(panel);
+      if (!p) return;
+      openPanel(*p);
+      engine::sendMessage(w, controllers, "loadMission");
+    };
+  }
 
   // The daily panel shows today's state each time it opens; rewards start once the first-play
   // tutorial is over, and so does the button.
   if (engine::GameObject* daily = w.get(parts.dailyButton)) {
-    core::SaveGame* save = core::SaveGame::instance;
-    daily->setActive(save && save->checkKey("TutorialFinish"));
+    daily->setActive(tutorialOver);
     const engine::ObjectHandle panel = parts.dailyPanel;
     const engine::ObjectHandle controllers = m.controllers.handle();
     daily->getComponent<engine::Button>()->onClick = [&w, panel, controllers] {

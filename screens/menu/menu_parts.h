@@ -16,7 +16,7 @@ struct MenuParts {
   engine::ObjectHandle settingButton, dailyButton;
   engine::ObjectHandle heroButton, bagButton, shopButton, missionButton;
   // Panels.
-  engine::ObjectHandle campaignPanel, dailyPanel, settingPanel;
+  engine::ObjectHandle campaignPanel, dailyPanel, settingPanel, missionPanel;
   // Overlays.
   engine::ObjectHandle noticationTextPanel, noticationText, commingSoonPanel, freeRuby;
   engine::ObjectHandle effectLayer, coinEffectPool, diamondEffectPool;

@@ -13,6 +13,8 @@ set(FUZZ_RUNS_gem_bag 5000)
 # A roster input saves the whole roster for every hero it touches; like the gem bag, a few
 # times slower an input, and the bounded run should not hold up a 2-core machine.
 set(FUZZ_RUNS_hero_roster 8000)
+# A mission input presses every claim of 26 kinds, each press a few store writes.
+set(FUZZ_RUNS_mission_store 5000)
 
 set(BOWRIDER_FUZZ_MAX_LEN 16384 CACHE STRING "Longest input the fuzz_*_run tests try")
 

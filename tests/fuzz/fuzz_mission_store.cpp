@@ -1,0 +1,103 @@
+// Fuzz target: the stored mission values. The input's first line is the "DateMission" record;
+// each following line is one counter in key order (for each achievement kind its claimed count,
+// then its progress, then the same for the daily kinds): "i" and a number stores an integer,
+// "f" a float, anything else the line as text. Every claim is then pressed until it pays no
+// more, and pressed again after a fresh read: nothing may pay twice.
+#include <charconv>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tests/fuzz/fuzz_game.h"
+#include "ui/menu_controller.h"
+#include "ui/mission_controller.h"
+#include "ui/mission_store.h"
+
+namespace {
+
+constexpr const char* kToday = "05:03:2026";
+
+std::vector<std::string_view> lines(std::string_view text) {
+  std::vector<std::string_view> out;
+  while (true) {
+    const size_t cut = text.find('\n');
+    out.push_back(text.substr(0, cut));
+    if (cut == std::string_view::npos) return out;
+    text.remove_prefix(cut + 1);
+  }
+}
+
+void store(fuzz::FuzzGame& game, const std::string& key, std::string_view line) {
+  engine::SettingsStore& s = game.save().store();
+  if (!line.empty() && (line[0] == 'i' || line[0] == 'f')) {
+    int64_t v = 0;
+    std::from_chars(line.data() + 1, line.data() + line.size(), v);
+    line[0] == 'i' ? s.setInt(key, v) : s.setFloat(key, static_cast<double>(v) / 4);
+    return;
+  }
+  s.setText(key, line);
+}
+
+/// Presses kind k's claim button until a press pays nothing; what it paid.
+int64_t claimAll(fuzz::FuzzGame& game, ui::MissionController& missions, engine::GameObject& b,
+                 bool daily) {
+  const int64_t before = game.save().getKey("Coin", 0) + int64_t{game.save().getKey("Diamond", 0)};
+  for (int press = 0; press < 16; ++press) {
+    const int64_t now = game.save().getKey("Coin", 0) + int64_t{game.save().getKey("Diamond", 0)};
+    daily ? missions.receiveDailyMission(b.handle()) : missions.receiveGroupMission(b.handle());
+    game.world.step(1.f / 60);
+    if (game.save().getKey("Coin", 0) + int64_t{game.save().getKey("Diamond", 0)} == now) break;
+  }
+  return game.save().getKey("Coin", 0) + int64_t{game.save().getKey("Diamond", 0)} - before;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const auto input = lines(fuzz::asText(data, size));
+  ui::MenuController::setDateReader([] {
+    return std::optional<ui::MenuController::LocalDate>({5, 3, 2026});
+  });
+  fuzz::FuzzGame game;
+  game.save().setKey(0, "Coin");
+  game.save().setKey(0, "Diamond");
+
+  std::vector<std::string> keys;
+  for (const auto& k : ui::missions::groupKeys()) keys.insert(keys.end(), {k, k + "Process"});
+  for (const auto& k : ui::missions::dailyKeys()) keys.insert(keys.end(), {k, k + "Process"});
+  store(game, "DateMission", input[0]);
+  for (size_t i = 1; i < input.size() && i <= keys.size(); ++i) store(game, keys[i - 1], input[i]);
+
+  auto& missions = game.world.create("Missions").addComponent<ui::MissionController>();
+  missions.loadDatalistGroupMission();
+  missions.checkDate();
+  const auto day = ui::missions::readDayRecord(game.text("DateMission"));
+  fuzz::expect(day && day->date == kToday, "any stored day record leaves today's in its place");
+  fuzz::expect(day->kinds == missions.dailyInt, "the controller keeps the day it stored");
+
+  for (int round = 0; round < 2; ++round) {
+    for (int k = 0; k < ui::missions::kGroupKinds + ui::missions::kDailyKinds; ++k) {
+      const bool daily = k >= ui::missions::kGroupKinds;
+      const int kind = daily ? k - ui::missions::kGroupKinds : k;
+      engine::GameObject& b = game.world.create("Claim_" + std::to_string(kind + 1));
+      const int64_t paid = claimAll(game, missions, b, daily);
+      const auto& levels = (daily ? missions.listDailyMission
+                                  : missions.listGroupMission)[static_cast<size_t>(kind)];
+      int64_t most = 0;
+      for (const auto& level : levels) most += level.value;
+      fuzz::expect(paid <= most, "a kind never pays more than all its levels");
+      fuzz::expect(round == 0 || paid == 0, "a claimed level never pays again");
+      const std::string& key = daily ? ui::missions::dailyKeys()[static_cast<size_t>(kind)]
+                                     : ui::missions::groupKeys()[static_cast<size_t>(kind)];
+      const auto counts = ui::missions::readCounts(game.save(), key, levels);
+      fuzz::expect(counts.progress >= 0 && counts.claimed >= 0, "counts read as 0 or more");
+    }
+    // The next visit reads every counter afresh.
+    missions.checkDate();
+  }
+  ui::MenuController::setDateReader(nullptr);
+  return 0;
+}

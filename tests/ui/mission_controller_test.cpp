@@ -1,0 +1,478 @@
+// The missions controller on the menu's own missions panel: the daily draw over simulated days,
+// the level rule on the entries, claims paid once through the fly-to pieces, damaged stored
+// values, and game events feeding the counters with and without the panel on screen.
+#include "ui/mission_controller.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <limits>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/screen/screens.h"
+#include "engine/ui/button.h"
+#include "screens/menu/menu_parts.h"
+#include "screens/menu/mission_panel.h"
+#include "tests/ui/ui_fixture.h"
+#include "ui/menu_controller.h"
+#include "ui/mission_events.h"
+#include "ui/mission_store.h"
+
+namespace uitest {
+namespace {
+
+using Date = ui::MenuController::LocalDate;
+using ui::missions::Event;
+using ui::missions::Family;
+using ui::missions::report;
+
+// Kinds used below, by table position.
+constexpr int kTimesPlay = 1, kUseHealing = 2, kAbsoluteVictory = 3, kHeadShotTimes = 5;
+constexpr int kCompleteAll = 9;
+constexpr int kPowerUp = 0, kBountyHunters = 2, kTryHard = 3, kLuckyMan = 4, kHealer = 7;
+constexpr int kWeaponUpgrades = 14, kAlive = 15;
+constexpr int kMax = std::numeric_limits<int>::max();
+// A day on which the draw was TimesPlay, AbsoluteVictory and HeadShotTimes.
+constexpr const char* kDay = "05:03:2026_1_3_5_9";
+
+class Missions : public UiScreen {
+ protected:
+  Missions() {
+    prefabs->coinEffect = "CoinBurst";
+    prefabs->diamondEffect = "DiamondBurst";
+    ui::MenuController::setDateReader([this] { return today; });
+  }
+  ~Missions() override { ui::MenuController::setDateReader(nullptr); }
+
+  /// The panel built by the menu's builder; the controller starts on the next frame.
+  void open() {
+    controllers = &world.create("MenuController");
+    engine::ScreenBuild build(world, *canvas);
+    screens::MenuBuild m{build, world, *canvas, *ui, *controllers, {}, {}, {}, {}};
+    parts.missionButton = screens::uiNode(*canvas, "MissionButton", {0, 0}, {100, 100}).handle();
+    screens::menu::buildMissionPanel(m, parts);
+    missions = ui::MissionController::instance;
+    frame();
+  }
+
+  GameObject* entry(Family f, int k) {
+    return world.get(parts.missionPanel)
+        ->childAt({f == Family::Daily ? 3u : 4u, 0, static_cast<size_t>(k)});
+  }
+  std::string textIn(GameObject* o) {
+    auto* t = o ? o->getComponentInChildren<engine::Text>() : nullptr;
+    return t ? t->text : "<none>";
+  }
+  std::string progressLabel(Family f, int k) { return textIn(entry(f, k)->childAt({0, 1, 0, 0})); }
+  GameObject* claimButton(Family f, int k) { return entry(f, k)->childAt({0, 2, 4}); }
+  GameObject* marker(Family f, int k) { return entry(f, k)->childAt({0, 2, 3}); }
+  bool claimable(Family f, int k) { return claimButton(f, k)->activeSelf(); }
+  void claim(Family f, int k) { claimButton(f, k)->getComponent<engine::Button>()->click(); }
+
+  void put(const std::string& key, int v) { save().setKey(v, key); }
+  int stored(const std::string& key) { return save().getKey(key, 0); }
+  bool has(const std::string& key) { return save().checkKey(key); }
+  std::string record() { return save().getKey("DateMission").value_or("<absent>"); }
+  int coins() { return stored("Coin"); }
+  int diamonds() { return stored("Diamond"); }
+  const std::string& dailyKey(int k) { return ui::missions::dailyKeys()[static_cast<size_t>(k)]; }
+  const std::string& groupKey(int k) { return ui::missions::groupKeys()[static_cast<size_t>(k)]; }
+  std::string process(const std::string& key) { return ui::missions::processKey(key); }
+
+  std::optional<Date> today = Date{5, 3, 2026};
+  GameObject* controllers = nullptr;
+  screens::menu::MenuParts parts;
+  ui::MissionController* missions = nullptr;
+};
+
+TEST_F(Missions, TablesStandInTheOrderOfTheirKeys) {
+  open();
+  ASSERT_EQ(missions->listDailyMission.size(), 10u);
+  ASSERT_EQ(missions->listGroupMission.size(), 16u);
+  for (int k = 0; k < 10; ++k)
+    EXPECT_EQ(missions->listDailyMission[static_cast<size_t>(k)].at(0).iD, dailyKey(k));
+  for (int k = 0; k < 16; ++k)
+    EXPECT_EQ(missions->listGroupMission[static_cast<size_t>(k)].at(0).iD, groupKey(k));
+  EXPECT_EQ(missions->keyProcessGroupMission[kAlive], "AliveProcess");
+}
+
+TEST_F(Missions, FirstDrawWritesTheRecordAndTheCountersOfTheDaysKinds) {
+  open();
+  for (uint64_t seed = 1; seed <= 40; ++seed) {
+    SCOPED_TRACE(seed);
+    engine::random().seed(seed);
+    save().reset();
+    missions->checkDate();
+    const auto day = ui::missions::readDayRecord(record());
+    ASSERT_TRUE(day) << record();
+    EXPECT_EQ(day->date, "05:03:2026");
+    EXPECT_EQ(day->kinds, missions->dailyInt);
+    const std::set<int> kinds(day->kinds.begin(), day->kinds.end());
+    EXPECT_EQ(day->kinds[3], kCompleteAll);
+    EXPECT_EQ(std::set<int>(day->kinds.begin(), day->kinds.begin() + 3).size(), 3u);
+    for (int k = 0; k < 10; ++k) {
+      const bool drawn = kinds.count(k) > 0;
+      EXPECT_EQ(has(dailyKey(k)), drawn) << dailyKey(k);
+      EXPECT_EQ(has(process(dailyKey(k))), drawn) << dailyKey(k);
+      EXPECT_EQ(entry(Family::Daily, k)->activeSelf(), drawn) << dailyKey(k);
+    }
+    for (int k = 0; k < 16; ++k) {
+      EXPECT_TRUE(has(groupKey(k)) && has(process(groupKey(k)))) << groupKey(k);
+    }
+  }
+}
+
+TEST_F(Missions, SameDateKeepsTheDrawAndAnotherDateWipesIt) {
+  save().setKey(kDay, "DateMission");
+  open();
+  missions->eventDailyMission(kTimesPlay, 2);
+  missions->eventDailyMission(kUseHealing, 5);  // not one of today's
+  put("TimesPlay", 3);
+  missions->checkDate();
+  EXPECT_EQ(record(), kDay);
+  EXPECT_EQ(stored("TimesPlayProcess"), 2);
+  EXPECT_EQ(stored("TimesPlay"), 3);
+  EXPECT_FALSE(has("UseHealingProcess"));
+
+  for (Date d : {Date{6, 3, 2026}, Date{4, 3, 2026}}) {
+    today = d;
+    missions->checkDate();
+    const auto day = ui::missions::readDayRecord(record());
+    ASSERT_TRUE(day) << record();
+    EXPECT_EQ(day->date.substr(0, 2), d.day == 6 ? "06" : "04");
+    for (int k = 0; k < 10; ++k) {
+      const bool drawn = std::count(day->kinds.begin(), day->kinds.end(), k) > 0;
+      EXPECT_EQ(has(process(dailyKey(k))), drawn);
+      if (drawn) {
+        EXPECT_EQ(stored(process(dailyKey(k))), 0) << dailyKey(k);
+      }
+    }
+  }
+}
+
+TEST_F(Missions, EntriesShowTheLevelTheClaimedCountPointsAt) {
+  save().setKey(kDay, "DateMission");
+  open();
+  struct Case {
+    Family family;
+    int kind;
+    int progress, claimed;
+    const char* label;
+    bool claimable;
+    const char* marker;  // when no claim button shows
+    size_t type;
+    const char* reward;
+  };
+  const Case cases[] = {
+      {Family::Group, kPowerUp, 12, 10, "12/20", false, "IN PROGRESS", 1, "x1"},
+      {Family::Group, kAlive, 150, 1, "150/100", true, "", 1, "x1"},
+      {Family::Group, kAlive, 150, 100, "150/200", false, "IN PROGRESS", 1, "x5"},
+      {Family::Group, kAlive, 250, 200, "250/200", false, "RECEIVED", 1, "x5"},
+      {Family::Group, kLuckyMan, 7, 1, "7/5", true, "", 1, "x1"},
+      {Family::Group, kTryHard, 0, 0, "0/10", false, "IN PROGRESS", 1, "x1"},
+      {Family::Daily, kTimesPlay, 4, 3, "4/5", false, "IN PROGRESS", 0, "x1"},
+      {Family::Daily, kHeadShotTimes, 31, 0, "31/30", true, "", 0, "x500"},
+      {Family::Daily, kCompleteAll, 1, 1, "1/1", false, "RECEIVED", 1, "x2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    const std::string key = c.family == Family::Daily ? dailyKey(c.kind) : groupKey(c.kind);
+    put(process(key), c.progress);
+    put(key, c.claimed);
+    missions->loadMission();
+    EXPECT_EQ(progressLabel(c.family, c.kind), c.label);
+    EXPECT_EQ(claimable(c.family, c.kind), c.claimable);
+    EXPECT_EQ(marker(c.family, c.kind)->activeSelf(), !c.claimable);
+    if (!c.claimable) {
+      EXPECT_EQ(textIn(marker(c.family, c.kind)), c.marker);
+    }
+    EXPECT_EQ(marker(c.family, c.kind)->child(1)->activeSelf(),
+              std::string(c.marker) == "RECEIVED");
+    GameObject* area = entry(c.family, c.kind)->childAt({0, 2});
+    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(area->child(i)->activeSelf(), i == c.type);
+    EXPECT_EQ(textIn(area->childAt({c.type, 0, 0})), c.reward);
+  }
+}
+
+TEST_F(Missions, ClaimsPayTheirRewardsExactlyOnceAsThePiecesLand) {
+  save().setKey(kDay, "DateMission");
+  put("TimesPlayProcess", 7);  // levels 3 (500 gold), 5 (1 gold) and 7 (500 gold) are done
+  put("TryHardProcess", 10);
+  open();
+  const int gold = coins(), gems = diamonds();
+  ASSERT_TRUE(shown(missions->missionNotice));
+
+  claim(Family::Daily, kTimesPlay);
+  GameObject* slots = world.get(missions->receiveMissionPanel)->childAt({0, 0, 0, 0});
+  EXPECT_TRUE(slots->child(7)->activeSelf());
+  EXPECT_FALSE(slots->child(8)->activeSelf());
+  EXPECT_EQ(textIn(slots->childAt({7, 2, 0})), "x500");
+  // The next two levels are claimed while the first reward is still in the air.
+  claim(Family::Daily, kTimesPlay);
+  claim(Family::Daily, kTimesPlay);
+  claim(Family::Daily, kTimesPlay);  // nothing left to claim
+  claim(Family::Group, kTryHard);
+  claim(Family::Group, kTryHard);
+  EXPECT_EQ(stored("TimesPlay"), 7);
+  EXPECT_EQ(stored("TryHard"), 10);
+  EXPECT_EQ(coins(), gold) << "paid as the pieces land, not before";
+  EXPECT_EQ(missions->owed(0), 1001);
+  EXPECT_EQ(missions->owed(1), 1);
+
+  seconds(15);
+  EXPECT_EQ(coins(), gold + 1001);
+  EXPECT_EQ(diamonds(), gems + 1);
+  EXPECT_EQ(text(ui->goldText), std::to_string(gold + 1001));
+  EXPECT_EQ(missions->owed(0) + missions->owed(1), 0);
+  EXPECT_EQ(textIn(marker(Family::Daily, kTimesPlay)), "RECEIVED");
+  EXPECT_EQ(progressLabel(Family::Group, kTryHard), "10/30");
+  EXPECT_FALSE(shown(missions->missionNotice));
+}
+
+TEST_F(Missions, RewardStillFlyingIsPaidWhenTheMenuGoes) {
+  save().setKey(kDay, "DateMission");
+  put("TimesPlayProcess", 3);
+  open();
+  const int gold = coins();
+  claim(Family::Daily, kTimesPlay);
+  seconds(2);  // the pieces have left the burst; none has landed yet
+  ASSERT_GT(missions->owed(0), 0);
+  EXPECT_EQ(coins() + missions->owed(0), gold + 500);
+  controllers->destroy();
+  seconds(5);
+  EXPECT_EQ(ui::MissionController::instance, nullptr);
+  EXPECT_EQ(coins(), gold + 500);
+}
+
+TEST_F(Missions, TheDaysLastMissionOpensOnceTheOthersAreClaimed) {
+  for (const char* day : {kDay, "05:03:2026_9_1_3_9"}) {
+    SCOPED_TRACE(day);
+    save().reset();
+    save().setKey(day, "DateMission");
+    put("TimesPlayProcess", 3);
+    put("AbsoluteVictoryProcess", 1);
+    put("HeadShotTimesProcess", 30);
+    if (ui::MissionController::instance) controllers->destroy();
+    frame();
+    open();
+    const auto others =
+        std::string(day) == kDay ? std::vector<int>{1, 3, 5} : std::vector<int>{1, 3};
+    for (int k : others) {
+      EXPECT_FALSE(claimable(Family::Daily, kCompleteAll));
+      claim(Family::Daily, k);
+    }
+    EXPECT_EQ(progressLabel(Family::Daily, kCompleteAll), "1/1");
+    ASSERT_TRUE(claimable(Family::Daily, kCompleteAll));
+    const int gems = diamonds();
+    claim(Family::Daily, kCompleteAll);
+    seconds(8);
+    EXPECT_EQ(diamonds(), gems + 2);
+    EXPECT_EQ(textIn(marker(Family::Daily, kCompleteAll)), "RECEIVED");
+  }
+}
+
+TEST_F(Missions, ClaimButtonsNameTheirKindAfterTheFirstUnderscore) {
+  open();
+  put("BountyHuntersProcess", 1);
+  struct Case {
+    const char* name;
+    bool pays;
+  };
+  for (const Case& c : {Case{"Receive", false}, Case{"Receive_0", false}, Case{"Receive_17", false},
+                        Case{"Receive_x", false}, Case{"Take_3_9", true}, Case{"Again_3", false}}) {
+    SCOPED_TRACE(c.name);
+    const int gems = diamonds();
+    GameObject& b = world.create(c.name);
+    missions->receiveGroupMission(b.handle());
+    seconds(6);
+    EXPECT_EQ(diamonds(), gems + (c.pays ? 1 : 0));
+  }
+  EXPECT_EQ(stored("BountyHunters"), 1);
+}
+
+TEST_F(Missions, DamagedCountersAreMendedAndNeverPayTwice) {
+  open();
+  struct Case {
+    const char* what;
+    std::function<void(engine::SettingsStore&)> store;
+    const char* label;
+    bool claimable;
+    int claimedAfter;
+    int paid = 0;  // diamonds two presses pay
+  };
+  const Case cases[] = {
+      {"claimed count as text",
+       [](engine::SettingsStore& s) {
+         s.setInt("PowerUpProcess", 12);
+         s.setText("PowerUp", "ten");
+       },
+       "12/20", false, 12},
+      {"claimed count as a float",
+       [](engine::SettingsStore& s) {
+         s.setInt("PowerUpProcess", 12);
+         s.setFloat("PowerUp", 10);
+       },
+       "12/20", false, 12},
+      {"negative claimed count",
+       [](engine::SettingsStore& s) {
+         s.setInt("PowerUpProcess", 5);
+         s.setInt("PowerUp", -4);
+       },
+       "5/10", false, 5},
+      {"claimed count past 32 bits",
+       [](engine::SettingsStore& s) {
+         s.setInt("PowerUpProcess", 20);
+         s.setInt("PowerUp", int64_t{1} << 40);
+       },
+       "20/30", false, 20},
+      {"both damaged",
+       [](engine::SettingsStore& s) {
+         s.setText("PowerUpProcess", "lots");
+         s.setText("PowerUp", "some");
+       },
+       "0/300", false, 300},
+      {"progress as text",
+       [](engine::SettingsStore& s) {
+         s.setText("PowerUpProcess", "lots");
+         s.setInt("PowerUp", 0);
+       },
+       "0/5", false, 0},
+      {"negative progress",
+       [](engine::SettingsStore& s) {
+         s.setInt("PowerUpProcess", -7);
+         s.setInt("PowerUp", 0);
+       },
+       "0/5", false, 0},
+      {"huge progress",
+       [](engine::SettingsStore& s) {
+         s.setInt("PowerUpProcess", kMax);
+         s.setInt("PowerUp", 0);
+       },
+       "2147483647/5", true, 10, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.store(save().store());
+    testing::internal::CaptureStderr();
+    missions->loadMission();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(progressLabel(Family::Group, kPowerUp), c.label);
+    EXPECT_EQ(claimable(Family::Group, kPowerUp), c.claimable);
+    if (!c.claimable) {
+      EXPECT_NE(err.find("MISSION: "), std::string::npos) << err;
+    }
+    const int gems = diamonds();
+    claim(Family::Group, kPowerUp);
+    claim(Family::Group, kPowerUp);
+    seconds(12);
+    EXPECT_EQ(diamonds(), gems + c.paid);
+    EXPECT_EQ(save().store().getInt("PowerUp"), c.claimedAfter) << "mended in the store";
+  }
+  // Growth stops at the largest count instead of wrapping round.
+  missions->eventGroupMission(kPowerUp, 5);
+  EXPECT_EQ(stored("PowerUpProcess"), kMax);
+}
+
+TEST_F(Missions, DamagedDayRecordBeginsANewDay) {
+  open();
+  struct Case {
+    const char* what;
+    std::function<void(engine::SettingsStore&)> store;
+  };
+  const Case cases[] = {
+      {"not a record", [](engine::SettingsStore& s) { s.setText("DateMission", "yesterday"); }},
+      {"a kind twice",
+       [](engine::SettingsStore& s) { s.setText("DateMission", "05:03:2026_1_1_2_9"); }},
+      {"fourth not 9",
+       [](engine::SettingsStore& s) { s.setText("DateMission", "05:03:2026_1_2_3_4"); }},
+      {"a day that cannot be",
+       [](engine::SettingsStore& s) { s.setText("DateMission", "32:13:2026_1_2_3_9"); }},
+      {"an extra field",
+       [](engine::SettingsStore& s) { s.setText("DateMission", "05:03:2026_1_2_3_9_5"); }},
+      {"a kind past 9",
+       [](engine::SettingsStore& s) { s.setText("DateMission", "05:03:2026_1_2_13_9"); }},
+      {"an integer", [](engine::SettingsStore& s) { s.setInt("DateMission", 5); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.store(save().store());
+    put("UseHealingProcess", 40);
+    testing::internal::CaptureStderr();
+    missions->checkDate();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("MISSION: error: \"DateMission\""), std::string::npos) << err;
+    const auto day = ui::missions::readDayRecord(record());
+    ASSERT_TRUE(day) << record();
+    EXPECT_EQ(day->date, "05:03:2026");
+    EXPECT_NE(stored("UseHealingProcess"), 40);
+  }
+}
+
+TEST_F(Missions, UnreadableClockLeavesThePanelEmptyAndTheStoreAlone) {
+  today = std::nullopt;
+  testing::internal::CaptureStderr();
+  open();
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("MISSION: error: the clock cannot be read"), std::string::npos) << err;
+  EXPECT_FALSE(has("DateMission"));
+  for (int k = 0; k < 10; ++k) EXPECT_FALSE(entry(Family::Daily, k)->activeSelf());
+  report(Event::BattlePlayed);
+  EXPECT_FALSE(has("TimesPlayProcess"));
+  EXPECT_EQ(stored("TryHardProcess"), 1) << "achievements need no date";
+}
+
+TEST_F(Missions, EventsFeedTodaysKindsAndEveryAchievementWithNoPanelOnScreen) {
+  save().setKey(kDay, "DateMission");
+  ASSERT_EQ(ui::MissionController::instance, nullptr);
+  report(Event::BattlePlayed);
+  report(Event::BattlePlayed);
+  report(Event::HealingUsed);
+  report(Event::ThreeStarWin);
+  report(Event::HeroLevelUp);
+  report(Event::LevelsCleared, 7);
+  report(Event::LevelsCleared, 3);
+  EXPECT_EQ(stored("TimesPlayProcess"), 2);
+  EXPECT_EQ(stored("TryHardProcess"), 2);
+  EXPECT_FALSE(has("UseHealingProcess")) << "not one of today's kinds";
+  EXPECT_EQ(stored(process(groupKey(kHealer))), 1);
+  EXPECT_EQ(stored(process(dailyKey(kAbsoluteVictory))), 1);
+  EXPECT_FALSE(has("LevelUpProcess"));
+  EXPECT_EQ(stored(process(groupKey(kWeaponUpgrades))), 1);
+  EXPECT_EQ(stored("PowerUpProcess"), 7) << "levels cleared never fall";
+  EXPECT_TRUE(has("TryHard")) << "the claimed count stands beside its progress";
+
+  // The first event of a new day draws the day, then counts for it.
+  today = Date{6, 3, 2026};
+  report(Event::BattlePlayed);
+  const auto day = ui::missions::readDayRecord(record());
+  ASSERT_TRUE(day);
+  EXPECT_EQ(day->date, "06:03:2026");
+  const bool timesPlay = std::count(day->kinds.begin(), day->kinds.end(), kTimesPlay) > 0;
+  EXPECT_EQ(has("TimesPlayProcess"), timesPlay);
+  if (timesPlay) {
+    EXPECT_EQ(stored("TimesPlayProcess"), 1);
+  }
+  EXPECT_EQ(stored("TryHardProcess"), 3);
+}
+
+TEST_F(Missions, PanelOnScreenRedrawsAsEventsCome) {
+  save().setKey(kDay, "DateMission");
+  open();
+  EXPECT_FALSE(shown(missions->missionNotice));
+  for (int i = 0; i < 3; ++i) report(Event::BattlePlayed);
+  EXPECT_EQ(progressLabel(Family::Daily, kTimesPlay), "3/3");
+  EXPECT_TRUE(claimable(Family::Daily, kTimesPlay));
+  EXPECT_TRUE(shown(missions->missionNotice));
+  EXPECT_TRUE(shown(missions->dailyNotice));
+  EXPECT_FALSE(shown(missions->groupNotice));
+  report(Event::BossKilled);
+  EXPECT_EQ(progressLabel(Family::Group, kBountyHunters), "1/1");
+  EXPECT_TRUE(shown(missions->groupNotice));
+}
+
+}  // namespace
+}  // namespace uitest

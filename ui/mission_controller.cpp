@@ -1,0 +1,457 @@
+// The missions panel: the daily draw, filling both lists, claims and paying their rewards.
+#include "ui/mission_controller.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <limits>
+#include <variant>
+
+#include "core/prefaps_list.h"
+#include "core/save_game.h"
+#include "engine/log.h"
+#include "engine/scene/world.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "ui/menu_controller.h"
+#include "ui/mission_events.h"
+#include "ui/object_pool_move_to_pos.h"
+#include "ui/ui_controller.h"
+#include "ui/ui_point.h"
+
+namespace ui {
+
+namespace {
+
+constexpr const char* kTag = "MISSION";
+constexpr const char* kReceived = "RECEIVED";
+constexpr const char* kInProgress = "IN PROGRESS";
+constexpr const char* kClaim = "CLAIM";
+constexpr const char* kLevelKey = "LevelCampaign";
+constexpr int kLevels = 300;
+// Reward slots of the popup by reward type.
+constexpr size_t kSlotGold = 7;
+constexpr size_t kSlotDiamond = 8;
+constexpr size_t kRewardIcons = 3;
+// The burst shows for this long before its pieces fly.
+constexpr float kBurstSeconds = 1.48f;
+// One flight never carries more than a purse can hold.
+constexpr int64_t kMaxPay = std::numeric_limits<int>::max();
+
+core::SaveGame* store() {
+  return core::SaveGame::instance;
+}
+
+void setVisible(engine::GameObject* o, bool shown) {
+  if (o && o->activeSelf() != shown) o->setActive(shown);
+}
+
+void setText(engine::GameObject* o, const std::string& text) {
+  if (!o) return;
+  if (auto* t = o->getComponentInChildren<engine::Text>()) t->text = text;
+}
+
+// The kind a claim button names: the number after its first "_", from 1; -1 when none.
+int kindOf(const std::string& name, int kinds) {
+  const size_t cut = name.find('_');
+  if (cut == std::string::npos) return -1;
+  int n = 0;
+  const char* begin = name.data() + cut + 1;
+  const auto [end, ec] = std::from_chars(begin, name.data() + name.size(), n);
+  if (ec != std::errc() || end == begin || n < 1 || n > kinds) return -1;
+  return n - 1;
+}
+
+}  // namespace
+
+MissionController::MissionController() {
+  for (int k = 0; k < missions::kDailyKinds; ++k) {
+    keyDailyMission[static_cast<size_t>(k)] = missions::dailyKeys()[static_cast<size_t>(k)];
+    keyProcessDailyMission[static_cast<size_t>(k)] =
+        missions::processKey(keyDailyMission[static_cast<size_t>(k)]);
+  }
+  for (int k = 0; k < missions::kGroupKinds; ++k) {
+    keyGroupMission[static_cast<size_t>(k)] = missions::groupKeys()[static_cast<size_t>(k)];
+    keyProcessGroupMission[static_cast<size_t>(k)] =
+        missions::processKey(keyGroupMission[static_cast<size_t>(k)]);
+  }
+  auto handleArg = [](const engine::Value& v) {
+    const auto* h = std::get_if<engine::ObjectHandle>(&v);
+    return h ? *h : engine::ObjectHandle{};
+  };
+  addOperation("receiveDailyMission",
+               [this, handleArg](const engine::Value& v) { receiveDailyMission(handleArg(v)); });
+  addOperation("receiveGroupMission",
+               [this, handleArg](const engine::Value& v) { receiveGroupMission(handleArg(v)); });
+  addOperation("loadMission", [this](const engine::Value&) { loadMission(); });
+  addOperation("checkDate", [this](const engine::Value&) { checkDate(); });
+  // Where the reward pieces land: each credits its share.
+  addOperation("missionCoinLanded",
+               [this, handleArg](const engine::Value& v) { landed(handleArg(v), 0); });
+  addOperation("missionDiamondLanded",
+               [this, handleArg](const engine::Value& v) { landed(handleArg(v), 1); });
+}
+
+void MissionController::awake() {
+  claimInstance();
+}
+
+void MissionController::start() {
+  if (instance != this) return;
+  loadDatalistGroupMission();
+  checkDate();
+  // Levels cleared before the missions came count at once.
+  if (core::SaveGame* s = store())
+    missions::report(missions::Event::LevelsCleared,
+                     std::clamp(s->getKey(kLevelKey, 0), 0, kLevels));
+}
+
+void MissionController::onDestroy() {
+  // A screen change while coins fly: what has not landed is paid here, once.
+  const int gold = owed(0), diamonds = owed(1);
+  waiting_ = {0, 0};
+  inFlight_ = {0, 0};
+  payAtOnce(0, gold);
+  payAtOnce(1, diamonds);
+}
+
+void MissionController::loadDatalistGroupMission() {
+  listDailyMission = readMissionTable(dataDailyMission, "the daily mission table");
+  listGroupMission = readMissionTable(dataGroupMission, "the achievement table");
+  listDailyMission.resize(missions::kDailyKinds);
+  listGroupMission.resize(missions::kGroupKinds);
+}
+
+void MissionController::checkDate() {
+  core::SaveGame* s = store();
+  dateString = MenuController::today();
+  if (!s) return;
+  if (dateString.empty()) {
+    if (!clockLogged_) engine::logError(kTag, "the clock cannot be read; no missions shown today");
+    clockLogged_ = true;
+    return;
+  }
+  const auto kinds = missions::checkDay(*s, dateString);
+  if (!kinds) return;
+  dailyInt = *kinds;
+  missions::ensureGroupKeys(*s);
+  loadMission();
+}
+
+void MissionController::loadMission() {
+  if (dateString.empty()) return;
+  const bool daily = loadDailyMission();
+  const bool group = loadGroupMission();
+  engine::World& w = world();
+  setVisible(w.get(dailyNotice), daily);
+  setVisible(w.get(groupNotice), group);
+  setVisible(w.get(missionNotice), daily || group);
+}
+
+bool MissionController::loadDailyMission() {
+  engine::GameObject* panel = world().get(missionPanel);
+  engine::GameObject* entries = panel ? panel->childAt({3, 0}) : nullptr;
+  core::SaveGame* s = store();
+  if (!entries || !s) return false;
+  for (engine::GameObject* e : entries->children()) setVisible(e, false);
+  bool claimable = false;
+  for (int m : dailyInt) {
+    if (m < 0 || m >= missions::kDailyKinds) continue;
+    const auto& levels = listDailyMission[static_cast<size_t>(m)];
+    engine::GameObject* entry = entries->child(static_cast<size_t>(m));
+    const missions::Counts c =
+        missions::readCounts(*s, keyDailyMission[static_cast<size_t>(m)], levels);
+    const GroupMission* level = missions::currentLevel(levels, c.claimed);
+    if (!entry || !level) continue;
+    claimable = fillEntry(entry, *level, c) || claimable;
+    setVisible(entry, true);
+  }
+  return claimable;
+}
+
+bool MissionController::loadGroupMission() {
+  engine::GameObject* panel = world().get(missionPanel);
+  engine::GameObject* entries = panel ? panel->childAt({4, 0}) : nullptr;
+  core::SaveGame* s = store();
+  if (!entries || !s) return false;
+  bool claimable = false;
+  for (int i = 0; i < missions::kGroupKinds; ++i) {
+    const auto& levels = listGroupMission[static_cast<size_t>(i)];
+    engine::GameObject* entry = entries->child(static_cast<size_t>(i));
+    const missions::Counts c =
+        missions::readCounts(*s, keyGroupMission[static_cast<size_t>(i)], levels);
+    const GroupMission* level = missions::currentLevel(levels, c.claimed);
+    if (!entry || !level) continue;
+    claimable = fillEntry(entry, *level, c) || claimable;
+  }
+  return claimable;
+}
+
+bool MissionController::fillEntry(engine::GameObject* entry, const GroupMission& level,
+                                  const missions::Counts& counts) {
+  engine::GameObject* content = entry->child(0);
+  if (!content) return false;
+  const int c = counts.progress;
+  setText(content->child(0), level.name);
+  if (engine::GameObject* bar = content->childAt({1, 0})) {
+    if (auto* img = bar->getComponent<engine::Image>())
+      img->fillAmount = std::min(1.f, static_cast<float>(c) / static_cast<float>(level.count));
+    setText(bar->child(0), std::to_string(c) + "/" + std::to_string(level.count));
+  }
+  engine::GameObject* area = content->child(2);
+  if (!area) return false;
+  for (size_t i = 0; i < kRewardIcons; ++i)
+    setVisible(area->child(i), static_cast<int>(i) == level.type);
+  if (level.type >= 0 && static_cast<size_t>(level.type) < kRewardIcons)
+    setText(area->childAt({static_cast<size_t>(level.type), 0, 0}),
+            "x" + std::to_string(level.value));
+  engine::GameObject* marker = area->child(3);
+  engine::GameObject* button = area->child(4);
+  const bool done = counts.claimed >= level.count && c >= level.count;
+  setVisible(marker ? marker->child(1) : nullptr, done);
+  if (c < level.count) {
+    setText(marker, kInProgress);
+    setVisible(marker, true);
+    setVisible(button, false);
+    return false;
+  }
+  if (done) {
+    // The last level is claimed: this entry is done for good.
+    setText(marker, kReceived);
+    setText(button, kReceived);
+    setVisible(marker, true);
+    setVisible(button, false);
+    return false;
+  }
+  setText(button, kClaim);
+  setVisible(marker, false);
+  setVisible(button, true);
+  return true;
+}
+
+void MissionController::eventDailyMission(int key, int value) {
+  core::SaveGame* s = store();
+  if (s && std::find(dailyInt.begin(), dailyInt.end(), key) != dailyInt.end() && key >= 0 &&
+      key < missions::kDailyKinds)
+    missions::addProgress(*s, keyDailyMission[static_cast<size_t>(key)], value);
+  loadMission();
+}
+
+void MissionController::setEventDailyMission(int key, int value) {
+  core::SaveGame* s = store();
+  if (s && std::find(dailyInt.begin(), dailyInt.end(), key) != dailyInt.end() && key >= 0 &&
+      key < missions::kDailyKinds)
+    missions::setProgress(*s, keyDailyMission[static_cast<size_t>(key)], value);
+  loadMission();
+}
+
+void MissionController::eventGroupMission(int key, int value) {
+  core::SaveGame* s = store();
+  if (s && key >= 0 && key < missions::kGroupKinds)
+    missions::addProgress(*s, keyGroupMission[static_cast<size_t>(key)], value);
+  loadMission();
+}
+
+void MissionController::setEventGroupMission(int key, int value) {
+  core::SaveGame* s = store();
+  if (s && key >= 0 && key < missions::kGroupKinds)
+    missions::setProgress(*s, keyGroupMission[static_cast<size_t>(key)], value);
+  loadMission();
+}
+
+void MissionController::receiveDailyMission(engine::ObjectHandle g) {
+  claim(missions::Family::Daily, g);
+}
+
+void MissionController::receiveGroupMission(engine::ObjectHandle g) {
+  claim(missions::Family::Group, g);
+}
+
+void MissionController::claim(missions::Family family, engine::ObjectHandle g) {
+  const bool daily = family == missions::Family::Daily;
+  const engine::GameObject* button = world().get(g);
+  const std::string name = button ? button->name() : std::string();
+  const int k = kindOf(name, daily ? missions::kDailyKinds : missions::kGroupKinds);
+  core::SaveGame* s = store();
+  if (k < 0) {
+    engine::logError(kTag, "claim button \"" + name + "\" names no mission");
+  } else if (s && (!daily || std::find(dailyInt.begin(), dailyInt.end(), k) != dailyInt.end())) {
+    const auto& levels = (daily ? listDailyMission : listGroupMission)[static_cast<size_t>(k)];
+    const std::string& key =
+        daily ? keyDailyMission[static_cast<size_t>(k)] : keyGroupMission[static_cast<size_t>(k)];
+    const missions::Counts c = missions::readCounts(*s, key, levels);
+    const GroupMission* level = missions::currentLevel(levels, c.claimed);
+    if (level && c.progress >= level->count && c.claimed < level->count) {
+      // Written before anything is paid: a second press finds the level claimed.
+      if (s->setKey(level->count, key)) {
+        if (UIController* ui = UIController::instance) ui->onMusic(7);  // "Gift"
+        receive(level->type, level->value);
+        pay(level->type, level->value);
+        if (daily) checkAllClaimed();
+      } else {
+        engine::logError(kTag, "the claim of " + key + " could not be written; nothing is paid");
+      }
+    }
+  }
+  loadMission();
+}
+
+void MissionController::checkAllClaimed() {
+  core::SaveGame* s = store();
+  if (!s) return;
+  bool all = true;
+  for (int m : dailyInt) {
+    if (m == missions::kCompleteAll || m < 0 || m >= missions::kDailyKinds) continue;
+    all = all && missions::readCounts(*s, keyDailyMission[static_cast<size_t>(m)],
+                                      listDailyMission[static_cast<size_t>(m)])
+                         .claimed > 0;
+  }
+  if (all) missions::report(missions::Event::DailyMissionsDone, 1);
+}
+
+void MissionController::receive(int type, int value) {
+  engine::GameObject* panel = world().get(receiveMissionPanel);
+  if (!panel) return;
+  if (engine::GameObject* slots = panel->childAt({0, 0, 0, 0})) {
+    for (engine::GameObject* slot : slots->children()) setVisible(slot, false);
+    const size_t at = type == 0 ? kSlotGold : type == 1 ? kSlotDiamond : slots->childCount();
+    if (engine::GameObject* slot = slots->child(at)) {
+      setText(slot->childAt({2, 0}), "x" + std::to_string(value));
+      setVisible(slot, true);
+    }
+  }
+  setVisible(panel, true);
+  if (engine::GameObject* card = panel->child(0))
+    if (UIController* ui = UIController::instance)
+      ui->popupScale(card->handle(), {0, 1}, kPopupSeconds);
+}
+
+// Paying: the pieces of one currency share one burst and one pool, so a reward claimed while
+// that currency's pieces fly waits for them, together with any other that comes meanwhile.
+// Each piece credits its share as it lands.
+
+int MissionController::owed(int type) const {
+  const size_t t = static_cast<size_t>(type);
+  return type == 0 || type == 1 ? waiting_[t] + inFlight_[t] : 0;
+}
+
+void MissionController::pay(int type, int value) {
+  if (type != 0 && type != 1) {
+    engine::logError(kTag, "reward type " + std::to_string(type) +
+                               " is neither gold nor diamonds; nothing is paid");
+    return;
+  }
+  if (value <= 0) return;
+  const size_t t = static_cast<size_t>(type);
+  waiting_[t] = static_cast<int>(std::min<int64_t>(int64_t{waiting_[t]} + value, kMaxPay));
+  if (!paying_[t]) {
+    paying_[t] = true;
+    startRoutine(payInTurn(type));
+  }
+}
+
+engine::Routine MissionController::payInTurn(int type) {
+  const size_t t = static_cast<size_t>(type);
+  while (waiting_[t] > 0) {
+    const int value = waiting_[t];
+    waiting_[t] = 0;
+    inFlight_[t] += value;
+    if (launch(type, value)) {
+      co_await engine::WaitSeconds{kFlyDelay + kBurstSeconds};
+      co_await engine::NextFrame{};
+      while (inFlight_[t] > 0 && piecesOut(type)) co_await engine::NextFrame{};
+    }
+    // Whatever did not fly (no burst, no pieces on this screen) is paid as it is.
+    if (inFlight_[t] > 0) {
+      const int rest = inFlight_[t];
+      inFlight_[t] = 0;
+      payAtOnce(type, rest);
+    }
+  }
+  paying_[t] = false;
+}
+
+bool MissionController::launch(int type, int value) {
+  UIController* ui = UIController::instance;
+  core::PrefapsList* prefabs = core::PrefapsList::instance;
+  if (!ui || !prefabs) return false;
+  const bool coins = type == 0;
+  const engine::ObjectHandle counter = coins ? ui->goldText : ui->diamondText;
+  if (!world().get(counter)) return false;
+  // The pieces burst out of the popup's reward picture.
+  const engine::Vec2 origin = worldToCanvas(gameObject(), {0, 0});
+  engine::Vec3 from{origin.x, origin.y, 0};
+  if (engine::GameObject* panel = world().get(receiveMissionPanel))
+    if (engine::GameObject* slot =
+            panel->childAt({0, 0, 0, 0, coins ? kSlotGold : kSlotDiamond, 1}))
+      from = ui->uiPoint(slot->handle());
+  if (coins)
+    startRoutine(ui->setCoinEffect({}, from, counter, value, kFlyDelay, "missionCoinLanded",
+                                   gameObject().handle(), prefabs->coinEffect,
+                                   prefabs->coinEffectPool));
+  else
+    startRoutine(ui->setDiamondEffect({}, from, counter, value, kFlyDelay, "missionDiamondLanded",
+                                      gameObject().handle(), prefabs->diamondEffect,
+                                      prefabs->diamondEffectPool));
+  return true;
+}
+
+bool MissionController::piecesOut(int type) const {
+  core::PrefapsList* prefabs = core::PrefapsList::instance;
+  const engine::GameObject* pool =
+      prefabs ? world().get(type == 0 ? prefabs->coinEffectPool : prefabs->diamondEffectPool)
+              : nullptr;
+  if (!pool) return false;
+  for (const engine::GameObject* piece : pool->children())
+    if (piece->activeSelf()) return true;
+  return false;
+}
+
+void MissionController::landed(engine::ObjectHandle g, int type) {
+  engine::GameObject* piece = world().get(g);
+  auto* mover = piece ? piece->getComponent<ObjectPoolMoveToPos>() : nullptr;
+  if (!mover) return;
+  int& flying = inFlight_[static_cast<size_t>(type)];
+  // Never more than the claims still owe, and a piece pays once.
+  const int share = std::clamp(mover->coin, 0, flying);
+  mover->coin = 0;
+  piece->setActive(false);
+  if (share == 0) return;
+  flying -= share;
+  payAtOnce(type, share);
+}
+
+void MissionController::payAtOnce(int type, int value) {
+  core::SaveGame* s = store();
+  if (!s || value <= 0) return;
+  const bool paid = type == 0 ? s->changeCoin(value) : s->changeDiamond(value);
+  if (!paid)
+    engine::logError(kTag, std::to_string(value) + (type == 0 ? " gold" : " diamonds") +
+                               " could not be paid into the purse");
+}
+
+// Plain store access.
+
+std::string MissionController::getKey(const std::string& key) const {
+  core::SaveGame* s = store();
+  return s ? s->getKey(key).value_or("") : "";
+}
+
+int MissionController::getKey_2(const std::string& key) const {
+  core::SaveGame* s = store();
+  return s ? s->getKey(key, 0) : 0;
+}
+
+void MissionController::setKey(const std::string& key, const std::string& value) {
+  if (core::SaveGame* s = store()) s->setKey(value, key);
+}
+
+void MissionController::setKey_2(const std::string& key, int value) {
+  if (core::SaveGame* s = store()) s->setKey(value, key);
+}
+
+void MissionController::save() {
+  if (core::SaveGame* s = store()) s->save();
+}
+
+}  // namespace ui

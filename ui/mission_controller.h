@@ -1,0 +1,112 @@
+// MissionController: the missions panel of the menu: the day's daily missions and the
+// achievements, their progress, claims, the reward popup and the reward itself.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/object/component.h"
+#include "engine/object/handle.h"
+#include "engine/object/single_instance.h"
+#include "ui/mission_store.h"
+#include "ui/mission_tables.h"
+
+namespace ui {
+
+/// Lives on the menu's controllers object: the rewards' fly-to pieces report landing to it.
+///
+/// Layout: `missionPanel` child 3/0 holds the ten daily entries (by daily kind), child 4/0 the
+/// sixteen achievement entries (by achievement kind). An entry's content (entry/0) has the
+/// name (0), the bar (1/0, an Image filled to the progress) with its label (1/0/0), and the
+/// reward area (2): icons 0 to 2 by reward type with their labels (type/0/0), the in-progress
+/// marker (2/3, its label a Text below it, 2/3/1 a mark shown once the entry is done for good)
+/// and the claim button (2/4, its label a Text below it), named with the
+/// kind's position from 1 after an "_". `receiveMissionPanel` child 0 is the popup card; 0/0/0/0
+/// holds the reward slots (7 gold, 8 diamonds), each with its amount at slot/2/0.
+class MissionController : public engine::Component,
+                          public engine::SingleInstance<MissionController> {
+ public:
+  MissionController();
+
+  engine::ObjectHandle missionPanel;
+  engine::ObjectHandle receiveMissionPanel;
+  /// Shown while something can be claimed: the menu button's dot and one per list; any may be
+  /// null.
+  engine::ObjectHandle missionNotice, dailyNotice, groupNotice;
+
+  /// Save key of the day record.
+  const std::string date = std::string(missions::kDateKey);
+  /// Today as checkDate() last read it, "dd:MM:yyyy"; empty until read.
+  std::string dateString;
+  /// The day's four daily kinds.
+  std::array<int, missions::kDailyShown> dailyInt{-1, -1, -1, missions::kCompleteAll};
+  std::array<std::string, missions::kDailyKinds> keyDailyMission, keyProcessDailyMission;
+  std::array<std::string, missions::kGroupKinds> keyGroupMission, keyProcessGroupMission;
+  std::vector<std::vector<GroupMission>> listDailyMission, listGroupMission;
+
+  /// Claims the instance; a second controller removes its own object.
+  void awake() override;
+  /// The level lists, then the daily draw, which fills both lists.
+  void start() override;
+  /// Pays at once whatever claimed reward has not landed on the purse yet.
+  void onDestroy() override;
+
+  /// Every kind's level list from the built-in tables.
+  void loadDatalistGroupMission();
+  /// Today's four daily kinds (drawn on a new day, wiping yesterday's counters), the
+  /// achievement counters created, both lists filled. Nothing when the clock cannot be read.
+  void checkDate();
+  /// Both lists, and the notice dots.
+  void loadMission();
+  /// Each fills one list; true when one of its shown missions can be claimed.
+  bool loadDailyMission();
+  bool loadGroupMission();
+
+  /// Daily kind `key` (only one of today's) grows by, or is set to, `value`; lists reload.
+  void eventDailyMission(int key, int value);
+  void setEventDailyMission(int key, int value);
+  /// Achievement kind `key` grows by, or is set to, `value`; lists reload.
+  void eventGroupMission(int key, int value);
+  void setEventGroupMission(int key, int value);
+  /// Claims the current level of the kind named by claim button `g`, when it is complete and
+  /// not yet claimed: the claim is written, the popup opens and the reward flies to the purse.
+  void receiveDailyMission(engine::ObjectHandle g);
+  void receiveGroupMission(engine::ObjectHandle g);
+  /// The reward popup showing `value` in the slot of reward `type`.
+  void receive(int type, int value);
+
+  /// Plain store access: a missing text reads as empty, a missing integer as 0.
+  std::string getKey(const std::string& key) const;
+  int getKey_2(const std::string& key) const;
+  void setKey(const std::string& key, const std::string& value);
+  void setKey_2(const std::string& key, int value);
+  void save();
+
+  /// Claimed gold (type 0) or diamonds (1) not yet on the purse.
+  int owed(int type) const;
+
+  static constexpr float kPopupSeconds = 0.7f;
+  static constexpr float kFlyDelay = 0.2f;
+
+ private:
+  void claim(missions::Family family, engine::ObjectHandle g);
+  bool fillEntry(engine::GameObject* entry, const GroupMission& level,
+                 const missions::Counts& counts);
+  /// Raises "CompleteAllMissions" once each of the day's other kinds has a claimed level.
+  void checkAllClaimed();
+  void pay(int type, int value);
+  engine::Routine payInTurn(int type);
+  bool launch(int type, int value);
+  bool piecesOut(int type) const;
+  void payAtOnce(int type, int value);
+  void landed(engine::ObjectHandle piece, int type);
+
+  // By reward type: claimed and waiting to fly, flying, and whether a flight is under way.
+  std::array<int, 2> waiting_{0, 0};
+  std::array<int, 2> inFlight_{0, 0};
+  std::array<bool, 2> paying_{false, false};
+  bool clockLogged_ = false;
+};
+
+}  // namespace ui

@@ -1,0 +1,139 @@
+// Which game event feeds which mission kind: the one table, and the store writes it drives.
+#include "ui/mission_events.h"
+
+#include <algorithm>
+#include <array>
+
+#include "core/save_game.h"
+#include "ui/menu_controller.h"
+#include "ui/mission_controller.h"
+#include "ui/mission_store.h"
+
+namespace ui::missions {
+
+namespace {
+
+// Kind positions in the two tables.
+namespace daily {
+enum : int {
+  LevelUp,
+  TimesPlay,
+  UseHealing,
+  AbsoluteVictory,
+  WatchVideo,
+  HeadShotTimes,
+  ShareGameTimes,
+  UpgradesDamage,
+  UpgradesBlood,
+  CompleteAllMissions,
+};
+}  // namespace daily
+
+namespace group {
+enum : int {
+  PowerUp,
+  ManyFacedGod,
+  BountyHunters,
+  TryHard,
+  LuckyMan,
+  GoodMan,
+  RichVIP,
+  Healer,
+  Rampage,
+  Headshot,
+  Sharers,
+  SafetyWall,
+  Penetration,
+  ArrowShower,
+  WeaponUpgrades,
+  Alive,
+};
+}  // namespace group
+
+constexpr Family D = Family::Daily;
+constexpr Family G = Family::Group;
+
+// Kills of every kind (birds too) make a rampage; bosses and golden birds are the bounties.
+// A hero's level raises both its damage and its health, a tier opens skill slots (more damage);
+// levels, tiers and crafted gems are all weapon upgrades. "Power Up" counts the campaign levels
+// cleared (300 in all, its last target), "Many Faced God" the heroes owned. Every shop purchase
+// is a good deed, those paid in diamonds are a VIP's. Nothing feeds the shares yet.
+constexpr std::array kFeeds = {
+    Feed{Event::BattlePlayed, D, daily::TimesPlay, Mode::Count},
+    Feed{Event::BattlePlayed, G, group::TryHard, Mode::Count},
+    Feed{Event::LevelsCleared, G, group::PowerUp, Mode::Reach},
+    Feed{Event::ThreeStarWin, D, daily::AbsoluteVictory, Mode::Count},
+    Feed{Event::FullHealthWin, G, group::Alive, Mode::Count},
+    Feed{Event::HealingUsed, D, daily::UseHealing, Mode::Count},
+    Feed{Event::HealingUsed, G, group::Healer, Mode::Count},
+    Feed{Event::ShieldUsed, G, group::SafetyWall, Mode::Count},
+    Feed{Event::HeadShot, D, daily::HeadShotTimes, Mode::Count},
+    Feed{Event::HeadShot, G, group::Headshot, Mode::Count},
+    Feed{Event::EnemyKilled, G, group::Rampage, Mode::Count},
+    Feed{Event::BossKilled, G, group::Rampage, Mode::Count},
+    Feed{Event::BossKilled, G, group::BountyHunters, Mode::Count},
+    Feed{Event::ShieldBroken, G, group::Penetration, Mode::Count},
+    Feed{Event::MultiArrowShot, G, group::ArrowShower, Mode::Count},
+    Feed{Event::BirdShot, G, group::Rampage, Mode::Count},
+    Feed{Event::GoldenBirdShot, G, group::Rampage, Mode::Count},
+    Feed{Event::GoldenBirdShot, G, group::BountyHunters, Mode::Count},
+    Feed{Event::HeroLevelUp, D, daily::LevelUp, Mode::Count},
+    Feed{Event::HeroLevelUp, D, daily::UpgradesDamage, Mode::Count},
+    Feed{Event::HeroLevelUp, D, daily::UpgradesBlood, Mode::Count},
+    Feed{Event::HeroLevelUp, G, group::WeaponUpgrades, Mode::Count},
+    Feed{Event::HeroTierUp, D, daily::UpgradesDamage, Mode::Count},
+    Feed{Event::HeroTierUp, G, group::WeaponUpgrades, Mode::Count},
+    Feed{Event::GemCrafted, G, group::WeaponUpgrades, Mode::Count},
+    Feed{Event::HeroesOwned, G, group::ManyFacedGod, Mode::Reach},
+    Feed{Event::ChestOpened, G, group::LuckyMan, Mode::Count},
+    Feed{Event::PurchaseGold, G, group::GoodMan, Mode::Count},
+    Feed{Event::PurchaseDiamonds, G, group::GoodMan, Mode::Count},
+    Feed{Event::PurchaseDiamonds, G, group::RichVIP, Mode::Count},
+    Feed{Event::RewardedVideo, D, daily::WatchVideo, Mode::Count},
+    Feed{Event::GameShared, D, daily::ShareGameTimes, Mode::Count},
+    Feed{Event::GameShared, G, group::Sharers, Mode::Count},
+    Feed{Event::DailyMissionsDone, D, daily::CompleteAllMissions, Mode::Reach},
+};
+
+void apply(core::SaveGame& save, const std::string& key, Mode mode, int amount) {
+  if (mode == Mode::Count)
+    addProgress(save, key, amount);
+  else
+    raiseProgress(save, key, amount);
+  // The claimed count stands beside its progress, as the panel creates it.
+  if (!save.checkKey(key)) save.setKey(0, key);
+}
+
+}  // namespace
+
+std::span<const Feed> feeds() {
+  return kFeeds;
+}
+
+void report(Event event, int amount) {
+  core::SaveGame* save = core::SaveGame::instance;
+  if (!save) return;
+  std::optional<std::array<int, kDailyShown>> today;
+  bool todayRead = false, drawn = false;
+  for (const Feed& f : kFeeds) {
+    if (f.event != event) continue;
+    if (f.family == Family::Group) {
+      apply(*save, groupKeys()[static_cast<size_t>(f.kind)], f.mode, amount);
+      continue;
+    }
+    if (!todayRead) {
+      today = checkDay(*save, MenuController::today(), &drawn);
+      todayRead = true;
+    }
+    if (today && std::find(today->begin(), today->end(), f.kind) != today->end())
+      apply(*save, dailyKeys()[static_cast<size_t>(f.kind)], f.mode, amount);
+  }
+  if (MissionController* panel = MissionController::instance) {
+    if (drawn)
+      panel->checkDate();
+    else
+      panel->loadMission();
+  }
+}
+
+}  // namespace ui::missions

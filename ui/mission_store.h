@@ -1,0 +1,80 @@
+// Mission state in the save: the day record, each kind's progress and claimed count, the level
+// rule and the daily draw. Shared by the missions panel and by the game events that feed it
+// while no panel is on screen.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/mission_tables.h"
+
+namespace core {
+class SaveGame;
+}
+
+namespace ui::missions {
+
+inline constexpr int kDailyKinds = 10;
+inline constexpr int kGroupKinds = 16;
+inline constexpr int kDailyShown = 4;
+/// "CompleteAllMissions": the day's fourth kind, always.
+inline constexpr int kCompleteAll = 9;
+enum class Family { Daily, Group };
+
+/// Save key of the day record.
+inline constexpr std::string_view kDateKey = "DateMission";
+
+/// Save keys of the claimed counts, in kind order (the tables' order).
+const std::array<std::string, kDailyKinds>& dailyKeys();
+const std::array<std::string, kGroupKinds>& groupKeys();
+/// The progress counter's key of a kind: its key followed by "Process".
+std::string processKey(std::string_view key);
+
+/// The stored day: "dd:MM:yyyy" and the four kinds, all joined by "_".
+struct DayRecord {
+  std::string date;
+  std::array<int, kDailyShown> kinds{-1, -1, -1, kCompleteAll};
+  std::string text() const;
+};
+/// The record in `text`; nullopt unless it is a date that can exist and four kinds as the draw
+/// makes them: three different ones of 0 to 9, then 9.
+std::optional<DayRecord> readDayRecord(std::string_view text);
+
+/// One kind's two counters as claims read them.
+struct Counts {
+  int progress = 0;
+  int claimed = 0;
+};
+/// Both counters of kind `key`; an absent one reads as 0. A stored value that is not a 32-bit
+/// integer of at least 0 is logged and rewritten: progress as 0, and a claimed count as the
+/// progress (or, when that is damaged too, the last level's count), so that a damaged count
+/// never lets a level be paid twice.
+Counts readCounts(core::SaveGame& save, const std::string& key,
+                  const std::vector<GroupMission>& levels);
+
+/// The level a claimed count points at: the first, in list order, whose count is above it;
+/// the last when none is. Null for an empty list.
+const GroupMission* currentLevel(const std::vector<GroupMission>& levels, int claimed);
+
+/// Adds `value` to kind `key`'s progress, held within 0 and the 32-bit maximum.
+bool addProgress(core::SaveGame& save, const std::string& key, int value);
+/// Sets kind `key`'s progress (below 0 becomes 0).
+bool setProgress(core::SaveGame& save, const std::string& key, int value);
+/// Raises kind `key`'s progress to `value`; a higher progress stays.
+bool raiseProgress(core::SaveGame& save, const std::string& key, int value);
+
+/// The day's four kinds for `today` ("dd:MM:yyyy"). nullopt when `today` is empty (the clock
+/// could not be read): nothing is drawn or touched. A record of another date, or one that does
+/// not read (logged), begins a new day: three kinds drawn from 0 to 9 without repeats, the
+/// record written, every daily counter deleted and the four kinds' counters set to 0, all in one
+/// write. `drawn`, when given, tells whether a new day began.
+std::optional<std::array<int, kDailyShown>> checkDay(core::SaveGame& save, const std::string& today,
+                                                     bool* drawn = nullptr);
+
+/// Creates every missing achievement counter with 0.
+void ensureGroupKeys(core::SaveGame& save);
+
+}  // namespace ui::missions
