@@ -66,8 +66,8 @@ engine::Routine Turtorial::delayCheckTutorial() {
 
 bool Turtorial::showCurrent() {
   const int step = checkTutorial();
-  if (step >= kSteps) return false;
   hideOverlaysBefore(world(), tutorialPanel, step);
+  if (step >= kSteps) return false;
   setStepOverlay(world(), tutorialPanel, step, true);
   return !tutorialFinished(kFirstPlayTutorial);
 }

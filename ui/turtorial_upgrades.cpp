@@ -73,8 +73,8 @@ bool TurtorialUpgrades::showCurrent() {
     return !tutorialFinished(kUpgradesTutorial);
   }
   const int step = checkTutorial();
-  if (step >= kSteps) return false;
   hideOverlaysBefore(world(), tutorialPanel, step);
+  if (step >= kSteps) return false;
   setStepOverlay(world(), tutorialPanel, step, true);
   return !tutorialFinished(kUpgradesTutorial);
 }

@@ -93,6 +93,10 @@ class TutorialOverlay : public engine::Component {
   std::optional<engine::Rect> hole() const { return hole_; }
   /// The route entry pointed at now; -1 when none.
   int pointedAt() const { return pointed_; }
+  /// The object route entry `i` names now; null when there is none.
+  engine::GameObject* targetObject(size_t i) {
+    return i < route.size() ? resolve(route[i]) : nullptr;
+  }
 
  private:
   engine::Vec2 canvasSize() const;

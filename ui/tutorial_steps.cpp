@@ -32,16 +32,16 @@ std::optional<std::string> readable(std::string_view key) {
   const std::string problem = core::flagProblem(*text, count);
   if (problem.empty()) return text;
   const bool open = core::firstOpenFlag(*text, count) < count;
-  // Logged once per value: the tutorials read their flags every half second.
+  const std::string reading =
+      open ? "only \"0\" entries count as open steps"
+      : tutorialFinished(key)
+          ? "the tutorial's finish marker is stored, so every step reads as done"
+          : "it reads as the first-run flags";
+  // Logged once per value and reading: the tutorials read their flags every half second.
   static std::string logged[2];
   std::string& last = logged[upgrades(key) ? 1 : 0];
-  if (last != *text) {
-    last = *text;
-    const std::string reading =
-        open ? "only \"0\" entries count as open steps"
-        : tutorialFinished(key)
-            ? "the tutorial's finish marker is stored, so every step reads as done"
-            : "it reads as the first-run flags";
+  if (last != reading + *text) {
+    last = reading + *text;
     engine::logError("TUTORIAL", "\"" + std::string(key) + "\" " + problem + "; " + reading);
   }
   if (open) return text;
@@ -82,7 +82,9 @@ void markTutorialSteps(std::string_view key, int step) {
     if (comma == std::string::npos) break;
     start = comma + 1;
   }
-  while (flags.size() <= static_cast<size_t>(step)) flags.push_back("0");
+  // A short list is written whole: its missing steps are open.
+  const size_t count = static_cast<size_t>(tutorialSteps(key));
+  while (flags.size() <= static_cast<size_t>(step) || flags.size() < count) flags.push_back("0");
   for (int i = 0; i <= step; ++i) flags[static_cast<size_t>(i)].assign(1, '1');
   std::string joined;
   for (size_t i = 0; i < flags.size(); ++i) joined += (i ? "," : "") + flags[i];
