@@ -91,26 +91,37 @@ TutorialTarget heroInfo(std::string text) {
   return t;
 }
 
-/// The hero's info panel gem picker's cell for the first gem the bag holds three of (the
-/// crafted-from Ice first), on either page; empty when there is none.
-std::string setGemId() {
+/// The first gem the bag holds three of (the battle's Ice first); with `craftable`, only those
+/// below the third level. Empty when there is none.
+std::string threeOf(bool craftable) {
   heroes::BagController* bag = heroes::BagController::instance;
   if (!bag) return {};
   const auto& ids = core::StaticVar::gemID;
+  auto fits = [&](size_t i) {
+    return bag->checkGem(static_cast<int>(i), 3) && (!craftable || i % 3 != 2);
+  };
   for (size_t i = 0; i < ids.size(); ++i)
-    if (ids[i] == kIceGem && bag->checkGem(static_cast<int>(i), 3)) return ids[i];
+    if (ids[i] == kIceGem && fits(i)) return ids[i];
   for (size_t i = 0; i < ids.size(); ++i)
-    if (bag->checkGem(static_cast<int>(i), 3)) return ids[i];
+    if (fits(i)) return ids[i];
   return {};
 }
 
-TutorialTarget pickerGem(const char* page, std::string text) {
+/// The cell named after the gem threeOf() picks, on page `page` of the grid at `grid`.
+TutorialTarget gemCell(std::string grid, const char* page, bool craftable, std::string text) {
   TutorialTarget t = at("", std::move(text));
-  t.pathNow = [page] {
-    const std::string id = setGemId();
-    return id.empty() ? std::string() : std::string("InfoPanel/GemPicker/Pages/") + page + "/" + id;
+  t.pathNow = [grid = std::move(grid), page, craftable] {
+    const std::string id = threeOf(craftable);
+    return id.empty() ? std::string() : grid + page + "/" + id;
   };
   return t;
+}
+
+/// The hero on the information panel can take another set of three gems.
+bool freeGemSlot() {
+  heroes::HeroController* h = heroes::HeroController::instance;
+  return h && h->archerData &&
+         static_cast<int>(h->archerData->gem.size() / 3) < h->archerData->rareLevel;
 }
 
 /// The bench holds three gems and shows what they make.
@@ -164,14 +175,28 @@ std::vector<Lesson> menuFirstPlayLessons(engine::World& world) {
 
   const TutorialTarget bag = at("BagButton", "You won 6 Ice gems! Open your BAG.");
   const TutorialTarget craftTab = at("BagPanel/Card/Tabs/CraftTab", "Open the CRAFT tab.");
-  const TutorialTarget iceOnBench = at(std::string("BagPanel/Card/Craft/CraftPage1/") + kIceGem,
-                                       "Tap the Ice gems to put three on the bench.");
+  const char* const onBench = "Tap your gems to put three on the bench.";
+  const TutorialTarget gemsOnBench[] = {
+      gemCell("BagPanel/Card/Craft/", "CraftPage1", true, onBench),
+      gemCell("BagPanel/Card/Craft/", "CraftPage2", true, onBench)};
   out.push_back(lesson(10, TutorialLesson::Tap, {bag}));
-  out.push_back(lesson(11, TutorialLesson::Action, {iceOnBench, craftTab, bag}));
+  // Without three gems of a kind, or the gold, the bench cannot give its lesson: the button
+  // lets the player on.
+  Lesson toBench =
+      lesson(11, TutorialLesson::Action, {gemsOnBench[0], gemsOnBench[1], craftTab, bag});
+  toBench.button = "SKIP";
+  toBench.offerButton = [] { return threeOf(true).empty(); };
+  out.push_back(toBench);
   TutorialTarget craft = at("BagPanel/Card/Craft/Bench/CraftButton",
                             "Tap CRAFT: 3 gems and 1000 gold make 1 better gem!");
   craft.when = [w] { return benchFilled(*w); };
-  out.push_back(lesson(12, TutorialLesson::Action, {craft, iceOnBench, craftTab, bag}));
+  Lesson crafting =
+      lesson(12, TutorialLesson::Action, {craft, gemsOnBench[0], gemsOnBench[1], craftTab, bag});
+  crafting.button = "SKIP";
+  crafting.offerButton = [] {
+    return threeOf(true).empty() || gold() < heroes::BagController::kCraftPrice;
+  };
+  out.push_back(crafting);
 
   Lesson gift = next(13, "A stronger gem! Now take 10000 gold for your first chest.", "GET GOLD");
   gift.before = [](engine::GameObject& button) { giveChestGold(button); };
@@ -204,12 +229,17 @@ std::vector<Lesson> menuFirstPlayLessons(engine::World& world) {
   out.push_back(lesson(20, TutorialLesson::Tap, {heroes}));
   out.push_back(lesson(21, TutorialLesson::Tap, {info, heroes}));
   out.push_back(lesson(22, TutorialLesson::Tap, {jewels, info, heroes}));
+  const char* const setThree = "Tap the gems: three of a kind become a skill!";
   Lesson setGem = lesson(
       23, TutorialLesson::Action,
-      {pickerGem("Page1", "Tap the gems: three of a kind become a skill!"),
-       pickerGem("Page2", "Tap the gems: three of a kind become a skill!"), jewels, info, heroes});
+      {gemCell("InfoPanel/GemPicker/Pages/", "Page1", false, setThree),
+       gemCell("InfoPanel/GemPicker/Pages/", "Page2", false, setThree), jewels, info, heroes});
   setGem.button = "SKIP";
-  setGem.offerButton = [] { return setGemId().empty(); };
+  // Once the hero's card is open: no three gems of a kind, or no free slot on the hero.
+  setGem.offerButton = [] {
+    heroes::HeroController* h = heroes::HeroController::instance;
+    return h && h->archerData && (threeOf(false).empty() || !freeGemSlot());
+  };
   out.push_back(setGem);
   out.push_back(next(24, "Gems set: your arrows now hit harder. Next battle!", "PLAY"));
   out.push_back(next(25, "Win levels with 3 stars: 12 stars buy 10 diamonds.", "NEXT"));

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "tests/app/app_runner.h"
 
 namespace {
@@ -173,6 +175,43 @@ TEST_F(AppTutorial, AScriptPressingWhatTheOverlaysLightFinishesTheTutorial) {
   EXPECT_EQ(storedValue(save, "TutorialFinishEarn"), Stored("int", "1"));
   EXPECT_EQ(storedValue(save, "Diamond"), Stored("int", "10"));
   EXPECT_GE(std::stoi(text("Coin")), gold + 5000);
+}
+
+TEST_F(AppTutorial, TheUpgradesTutorialLevelsTheHeroUpOnTheMenu) {
+  // Past the first-play tutorial, back after the lost battle that began the upgrades one.
+  ASSERT_EQ(run({"--headless", "--save", save.string(), "--seconds", "1"}).exitCode, 0);
+  std::string done = "1", started = "1";
+  for (int i = 1; i < 62; ++i) done += ",1";
+  for (int i = 1; i < 59; ++i) started += ",0";
+  apptest::execSql(save, "UPDATE store SET value = '" + done + "' WHERE key = 'Turtorial';" +
+                             "UPDATE store SET value = '" + started +
+                             "' WHERE key = 'TurtorialUpgrades';"
+                             "UPDATE store SET value = 5000 WHERE key = 'Coin';"
+                             "INSERT INTO store VALUES ('TutorialFinish', 'int', 1);"
+                             "INSERT INTO store VALUES ('TutorialFinishEarn', 'int', 1);");
+  const path file = dir / "steps.txt";
+  // Today's reward opens by itself, and the tutorial waits behind it.
+  std::ofstream(file, std::ios::binary) << R"(expect-screen Menu
+wait 1.6
+press DailyPanel/Card/Frame/CloseButton
+wait 1
+press TutorialNext_1
+wait 0.8
+press HeroButton
+wait 0.8
+press Archer_1/InfoButton
+wait 0.8
+press LevelUpButton
+wait 1
+)";
+  const RunResult r =
+      run({"--headless", "--save", save.string(), "--seed", "1", "--script", file.string()});
+  ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+  EXPECT_EQ(storedValue(save, "TutorialUpgrades"), Stored("int", "1"));
+  EXPECT_EQ(storedValue(save, "Coin"), Stored("int", "3000")) << "the level-up's 2000";
+  const nlohmann::json heroes = nlohmann::json::parse(text("CharacterSave"), nullptr, false);
+  ASSERT_TRUE(heroes.is_array());
+  EXPECT_EQ(heroes.at(0).value("Level", 0), 2);
 }
 
 }  // namespace

@@ -197,7 +197,8 @@ TEST_F(Tutorials, UnreadableFlagsAreLoggedAndReadAsTheirDefault) {
     EXPECT_EQ(ui::currentTutorialStep(c.key), c.current);
     EXPECT_EQ(ui::currentTutorialStep(c.key), c.current);
     const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("TUTORIAL: error: \"" + std::string(c.key) + "\""), std::string::npos) << err;
+    EXPECT_NE(err.find("TUTORIAL: error: \"" + std::string(c.key) + "\""), std::string::npos)
+        << err;
     EXPECT_EQ(err.find("TUTORIAL", err.find("TUTORIAL") + 1), std::string::npos)
         << "logged once: " << err;
   }
