@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/autoplay_aim.h"
+#include "app/autoplay_tutorial.h"
 #include "birdhunt/bird_hunt_controller.h"
 #include "campaign/archer_bot.h"
 #include "campaign/archer_character.h"
@@ -70,6 +71,7 @@ void Autoplay::feed(engine::Input& input) {
 
 void Autoplay::plan(engine::Input& input) {
   if (world().screens().loading()) return;
+  if (followTutorial(input)) return;
   if (planPanels(input)) return;
   planBattle(input);
 }
@@ -79,6 +81,42 @@ void Autoplay::tap(engine::Input& input, GameObject& button) {
   const Vec2 at = cs.toPixels(ui::canvasCentre(button));
   steps_.push_back([at](engine::Input& in) { in.mouseDown(at); });
   steps_.push_back([at](engine::Input& in) { in.mouseUp(at); });
+}
+
+bool Autoplay::followTutorial(engine::Input& input) {
+  engine::World& w = world();
+  ui::UIController* ui = ui::UIController::instance;
+  if (!ui || shown(w, ui->blackBG)) return false;
+  const ui::TutorialMove move = tutorialMove(w);
+  const double now = w.clock().realTime();
+  if (move.kind == ui::TutorialMove::Kind::None) {
+    followingTutorial_ = false;
+    return false;
+  }
+  // A look at the hand and the text first, as a new player would.
+  if (!followingTutorial_) {
+    followingTutorial_ = true;
+    nextTutorialMove_ = now + knobs.tutorialSeconds;
+  }
+  if (now < nextTutorialMove_) return true;
+  nextTutorialMove_ = now + knobs.tutorialSeconds;
+  const engine::CanvasScale cs = engine::CanvasScale::fit(input.screenSize());
+  const Vec2 from = cs.toPixels(move.from), to = cs.toPixels(move.to);
+  if (move.kind == ui::TutorialMove::Kind::Tap) {
+    steps_.push_back([from](engine::Input& in) { in.mouseDown(from); });
+    steps_.push_back([from](engine::Input& in) { in.mouseUp(from); });
+    return true;
+  }
+  const int frames = std::max(2, knobs.dragFrames) + 6;
+  steps_.push_back([from](engine::Input& in) { in.mouseDown(from); });
+  for (int i = 1; i <= frames; ++i) {
+    const float k = static_cast<float>(i) / static_cast<float>(frames);
+    const Vec2 at = from + (to - from) * (k * (2 - k));
+    steps_.push_back([at](engine::Input& in) { in.mouseMove(at); });
+  }
+  steps_.push_back([to](engine::Input& in) { in.mouseUp(to); });
+  ++shots_;
+  return true;
 }
 
 bool Autoplay::planPanels(engine::Input& input) {

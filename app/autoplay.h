@@ -37,6 +37,8 @@ struct AutoplayKnobs {
   float dangerDistance = 30;
   /// Seconds to look at a result panel before pressing on.
   float panelSeconds = 7;
+  /// Seconds to read a tutorial step before doing what it shows.
+  float tutorialSeconds = 0.8f;
 };
 
 class Autoplay : public engine::Component {
@@ -55,6 +57,9 @@ class Autoplay : public engine::Component {
   using Step = std::function<void(engine::Input&)>;
   void plan(engine::Input& input);
   bool planPanels(engine::Input& input);
+  /// While a tutorial overlay points somewhere: taps there or makes its drag, at a reader's
+  /// pace. True while it has the pointer.
+  bool followTutorial(engine::Input& input);
   void planBattle(engine::Input& input);
   void tap(engine::Input& input, engine::GameObject& button);
   void startShot();
@@ -72,6 +77,8 @@ class Autoplay : public engine::Component {
   std::deque<Step> steps_;
   double nextShot_ = 0;
   double panelSince_ = -1;
+  double nextTutorialMove_ = 0;
+  bool followingTutorial_ = false;
   /// Birds an arrow is already on its way to, and until when it may still arrive.
   struct Aimed {
     engine::ObjectHandle bird;

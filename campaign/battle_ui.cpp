@@ -88,14 +88,14 @@ void reset(int screen) {
 }
 
 void setTutorial(int step) {
-  ui::markTutorialSteps(ui::kFirstPlayTutorial, step);
+  ui::setTutorial(step);
 }
 
 void startUpgradesTutorial(int step) {
-  // Its overlays belong to the menu's upgrade screens; the battle only records where it
-  // stands, and the menu picks it up from the stored flags.
-  if (ui::currentTutorialStep(ui::kUpgradesTutorial) == step)
-    engine::logInfo("TUTORIAL", "upgrades tutorial starts at step " + std::to_string(step));
+  // Its overlays are the menu's; the battle marks where it stands, and the menu picks it up.
+  if (ui::currentTutorialStep(ui::kUpgradesTutorial) != step) return;
+  ui::setUpgradesTutorial(step);
+  engine::logInfo("TUTORIAL", "upgrades tutorial starts at step " + std::to_string(step));
 }
 
 void showRewardedVideo(std::function<void(bool rewarded)> done) {

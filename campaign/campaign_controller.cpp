@@ -357,10 +357,13 @@ void CampaignController::finish(bool victory) {
   if (!victory) battle_ui::setTutorial(6);
   battle_ui::setTutorial(7);
   if (has("TutorialFinish") && !has("TutorialFinishEarn")) {
-    if (GameObject* p = world().get(finishTutorialPanel)) p->setActive(true);
+    // The reward and its marker together: a run stopped in between must not pay it again.
+    engine::StoreTransaction group(save()->store());
     save()->changeCoin(5000);
     save()->changeDiamond(10);
     save()->setKey(1, "TutorialFinishEarn");
+    if (group.commit())
+      if (GameObject* p = world().get(finishTutorialPanel)) p->setActive(true);
   }
   if (!victory && !has("TutorialUpgrades") && level > 1)
     invoke("delaySetTurtorial", 2.3f, [this] { delaySetTurtorial(); });

@@ -126,10 +126,21 @@ void SaveGame::defaultKey() {
 bool SaveGame::checkTutorial() {
   // Steps 0 to 28 are the first-play tutorial; later entries are never read.
   constexpr size_t kSteps = 29;
-  const std::string flags = getKey(StaticVar::keySaveGame[10]).value_or("");
+  const std::optional<std::string> stored = getKey(StaticVar::keySaveGame[10]);
+  const std::string flags = stored.value_or("");
   const auto entries = readFlags(flags, kSteps);
   if (entries[0] == "0") return false;
-  if (firstOpenFlag(flags, kSteps) == kSteps) return true;
+  if (firstOpenFlag(flags, kSteps) == kSteps) {
+    const std::string problem = stored ? flagProblem(flags, kSteps) : std::string();
+    if (problem.empty()) return true;
+    // No open step, but no clean list either: the finish marker tells whether it was played.
+    if (checkKey("TutorialFinish")) {
+      engine::logError("SAVE", "\"Turtorial\" " + problem +
+                                   "; \"TutorialFinish\" is stored, so it counts as finished");
+      return true;
+    }
+    engine::logError("SAVE", "\"Turtorial\" " + problem + "; it counts as not finished");
+  }
   engine::logInfo("SAVE", "first-play tutorial not finished: the save starts fresh");
   // The wipe and the fresh values land together, or the old store stays as it was.
   engine::StoreTransaction group(store_);

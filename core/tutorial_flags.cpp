@@ -34,4 +34,19 @@ size_t firstOpenFlag(std::string_view text, size_t count) {
   return count;
 }
 
+std::string flagProblem(std::string_view text, size_t count) {
+  const auto entries = readFlags(text, count);
+  for (size_t i = 0; i < entries.size(); ++i) {
+    if (entries[i] == "0" || entries[i] == "1") continue;
+    // Shown short and printable: the value may be any bytes.
+    std::string shown;
+    for (char c : entries[i].substr(0, 16)) shown += (c >= 0x20 && c < 0x7f) ? c : '?';
+    return "flag " + std::to_string(i) + " reads \"" + shown + "\"";
+  }
+  if (entries.size() < count)
+    return "holds " + std::to_string(entries.size()) + " flags where " + std::to_string(count) +
+           " are needed";
+  return {};
+}
+
 }  // namespace core

@@ -16,4 +16,8 @@ std::vector<std::string_view> readFlags(std::string_view text, size_t count);
 /// The index of the first entry among the first `count` that reads "0"; `count` when none does.
 size_t firstOpenFlag(std::string_view text, size_t count);
 
+/// Why the first `count` entries of `text` are not a clean flag list (fewer entries than that,
+/// or one that is neither "0" nor "1" once trimmed), for a log line; empty when they are.
+std::string flagProblem(std::string_view text, size_t count);
+
 }  // namespace core

@@ -22,6 +22,7 @@
 #include "screens/campaign/campaign_field.h"
 #include "screens/campaign/campaign_hud.h"
 #include "screens/campaign/campaign_panels.h"
+#include "screens/tutorial/tutorial_overlays.h"
 #include "ui/ui_controller.h"
 
 namespace screens {
@@ -141,6 +142,7 @@ void buildCampaignScreen(engine::ScreenBuild& build) {
     battle::EffectParts& fx = std::get<3>(*state);
     battle::buildFlyTo(canvasLayer(root, "FlyToCanvas", 3), fx);
     battle::buildCovers(canvasLayer(root, "CoverCanvas", 4), fx);
+    tutorial::buildCampaignTutorials(root);
     battle::registerRewardEffects(prefabs, fx);
     wireUi(ui, std::get<1>(*state), std::get<2>(*state), fx);
     wireBattle(battle, std::get<0>(*state), std::get<1>(*state), std::get<2>(*state));

@@ -26,6 +26,7 @@
 #include "screens/menu/menu_parts.h"
 #include "screens/menu/mission_panel.h"
 #include "screens/menu/shop_panel.h"
+#include "screens/tutorial/tutorial_overlays.h"
 #include "screens/ui_build.h"
 #include "ui/menu_controller.h"
 #include "ui/shop_controller.h"
@@ -125,7 +126,10 @@ void buildMenuScreen(engine::ScreenBuild& build) {
     buildShopPanels(state->m);
   });
 
-  build.step([state] { menu::buildMenuOverlays(state->m, state->parts); });
+  build.step([state] {
+    menu::buildMenuOverlays(state->m, state->parts);
+    tutorial::buildMenuTutorials(state->m, state->parts.noticationTextPanel);
+  });
   build.preload({"Sprites\\UI\\IconGold", "Sprites\\UI\\IconDiamond", "Sprites\\Effect\\CoinPiece",
                  "Sprites\\Effect\\DiamondPiece", "Sprites\\UI\\LevelButtonCurrent"});
   // What the bag, the bench and the gem picker show once gems move.

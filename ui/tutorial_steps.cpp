@@ -1,25 +1,71 @@
-// Tutorial flag reading and marking on the stored text.
+// Tutorial flag reading and marking on the stored text, and the calls that reach the tutorials.
 #include "ui/tutorial_steps.h"
 
 #include <string>
 #include <vector>
 
 #include "core/save_game.h"
+#include "core/static_var.h"
 #include "core/tutorial_flags.h"
+#include "engine/log.h"
+#include "ui/turtorial.h"
+#include "ui/turtorial_upgrades.h"
 
 namespace ui {
 
 namespace {
-size_t stepsOf(std::string_view key) {
-  return key == kUpgradesTutorial ? 5 : 29;
+bool upgrades(std::string_view key) {
+  return key == kUpgradesTutorial;
+}
+
+const std::string& firstRunFlags(std::string_view key) {
+  return upgrades(key) ? core::StaticVar::turtorialKeyUpgrades : core::StaticVar::turtorialKey;
+}
+
+/// The flags as stored, or the default they are read as; logs a bad value once.
+std::optional<std::string> readable(std::string_view key) {
+  core::SaveGame* save = core::SaveGame::instance;
+  if (!save) return std::nullopt;
+  std::optional<std::string> text = save->getKey(key);
+  if (!text) return std::nullopt;
+  const size_t count = static_cast<size_t>(tutorialSteps(key));
+  const std::string problem = core::flagProblem(*text, count);
+  if (problem.empty()) return text;
+  const bool open = core::firstOpenFlag(*text, count) < count;
+  const std::string reading =
+      open ? "only \"0\" entries count as open steps"
+      : tutorialFinished(key)
+          ? "the tutorial's finish marker is stored, so every step reads as done"
+          : "it reads as the first-run flags";
+  // Logged once per value and reading: the tutorials read their flags every half second.
+  static std::string logged[2];
+  std::string& last = logged[upgrades(key) ? 1 : 0];
+  if (last != reading + *text) {
+    last = reading + *text;
+    engine::logError("TUTORIAL", "\"" + std::string(key) + "\" " + problem + "; " + reading);
+  }
+  if (open) return text;
+  if (tutorialFinished(key)) {
+    std::string done;
+    for (size_t i = 0; i < count; ++i) done += i ? ",1" : "1";
+    return done;
+  }
+  return firstRunFlags(key);
 }
 }  // namespace
 
-int currentTutorialStep(std::string_view key) {
+int tutorialSteps(std::string_view key) {
+  return upgrades(key) ? 5 : 29;
+}
+
+bool tutorialFinished(std::string_view key) {
   core::SaveGame* save = core::SaveGame::instance;
-  const size_t count = stepsOf(key);
-  if (!save) return static_cast<int>(count);
-  const auto text = save->getKey(key);
+  return save && save->checkKey(upgrades(key) ? "TutorialUpgrades" : "TutorialFinish");
+}
+
+int currentTutorialStep(std::string_view key) {
+  const size_t count = static_cast<size_t>(tutorialSteps(key));
+  const std::optional<std::string> text = readable(key);
   if (!text) return static_cast<int>(count);
   return static_cast<int>(core::firstOpenFlag(*text, count));
 }
@@ -27,7 +73,7 @@ int currentTutorialStep(std::string_view key) {
 void markTutorialSteps(std::string_view key, int step) {
   core::SaveGame* save = core::SaveGame::instance;
   if (!save || step < 0) return;
-  const std::string text = save->getKey(key).value_or("");
+  const std::string text = readable(key).value_or(save->getKey(key).value_or(""));
   std::vector<std::string> flags;
   size_t start = 0;
   for (;;) {
@@ -36,7 +82,9 @@ void markTutorialSteps(std::string_view key, int step) {
     if (comma == std::string::npos) break;
     start = comma + 1;
   }
-  while (flags.size() <= static_cast<size_t>(step)) flags.push_back("0");
+  // A short list is written whole: its missing steps are open.
+  const size_t count = static_cast<size_t>(tutorialSteps(key));
+  while (flags.size() <= static_cast<size_t>(step) || flags.size() < count) flags.push_back("0");
   for (int i = 0; i <= step; ++i) flags[static_cast<size_t>(i)].assign(1, '1');
   std::string joined;
   for (size_t i = 0; i < flags.size(); ++i) joined += (i ? "," : "") + flags[i];
@@ -44,15 +92,19 @@ void markTutorialSteps(std::string_view key, int step) {
 }
 
 void setTutorial(int step) {
+  if (Turtorial* tutorial = Turtorial::instance) {
+    tutorial->setTutorial(step);
+    return;
+  }
   markTutorialSteps(kFirstPlayTutorial, step);
 }
 
 void setUpgradesTutorial(int step) {
-  constexpr int kLastStep = 4;
-  if (step != kLastStep && currentTutorialStep(kUpgradesTutorial) != step) return;
-  markTutorialSteps(kUpgradesTutorial, step);
-  if (step == kLastStep)
-    if (core::SaveGame* save = core::SaveGame::instance) save->setKey(1, "TutorialUpgrades");
+  if (TurtorialUpgrades* tutorial = TurtorialUpgrades::instance) {
+    tutorial->setTutorial(step);
+    return;
+  }
+  markUpgradesStep(step);
 }
 
 }  // namespace ui

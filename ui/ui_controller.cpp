@@ -347,22 +347,25 @@ engine::Vec3 UIController::uiPoint(engine::ObjectHandle g) const {
 void UIController::reset(int i) {
   switch (i) {
     case 0:
-      if (currentTutorialStep(kFirstPlayTutorial) == 9) markTutorialSteps(kFirstPlayTutorial, 9);
+      if (currentTutorialStep(kFirstPlayTutorial) == 9) setTutorial(9);
       if (!stored("TutorialUpgrades") && core::DontDestroyOnload::instance &&
-          core::DontDestroyOnload::instance->level >= 2 &&
-          currentTutorialStep(kUpgradesTutorial) == 1)
-        markTutorialSteps(kUpgradesTutorial, 1);
+          core::DontDestroyOnload::instance->level >= 2)
+        setUpgradesTutorial(1);
       // Back from a battle the menu reopens the level map where the player was.
       if (core::DontDestroyOnload::instance && world().screens().current() == "Campaign")
         core::DontDestroyOnload::instance->openLevelMap = true;
       startRoutine(loadScene("Menu"));
       break;
     case 1:
-      if (currentTutorialStep(kFirstPlayTutorial) == 4) markTutorialSteps(kFirstPlayTutorial, 4);
-      if (currentTutorialStep(kFirstPlayTutorial) == 28) {
-        markTutorialSteps(kFirstPlayTutorial, 28);
-        if (core::SaveGame* save = core::SaveGame::instance) save->setKey(1, "TutorialFinish");
-      }
+      if (currentTutorialStep(kFirstPlayTutorial) == 4) setTutorial(4);
+      if (currentTutorialStep(kFirstPlayTutorial) == 28)
+        if (core::SaveGame* save = core::SaveGame::instance) {
+          // Both or neither: done flags without the marker would never finish the tutorial.
+          engine::StoreTransaction group(save->store());
+          setTutorial(28);
+          save->setKey(1, "TutorialFinish");
+          group.commit();
+        }
       startRoutine(loadScene("Campaign"));
       break;
     case 2:

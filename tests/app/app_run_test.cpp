@@ -346,6 +346,12 @@ std::optional<BattleLine> readBattle(const std::string& line) {
 }
 
 TEST_F(AppRun, AutoplayWinsTheFirstLevelAndTheSaveKeepsEveryResult) {
+  // Past the first-play tutorial, whose steps would take the player to the menu and change
+  // the gold on the way (tests/app/app_tutorial_test.cpp plays that).
+  expectReachedMenu(play());
+  std::string done;
+  for (int i = 0; i < 62; ++i) done += i ? ",1" : "1";
+  execSql(save, "UPDATE store SET value = '" + done + "' WHERE key = 'Turtorial';");
   const RunResult r = run({"--headless", "--save", save.string(), "--seed", "1", "--level", "0",
                            "--autoplay", "--seconds", "120"});
   ASSERT_EQ(r.exitCode, 0) << r.err;

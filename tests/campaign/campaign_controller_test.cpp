@@ -75,6 +75,43 @@ TEST_F(LevelController, VictoryMovesTheFurthestLevelAndCountsOnlyNewStars) {
   }
 }
 
+TEST_F(LevelController, TheTutorialRewardIsPaidAtTheFirstEndAfterTheFinishAndOnlyOnce) {
+  Json map = defaultMapData();
+  data.write("Mapdata", map);
+  data.write("EnemyDataLevel", defaultEnemyData(static_cast<int>(map.size())));
+  GameObject& panel = world.create("FinishTutorial");
+  panel.setActive(false);
+  const struct {
+    const char* what;
+    bool finished;
+    int coins, diamonds;
+    bool panelShown;
+  } battles[] = {
+      {"before the finish nothing", false, 0, 0, false},
+      {"the first end after it pays", true, 5000, 10, true},
+      {"later ends pay nothing more", true, 0, 0, false},
+  };
+  for (const auto& b : battles) {
+    SCOPED_TRACE(b.what);
+    if (b.finished) save().setKey(1, "TutorialFinish");
+    panel.setActive(false);
+    const int coin = save().getKey("Coin", 0), diamond = save().getKey("Diamond", 0);
+    startBattle(2, false);
+    controller->finishTutorialPanel = panel.handle();
+    controller->gold = 0;
+    controller->enemyCount = controller->enemyCountMax = 1;
+    controller->dead(1);
+    seconds(1.1f);  // the end panel a second after the last kill
+    EXPECT_EQ(save().getKey("Coin", 0), coin + b.coins);
+    EXPECT_EQ(save().getKey("Diamond", 0), diamond + b.diamonds);
+    EXPECT_EQ(save().checkKey("TutorialFinishEarn"), b.finished);
+    EXPECT_EQ(panel.activeSelf(), b.panelShown);
+    controller->gameObject().destroy();
+    hero().gameObject().destroy();
+    frame();
+  }
+}
+
 TEST_F(LevelController, LevelZeroSendsItsThreeEnemiesInOrderAndEndsAfterThreeKills) {
   setHero("Archer_1", 100, 10);  // a stray arrow or two must not cost a star here
   startBattle(0);

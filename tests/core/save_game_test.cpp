@@ -407,6 +407,38 @@ INSTANTIATE_TEST_SUITE_P(
                     TutorialCase{"LongListStep1Open", withOpenStep(1, 400000), false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Flags with no open step that are no clean list cannot say whether the tutorial was played:
+// the finish marker does.
+TEST_F(SaveGameTest, UnreadableFlagsWithNoOpenStepAskTheFinishMarker) {
+  struct Case {
+    const char* name;
+    std::string flags;
+    bool finishStored;
+    bool complete;
+  };
+  const Case cases[] = {
+      {"ShortWithMarker", "1,1,1", true, true},
+      {"ShortWithoutMarker", "1,1,1", false, false},
+      {"GarbageWithoutMarker", withOpenStep(99, 29).replace(20, 1, "?"), false, false},
+      {"CleanWithoutMarker", flags(29, 62), false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    store->clear();
+    save->defaultKey();
+    store->setInt("Coin", 4321);
+    if (c.finishStored) store->setInt("TutorialFinish", 1);
+    store->setText("Turtorial", c.flags);
+    const Snapshot before = snapshot(*store);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(save->checkTutorial(), c.complete);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(snapshot(*store), c.complete ? before : fresh);
+    const bool clean = c.flags == flags(29, 62);
+    EXPECT_EQ(err.find("SAVE: error: \"Turtorial\"") != std::string::npos, !clean) << err;
+  }
+}
+
 TEST(SaveGameLaunch, UnfinishedTutorialFromLastSessionStartsOverFresh) {
   const Snapshot fresh = freshStore();
   auto store = SettingsStore::openInMemory();

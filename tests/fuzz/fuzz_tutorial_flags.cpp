@@ -1,4 +1,5 @@
-// Fuzz target: the stored tutorial flags ("Turtorial", then "TurtorialUpgrades") at start-up.
+// Fuzz target: the stored tutorial flags ("Turtorial", then "TurtorialUpgrades") at start-up,
+// and as the tutorials read and mark them while the game runs.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -6,6 +7,7 @@
 
 #include "core/static_var.h"
 #include "tests/fuzz/fuzz_game.h"
+#include "ui/tutorial_steps.h"
 
 namespace {
 
@@ -49,6 +51,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     game.save().defaultKey();
     fuzz::expect(game.text("TurtorialUpgrades") == input, "start-up keeps the upgrades flags");
     expectFirstRunKeys(game);
+  }
+  for (std::string_view key : {ui::kFirstPlayTutorial, ui::kUpgradesTutorial}) {
+    // Read and marked in play: the current step is one of the steps or past them all, and a
+    // step marked done reads as done.
+    fuzz::FuzzGame game;
+    game.put(key, input);
+    const int steps = ui::tutorialSteps(key);
+    const int step = ui::currentTutorialStep(key);
+    fuzz::expect(step >= 0 && step <= steps, "the current step is in range");
+    if (step < steps) {
+      ui::markTutorialSteps(key, step);
+      fuzz::expect(ui::currentTutorialStep(key) > step, "a marked step is done");
+    }
   }
   return 0;
 }

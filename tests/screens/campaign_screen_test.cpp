@@ -31,6 +31,7 @@ using engine::GameObject;
 class CampaignScreen : public screentest::ScreenFixture {
  protected:
   void SetUp() override {
+    pastTutorials();
     open("Campaign");
     runUntil("Campaign", 120);
     ui = ui::UIController::instance;

@@ -29,6 +29,7 @@ using engine::GameObject;
 class MenuScreen : public screentest::ScreenFixture {
  protected:
   void SetUp() override {
+    pastTutorials();
     open("Menu");
     waitFor("Menu");
     seconds(1.2f);  // the level map and the daily panel have had their start

@@ -30,6 +30,14 @@ class ScreenFixture : public testing::Test {
   }
   void TearDown() override { world.clear(); }
 
+  /// A player past both tutorials (their flags all done, no finish marker, so the daily panel
+  /// keeps to itself): no overlay covers what a test presses. Call before open().
+  void pastTutorials() {
+    std::string done = "1";
+    for (int i = 1; i < 62; ++i) done += ",1";
+    store->setText("Turtorial", done);
+    store->setText("TurtorialUpgrades", done);
+  }
   /// Starts the game at its loading screen, which goes on to `first`.
   void open(const std::string& first) {
     screens::registerScreens(world, first);

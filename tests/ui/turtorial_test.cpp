@@ -1,0 +1,215 @@
+// The two tutorials' components: the current step, marking and the step rules, which overlay
+// shows, the daily-panel case, one instance per class, and flag values that cannot be read.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/dont_destroy_onload.h"
+#include "core/static_var.h"
+#include "tests/ui/ui_fixture.h"
+#include "ui/menu_controller.h"
+#include "ui/turtorial.h"
+#include "ui/turtorial_upgrades.h"
+#include "ui/tutorial_steps.h"
+
+namespace uitest {
+namespace {
+
+std::string flags(int doneUpTo, int count) {
+  std::string s;
+  for (int i = 0; i < count; ++i) s += std::string(i ? "," : "") + (i <= doneUpTo ? "1" : "0");
+  return s;
+}
+
+/// A screen with both tutorials, each a holder whose panel has one plain overlay per step, and
+/// a menu controller with a daily panel. Screen changes only record the screen asked for.
+class Tutorials : public UiScreen {
+ protected:
+  Tutorials() {
+    world.create("State").addComponent<core::DontDestroyOnload>();
+    for (const char* name : {"Menu", "Campaign", "BirdHunt"})
+      world.screens().add(name, [this, name](engine::ScreenBuild&) { built.push_back(name); });
+    GameObject& menuObject = world.create("Menu");
+    menu = &menuObject.addComponent<ui::MenuController>();
+    daily = &screens::uiNode(*canvas, "Daily", {0, 0}, {100, 100});
+    daily->setActive(false);
+    menu->dailyPanel = daily->handle();
+    first = &tutorial<ui::Turtorial>("Turtorial", ui::Turtorial::kSteps, firstPanel);
+    upgrades = &tutorial<ui::TurtorialUpgrades>("TurtorialUpgrades", ui::TurtorialUpgrades::kSteps,
+                                                upgradesPanel);
+    for (GameObject* r : world.roots()) r->keepAcrossScreens();
+    frame();
+  }
+
+  template <class T>
+  T& tutorial(const char* name, int steps, GameObject*& panel) {
+    GameObject& holder = world.create(name);
+    panel = &world.create("TutorialPanel", &holder);
+    for (int i = 0; i < steps; ++i)
+      world.create("Step_" + std::to_string(i), panel).setActive(false);
+    return holder.addComponent<T>();
+  }
+  /// Which overlays of `panel` show, by step.
+  static std::vector<int> showing(GameObject* panel) {
+    std::vector<int> out;
+    for (size_t i = 0; i < panel->childCount(); ++i)
+      if (panel->child(i)->activeSelf()) out.push_back(static_cast<int>(i));
+    return out;
+  }
+  std::string stored(const char* key) { return save().getKey(key).value_or("<none>"); }
+
+  std::vector<std::string> built;
+  ui::MenuController* menu = nullptr;
+  GameObject* daily = nullptr;
+  ui::Turtorial* first = nullptr;
+  ui::TurtorialUpgrades* upgrades = nullptr;
+  GameObject* firstPanel = nullptr;
+  GameObject* upgradesPanel = nullptr;
+};
+
+TEST_F(Tutorials, FreshFlagsShowStepThreeAndAShotSkipsToSeven) {
+  EXPECT_EQ(first->checkTutorial(), 3);
+  seconds(0.55f);
+  EXPECT_EQ(showing(firstPanel), std::vector<int>{3});
+
+  // The game reports a shot through the tutorials' door; the tutorial on screen takes it.
+  ui::setTutorial(6);
+  EXPECT_EQ(first->checkTutorial(), 7);
+  EXPECT_EQ(showing(firstPanel), std::vector<int>{3}) << "overlay 6 hidden, 3 to 5 as they were";
+  seconds(0.55f);
+  EXPECT_EQ(showing(firstPanel), std::vector<int>{7}) << "a done step's overlay does not stay up";
+}
+
+TEST_F(Tutorials, StepRulesBeforeTheFinish) {
+  first->setTutorial(14);
+  EXPECT_EQ(first->checkTutorial(), 20) << "14 marks up to 19 as well";
+  EXPECT_TRUE(built.empty());
+
+  first->setTutorial(8);
+  seconds(0.6f);
+  EXPECT_EQ(built, std::vector<std::string>{"Menu"}) << "8 goes back to the menu";
+
+  built.clear();
+  core::DontDestroyOnload::instance->level = 7;
+  first->setTutorial(24);
+  EXPECT_EQ(core::DontDestroyOnload::instance->level, 1);
+  EXPECT_EQ(stored("Turtorial"), flags(28, 62));
+  EXPECT_TRUE(save().checkKey("TutorialFinish")) << "the campaign start finished it";
+  seconds(0.6f);
+  EXPECT_EQ(built, std::vector<std::string>{"Campaign"});
+  seconds(0.6f);
+  EXPECT_TRUE(showing(firstPanel).empty());
+}
+
+TEST_F(Tutorials, AfterTheFinishSetTutorialOnlyMarks) {
+  save().setKey(flags(12, 62), "Turtorial");
+  save().setKey(1, "TutorialFinish");
+  core::DontDestroyOnload::instance->level = 7;
+  first->setTutorial(14);
+  EXPECT_EQ(first->checkTutorial(), 15);
+  first->setTutorial(24);
+  first->setTutorial(8);
+  seconds(0.6f);
+  EXPECT_EQ(first->checkTutorial(), 25);
+  EXPECT_EQ(core::DontDestroyOnload::instance->level, 7);
+  EXPECT_TRUE(built.empty());
+}
+
+TEST_F(Tutorials, UpgradesCountOnlyTheCurrentStepOrTheLast) {
+  save().setKey(1, "TutorialFinish");
+  save().setKey(flags(28, 62), "Turtorial");
+  save().setKey(flags(0, 59), "TurtorialUpgrades");
+  seconds(0.55f);
+  EXPECT_EQ(showing(upgradesPanel), std::vector<int>{1});
+
+  ui::setUpgradesTutorial(3);
+  EXPECT_EQ(upgrades->checkTutorial(), 1) << "3 while 1 is current does nothing";
+  EXPECT_EQ(showing(upgradesPanel), std::vector<int>{1});
+  ui::setUpgradesTutorial(1);
+  EXPECT_EQ(upgrades->checkTutorial(), 2);
+  EXPECT_EQ(showing(upgradesPanel), std::vector<int>{});
+  seconds(0.55f);
+  EXPECT_EQ(showing(upgradesPanel), std::vector<int>{2});
+
+  ui::setUpgradesTutorial(4);
+  EXPECT_EQ(upgrades->checkTutorial(), 5) << "4 ends it whatever the current step";
+  EXPECT_TRUE(save().checkKey("TutorialUpgrades"));
+  seconds(1.1f);
+  EXPECT_TRUE(showing(upgradesPanel).empty());
+}
+
+TEST_F(Tutorials, DailyPanelAndTheFirstPlayTutorialLeaveOnlyOverlayZero) {
+  save().setKey(1, "TutorialFinish");
+  save().setKey(flags(28, 62), "Turtorial");
+  save().setKey(flags(1, 59), "TurtorialUpgrades");  // step 2 is current
+  seconds(0.55f);
+  EXPECT_EQ(showing(upgradesPanel), std::vector<int>{2});
+
+  daily->setActive(true);
+  EXPECT_TRUE(upgrades->checkDaily());
+  seconds(0.55f);
+  EXPECT_EQ(showing(upgradesPanel), std::vector<int>{0});
+  daily->setActive(false);
+  seconds(0.55f);
+  EXPECT_EQ(showing(upgradesPanel), std::vector<int>{2}) << "overlay 0 goes with the panel";
+
+  // A first-play step still open: its cover goes first, the upgrades wait.
+  save().setKey(flags(19, 62), "Turtorial");
+  seconds(0.55f);
+  EXPECT_EQ(showing(upgradesPanel), std::vector<int>{0});
+}
+
+TEST_F(Tutorials, ASecondTutorialObjectRemovesItselfAndShowsNothing) {
+  GameObject* panel = nullptr;
+  ui::Turtorial& second = tutorial<ui::Turtorial>("Second", ui::Turtorial::kSteps, panel);
+  const engine::ObjectHandle secondObject = second.gameObject().handle();
+  EXPECT_EQ(ui::Turtorial::instance, first);
+  seconds(0.6f);
+  EXPECT_EQ(world.get(secondObject), nullptr);
+  EXPECT_EQ(showing(firstPanel), std::vector<int>{3});
+}
+
+TEST_F(Tutorials, UnreadableFlagsAreLoggedAndReadAsTheirDefault) {
+  struct Case {
+    const char* what;
+    const char* key;
+    std::string value;
+    const char* finishKey;  // stored first when not null
+    int current;
+  };
+  const Case cases[] = {
+      {"too short, no open step", "Turtorial", "1,1,1", nullptr, 3},
+      {"too short, finished", "Turtorial", "1,1,1", "TutorialFinish", 29},
+      {"garbage, no open step", "Turtorial", flags(28, 29).replace(10, 1, "x"), nullptr, 3},
+      {"garbage before an open step keeps it", "Turtorial", "1,1,x,1,0," + flags(-1, 30), nullptr,
+       4},
+      {"upgrades garbage", "TurtorialUpgrades", "zzz", nullptr, 0},
+      {"upgrades garbage, finished", "TurtorialUpgrades", "zzz", "TutorialUpgrades", 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    store->remove("TutorialFinish");
+    store->remove("TutorialUpgrades");
+    if (c.finishKey) save().setKey(1, c.finishKey);
+    save().setKey(std::string_view(c.value), c.key);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(ui::currentTutorialStep(c.key), c.current);
+    EXPECT_EQ(ui::currentTutorialStep(c.key), c.current);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("TUTORIAL: error: \"" + std::string(c.key) + "\""), std::string::npos)
+        << err;
+    EXPECT_EQ(err.find("TUTORIAL", err.find("TUTORIAL") + 1), std::string::npos)
+        << "logged once: " << err;
+  }
+  // The next mark writes the default it was read as, with the step done.
+  store->remove("TutorialFinish");
+  save().setKey("1,1,1", "Turtorial");
+  testing::internal::CaptureStderr();
+  ui::markTutorialSteps(ui::kFirstPlayTutorial, 3);
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(stored("Turtorial"), flags(3, 62));
+}
+
+}  // namespace
+}  // namespace uitest

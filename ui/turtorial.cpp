@@ -1,0 +1,85 @@
+// The first-play tutorial: marking, step rules and the overlay of the current step.
+#include "ui/turtorial.h"
+
+#include "core/dont_destroy_onload.h"
+#include "engine/object/game_object.h"
+#include "engine/scene/world.h"
+#include "ui/tutorial_panel.h"
+#include "ui/tutorial_steps.h"
+#include "ui/ui_controller.h"
+
+namespace ui {
+
+namespace {
+constexpr int kSkipsToStep = 19;  // step 14's button also does 15 to 19
+constexpr int kLastLesson = 24;   // its button ends the tutorial
+constexpr int kBeforeLastBattle = 27;
+constexpr int kBackToMenu = 8;
+constexpr int kLastBattleLevel = 1;
+}  // namespace
+
+Turtorial::Turtorial() {
+  addOperation("setTutorial", [this](const engine::Value& v) {
+    if (const auto* i = std::get_if<int>(&v)) setTutorial(*i);
+  });
+}
+
+void Turtorial::awake() {
+  if (!claimInstance()) return;
+  if (tutorialPanel.isNull())
+    if (engine::GameObject* first = gameObject().child(0)) tutorialPanel = first->handle();
+}
+
+void Turtorial::start() {
+  if (instance != this) return;
+  startRoutine(delayCheckTutorial());
+}
+
+int Turtorial::checkTutorial() const {
+  return currentTutorialStep(kFirstPlayTutorial);
+}
+
+void Turtorial::setTutorial(int i) {
+  markTutorialSteps(kFirstPlayTutorial, i);
+  setStepOverlay(world(), tutorialPanel, i, false);
+  if (gameObject().activeInHierarchy()) startRoutine(checkNextFrame());
+  if (tutorialFinished(kFirstPlayTutorial)) return;
+  if (i == 14) {
+    markTutorialSteps(kFirstPlayTutorial, kSkipsToStep);
+    setStepOverlay(world(), tutorialPanel, kSkipsToStep, false);
+  } else if (i == kLastLesson) {
+    setTutorial(kBeforeLastBattle);
+    if (core::DontDestroyOnload* state = core::DontDestroyOnload::instance)
+      state->level = kLastBattleLevel;
+    if (UIController* ui = UIController::instance) ui->reset(1);
+  } else if (i == kBackToMenu) {
+    if (UIController* ui = UIController::instance) ui->reset(0);
+  }
+}
+
+engine::Routine Turtorial::delayCheckTutorial() {
+  for (;;) {
+    co_await engine::WaitRealSeconds{kCheckSeconds};
+    if (!showCurrent()) co_return;
+  }
+}
+
+bool Turtorial::showCurrent() {
+  const int step = checkTutorial();
+  hideOverlaysBefore(world(), tutorialPanel, step);
+  if (step >= kSteps) return false;
+  setStepOverlay(world(), tutorialPanel, step, true);
+  return !tutorialFinished(kFirstPlayTutorial);
+}
+
+engine::Routine Turtorial::checkNextFrame() {
+  co_await engine::NextFrame{};
+  showCurrent();
+}
+
+engine::GameObject* Turtorial::shownOverlay() const {
+  engine::GameObject* o = stepOverlay(world(), tutorialPanel, checkTutorial());
+  return o && o->activeInHierarchy() ? o : nullptr;
+}
+
+}  // namespace ui

@@ -1,0 +1,46 @@
+// Turtorial: the first-play tutorial on a screen that carries its steps. It shows the current
+// step's overlay and runs the step rules when a step is done.
+#pragma once
+
+#include "engine/object/component.h"
+#include "engine/object/handle.h"
+#include "engine/object/single_instance.h"
+
+namespace ui {
+
+class Turtorial : public engine::Component, public engine::SingleInstance<Turtorial> {
+ public:
+  static constexpr int kSteps = 29;
+  /// Seconds between two looks at the current step (real time: a paused screen shows it too).
+  static constexpr float kCheckSeconds = 0.5f;
+
+  Turtorial();
+
+  /// The step overlays, child i the overlay of step i; the object's first child when unset.
+  engine::ObjectHandle tutorialPanel;
+
+  /// Claims the instance; a second tutorial object removes itself without polling.
+  void awake() override;
+  /// Starts delayCheckTutorial.
+  void start() override;
+
+  /// The current step: the first of steps 0 to 28 still open; 29 when all are done.
+  int checkTutorial() const;
+  /// Marks steps 0 to i done and hides overlay i; then, until "TutorialFinish" is stored, the
+  /// step rules: 14 also marks up to 19, 24 goes on to 27 and starts level 1 (which finishes
+  /// the tutorial), 8 returns to the menu.
+  void setTutorial(int i);
+  /// Every kCheckSeconds: shows the current step's overlay; stops once all are done.
+  engine::Routine delayCheckTutorial();
+
+  /// The current step's overlay when it is shown; null otherwise.
+  engine::GameObject* shownOverlay() const;
+
+ private:
+  /// One look at the current step: shows its overlay; false once there is nothing more to show.
+  bool showCurrent();
+  /// The next step's overlay a frame after one is done, not up to a check later.
+  engine::Routine checkNextFrame();
+};
+
+}  // namespace ui

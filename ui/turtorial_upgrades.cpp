@@ -1,0 +1,92 @@
+// The upgrades tutorial: marking, the daily-panel case and the overlay of the current step.
+#include "ui/turtorial_upgrades.h"
+
+#include "core/save_game.h"
+#include "engine/object/game_object.h"
+#include "engine/scene/world.h"
+#include "engine/store/settings_store.h"
+#include "ui/menu_controller.h"
+#include "ui/tutorial_panel.h"
+#include "ui/tutorial_steps.h"
+
+namespace ui {
+
+bool markUpgradesStep(int step) {
+  constexpr int kLast = TurtorialUpgrades::kLastStep;
+  if (step != kLast && currentTutorialStep(kUpgradesTutorial) != step) return false;
+  core::SaveGame* save = core::SaveGame::instance;
+  if (!save) return false;
+  // Both or neither: flags done without the marker would leave the tutorial never ending.
+  engine::StoreTransaction group(save->store());
+  markTutorialSteps(kUpgradesTutorial, step);
+  if (step == kLast) save->setKey(1, "TutorialUpgrades");
+  group.commit();
+  return true;
+}
+
+TurtorialUpgrades::TurtorialUpgrades() {
+  addOperation("setTutorial", [this](const engine::Value& v) {
+    if (const auto* i = std::get_if<int>(&v)) setTutorial(*i);
+  });
+}
+
+void TurtorialUpgrades::awake() {
+  if (!claimInstance()) return;
+  if (tutorialPanel.isNull())
+    if (engine::GameObject* first = gameObject().child(0)) tutorialPanel = first->handle();
+}
+
+void TurtorialUpgrades::start() {
+  if (instance != this) return;
+  startRoutine(delayCheckTutorial());
+}
+
+int TurtorialUpgrades::checkTutorial() const {
+  return currentTutorialStep(kUpgradesTutorial);
+}
+
+void TurtorialUpgrades::setTutorial(int i) {
+  if (!markUpgradesStep(i)) return;
+  setStepOverlay(world(), tutorialPanel, i, false);
+  if (gameObject().activeInHierarchy()) startRoutine(checkNextFrame());
+}
+
+bool TurtorialUpgrades::checkDaily() const {
+  MenuController* menu = MenuController::instance;
+  engine::GameObject* daily = menu ? world().get(menu->dailyPanel) : nullptr;
+  return daily && daily->activeInHierarchy();
+}
+
+engine::Routine TurtorialUpgrades::delayCheckTutorial() {
+  for (;;) {
+    co_await engine::WaitRealSeconds{kCheckSeconds};
+    if (!showCurrent()) co_return;
+  }
+}
+
+bool TurtorialUpgrades::showCurrent() {
+  // Two covers at once would each block the other's control: the first-play tutorial goes
+  // first, as the daily panel does.
+  if (checkDaily() || currentTutorialStep(kFirstPlayTutorial) < tutorialSteps(kFirstPlayTutorial)) {
+    for (int k = 1; k < kSteps; ++k) setStepOverlay(world(), tutorialPanel, k, false);
+    setStepOverlay(world(), tutorialPanel, 0, true);
+    return !tutorialFinished(kUpgradesTutorial);
+  }
+  const int step = checkTutorial();
+  hideOverlaysBefore(world(), tutorialPanel, step);
+  if (step >= kSteps) return false;
+  setStepOverlay(world(), tutorialPanel, step, true);
+  return !tutorialFinished(kUpgradesTutorial);
+}
+
+engine::Routine TurtorialUpgrades::checkNextFrame() {
+  co_await engine::NextFrame{};
+  showCurrent();
+}
+
+engine::GameObject* TurtorialUpgrades::shownOverlay() const {
+  engine::GameObject* o = stepOverlay(world(), tutorialPanel, checkTutorial());
+  return o && o->activeInHierarchy() ? o : nullptr;
+}
+
+}  // namespace ui
