@@ -85,6 +85,11 @@ void markTutorialSteps(std::string_view key, int step) {
   // A short list is written whole: its missing steps are open.
   const size_t count = static_cast<size_t>(tutorialSteps(key));
   while (flags.size() <= static_cast<size_t>(step) || flags.size() < count) flags.push_back("0");
+  // A garbage entry among the steps was read as done (only "0" is open): written so, it keeps
+  // reading that way once the last open step is marked, instead of turning into the defaults.
+  const auto read = core::readFlags(text, count);
+  for (size_t i = 0; i < count && i < read.size(); ++i)
+    if (read[i] != "0" && read[i] != "1") flags[i].assign(1, '1');
   for (int i = 0; i <= step; ++i) flags[static_cast<size_t>(i)].assign(1, '1');
   std::string joined;
   for (size_t i = 0; i < flags.size(); ++i) joined += (i ? "," : "") + flags[i];

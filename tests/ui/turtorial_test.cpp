@@ -209,6 +209,15 @@ TEST_F(Tutorials, UnreadableFlagsAreLoggedAndReadAsTheirDefault) {
   ui::markTutorialSteps(ui::kFirstPlayTutorial, 3);
   testing::internal::GetCapturedStderr();
   EXPECT_EQ(stored("Turtorial"), flags(3, 62));
+
+  // Marking the last open step of a damaged value: its garbage still reads as done, so the
+  // tutorial ends there instead of starting over from the defaults.
+  save().setKey("x,0,,,", "TurtorialUpgrades");
+  testing::internal::CaptureStderr();
+  ASSERT_EQ(ui::currentTutorialStep(ui::kUpgradesTutorial), 1);
+  ui::markTutorialSteps(ui::kUpgradesTutorial, 1);
+  EXPECT_EQ(ui::currentTutorialStep(ui::kUpgradesTutorial), 5);
+  testing::internal::GetCapturedStderr();
 }
 
 }  // namespace
