@@ -11,6 +11,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/input/sdl_input.h"
 #include "engine/log.h"
+#include "engine/net/http_client.h"
 #include "engine/platform/heap.h"
 #include "engine/render/camera.h"
 #include "engine/render/image_cache.h"
@@ -159,6 +160,8 @@ int Host::run(World& world) {
     }
     // Decoded images first, so a screen waiting on them can go on this very frame.
     images().update();
+    // Finished downloads reach their callbacks before the frame's logic; nothing waits here.
+    http().step();
     world.step(dt);
     audio().update(world.clock().unscaledDeltaTime());
     bool lastFrame = quit_ || closing;
