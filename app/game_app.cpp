@@ -11,12 +11,15 @@
 #include "app/script_runner.h"
 #include "core/dont_destroy_onload.h"
 #include "engine/log.h"
+#include "engine/net/http_client.h"
 #include "engine/object/component_ref.h"
 #include "engine/object/world.h"
 #include "engine/platform/host.h"
 #include "engine/random.h"
+#include "engine/resources/resources.h"
 #include "engine/store/settings_store.h"
 #include "screens/screen_registry.h"
+#include "services/service_settings.h"
 
 namespace app {
 
@@ -50,6 +53,16 @@ int runGame(const Options& options) {
   // open() says in one line why a save cannot be used and hands back one in memory.
   std::unique_ptr<engine::SettingsStore> store = engine::SettingsStore::open(savePath);
   if (!store) return 1;
+
+  // Addresses, ids and keys of the services come from one file; --services points them at
+  // the house server. Without it nothing in the run goes on the network.
+  Veldra::Services::ServiceSettings services =
+      Veldra::Services::loadServiceSettings(engine::dataFolder() / "services.json");
+  if (options.services) services.useHouseServer(*options.services);
+  engine::logInfo("SERVICES", services.online
+                                  ? "online at " + engine::loggableUrl(services.configHost)
+                                  : std::string("offline: no web requests, no ads"));
+  Veldra::Services::setServiceSettings(std::move(services));
 
   engine::HostConfig config;
   config.headless = options.headless;

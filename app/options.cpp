@@ -1,6 +1,7 @@
 // Command-line parsing: every flag checked, a clear message for anything wrong.
 #include "app/options.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <system_error>
@@ -40,6 +41,26 @@ std::string checkSavePath(const fs::path& save) {
   return {};
 }
 
+// An http or https address with a host; anything else (a file, a bare host name) is a slip.
+std::string checkServicesUrl(std::string& url) {
+  const std::string wrong =
+      "--services takes the house server's address, such as http://127.0.0.1:8765, not '" + url +
+      "'";
+  const size_t scheme = url.find("://");
+  if (scheme == std::string::npos) return wrong;
+  std::string s = url.substr(0, scheme);
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const std::string host =
+      url.substr(scheme + 3, url.find_first_of("/?#", scheme + 3) - scheme - 3);
+  if ((s != "http" && s != "https") || host.empty() ||
+      url.find_first_of(" \t\r\n") != std::string::npos ||
+      url.find_first_of("?#", scheme) != std::string::npos)
+    return wrong;
+  // Paths are appended to it: "http://h:1/" + "/json/" must not make "//json/".
+  while (url.size() > scheme + 3 + host.size() && url.back() == '/') url.pop_back();
+  return {};
+}
+
 template <class T>
 bool parseNumber(const std::string& text, T& out) {
   const char* end = text.data() + text.size();
@@ -51,7 +72,8 @@ bool parseNumber(const std::string& text, T& out) {
 std::string usage() {
   return "usage: bowrider [--headless] [--save PATH] [--seed N] [--seconds S] "
          "[--screenshot FILE] [--screen NAME] [--level L] [--autoplay] [--window WxH] "
-         "[--frame-stats] [--goto NAME@S]... [--script FILE] [--mode campaign|birdhunt]";
+         "[--frame-stats] [--goto NAME@S]... [--script FILE] [--mode campaign|birdhunt] "
+         "[--services URL]";
 }
 
 ParseResult parseOptions(const std::vector<std::string>& args) {
@@ -127,6 +149,11 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         return r;
       }
       o.screen = screen;
+    } else if (a == "--services") {
+      if (!value(v)) return r;
+      r.error = checkServicesUrl(v);
+      if (!r.error.empty()) return r;
+      o.services = v;
     } else if (a == "--screenshot") {
       if (!value(v)) return r;
       o.screenshot = v;

@@ -32,6 +32,9 @@ struct Options {
   std::vector<std::pair<std::string, double>> gotos;
   /// Window size in pixels.
   int width = 1280, height = 720;
+  /// The house server's base address (--services URL, no trailing '/'); without it the game
+  /// makes no web request at all.
+  std::optional<std::string> services;
   bool help = false;
 };
 

@@ -197,12 +197,34 @@ TEST(OptionsMode, GoesToTheModesScreen) {
   }
 }
 
+TEST(OptionsServices, TakesAnHttpAddressOfTheHouseServer) {
+  EXPECT_EQ(parseOptions({}).options.services, std::nullopt);
+  const std::vector<std::pair<std::string, std::string>> good = {
+      {"http://127.0.0.1:8765", "http://127.0.0.1:8765"},
+      {"http://127.0.0.1:8765/", "http://127.0.0.1:8765"},
+      {"https://house.example.com/base//", "https://house.example.com/base"},
+      {"HTTP://localhost:1", "HTTP://localhost:1"},
+  };
+  for (const auto& [arg, kept] : good) {
+    const app::ParseResult r = parseOptions({"--services", arg});
+    EXPECT_EQ(r.error, "") << arg;
+    EXPECT_EQ(r.options.services, kept) << arg;
+  }
+  for (const char* arg : {"127.0.0.1:8765", "file:///tmp/house", "ftp://127.0.0.1", "http://",
+                          "http:///x", "http://h/?x=1", "http://h/a b"}) {
+    const app::ParseResult r = parseOptions({"--services", arg});
+    EXPECT_NE(r.error.find("--services"), std::string::npos) << arg;
+  }
+  EXPECT_NE(parseOptions({"--services"}).error, "");
+  EXPECT_NE(parseOptions({"--services", "--headless"}).error, "");
+}
+
 TEST(OptionsUsage, NamesEveryFlagOnOneLine) {
   const std::string u = app::usage();
   EXPECT_EQ(u.find('\n'), std::string::npos);
   for (const char* flag :
        {"--headless", "--save", "--seed", "--seconds", "--screenshot", "--screen", "--level",
-        "--autoplay", "--frame-stats", "--goto", "--mode"})
+        "--autoplay", "--frame-stats", "--goto", "--mode", "--services"})
     EXPECT_NE(u.find(flag), std::string::npos) << flag;
 }
 
