@@ -37,13 +37,19 @@ void FanController::HideBanner() {
   isFANBannerLoaded = false;
 }
 
+// A shown ad is used up: the network no longer has one ready while it is on screen.
 bool FanController::ShowIntersitial(AdEvent onCloseEvent) {
-  return showInterstitialOn(isFANInterLoaded, intersitialID, std::move(onCloseEvent));
+  if (!showInterstitialOn(isFANInterLoaded, intersitialID, std::move(onCloseEvent))) return false;
+  isFANInterLoaded = false;
+  return true;
 }
 
 bool FanController::ShowRewarded(AdEvent onCompletedEvent, AdEvent onCloseEvent) {
-  return showRewardedOn(isFANRewardLoaded, rewardedID, std::move(onCompletedEvent),
-                        std::move(onCloseEvent));
+  if (!showRewardedOn(isFANRewardLoaded, rewardedID, std::move(onCompletedEvent),
+                      std::move(onCloseEvent)))
+    return false;
+  isFANRewardLoaded = false;
+  return true;
 }
 
 void FanController::onLoaded(AdFormat format) {
