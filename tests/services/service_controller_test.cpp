@@ -1,7 +1,12 @@
 // Applying the country and the configuration: the country's lists with the "global" entry
 // standing in, what a rejected or unreadable configuration leaves, and the one service root.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -195,6 +200,28 @@ TEST_F(Configuration, ASecondServiceRootRemovesItselfAndTheFirstKeepsItsState) {
   EXPECT_TRUE(first->gameObject().keptAcrossScreens());
   EXPECT_TRUE(bridge().gameObject().keptAcrossScreens());
   (void)again;
+}
+
+TEST_F(Configuration, ALocalFileAppliesLikeADownloadedOne) {
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("bowrider-services-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir / "Services");
+  std::ofstream(dir / "Services" / "Fallback.json") << configWith("", "UNITY", "", 95, 96);
+  const char* old = std::getenv("BOWRIDER_DATA");
+  const std::optional<std::string> previous = old ? std::optional<std::string>(old) : std::nullopt;
+  setenv("BOWRIDER_DATA", dir.c_str(), 1);
+  frame();
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(services().LoadJsonLocal("Services\\Missing"));
+  testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(services().LoadJsonLocal("Services\\Fallback"));
+  EXPECT_EQ(tags(ads().intersitialAds), Tags{"UNITYADS"});
+  EXPECT_FLOAT_EQ(ads().TimeShowAdReplay(), 96);
+  if (previous)
+    setenv("BOWRIDER_DATA", previous->c_str(), 1);
+  else
+    unsetenv("BOWRIDER_DATA");
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
