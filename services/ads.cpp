@@ -1,13 +1,14 @@
-// The process-wide advertising and its stand-in for when no network is configured.
+// The process-wide advertising: through the services when they run, else none.
 #include "services/ads.h"
 
 #include "engine/log.h"
+#include "services/bridge_ads.h"
 
 namespace Veldra {
 
 namespace {
 std::unique_ptr<Ads>& slot() {
-  static std::unique_ptr<Ads> current = std::make_unique<NoAds>();
+  static std::unique_ptr<Ads> current = std::make_unique<BridgeAds>();
   return current;
 }
 }  // namespace
@@ -26,7 +27,7 @@ Ads& ads() {
 }
 
 void setAds(std::unique_ptr<Ads> replacement) {
-  slot() = replacement ? std::move(replacement) : std::make_unique<NoAds>();
+  slot() = replacement ? std::move(replacement) : std::make_unique<BridgeAds>();
 }
 
 }  // namespace Veldra

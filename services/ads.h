@@ -32,9 +32,10 @@ class NoAds : public Ads {
   void showRewardedVideo(std::function<void(RewardResult)> onResult) override;
 };
 
-/// The advertising of the process; NoAds until setAds() replaces it.
+/// The advertising of the process: through the services' bridge when it exists (BridgeAds),
+/// which answers as NoAds while there is none.
 Ads& ads();
-/// Replaces the advertising (the services at start-up, tests); null puts NoAds back.
+/// Replaces the advertising (tests); null puts the services' one back.
 void setAds(std::unique_ptr<Ads> replacement);
 
 }  // namespace Veldra

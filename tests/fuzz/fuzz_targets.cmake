@@ -15,6 +15,9 @@ set(FUZZ_RUNS_gem_bag 5000)
 set(FUZZ_RUNS_hero_roster 8000)
 # A mission input presses every claim of 26 kinds, each press a few store writes.
 set(FUZZ_RUNS_mission_store 5000)
+# An ads configuration input applies two configurations (a few store writes each) and makes
+# four requests through the facade.
+set(FUZZ_RUNS_ads_config 8000)
 
 set(BOWRIDER_FUZZ_MAX_LEN 16384 CACHE STRING "Longest input the fuzz_*_run tests try")
 

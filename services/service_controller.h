@@ -1,0 +1,51 @@
+// ServiceController: the root of the services, alive for the whole run. Reads the device's
+// country and the remote advertising configuration and applies it to the ads facade, the
+// bridge's flags and cross-promotion.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/object/component.h"
+#include "engine/object/single_instance.h"
+#include "services/file_data.h"
+
+namespace Veldra::Services {
+
+class AdsController;
+
+class ServiceController : public engine::Component,
+                          public engine::SingleInstance<ServiceController> {
+ public:
+  /// Where the configuration lives under the storage host: platform, then package.
+  static constexpr const char* kConfigPath = "/WaterFall+Android/android.com.norvane.bowrider.txt";
+
+  /// From the geolocation reply; absent until one was read.
+  std::optional<std::string> countryCode;
+  /// The configuration last applied; absent until one was.
+  std::optional<FileData> s3Data;
+  /// Address of the remote configuration; a setting of the build.
+  std::string getURL = std::string("https://config.veldra.example") + kConfigPath;
+
+  /// A second copy removes itself; the first switches its children on and lives across screens.
+  void awake() override;
+
+  /// The ads facade on this object or a child; null when there is none.
+  AdsController* Advertisement() const;
+
+  /// The geolocation reply as it arrived. True when it was read (the country is then known,
+  /// possibly empty) and the configuration should be fetched; false, logged, when unreadable.
+  bool applyNetworkInfo(std::string_view reply);
+  /// The configuration text as it arrived. True when it was read and applied; otherwise it is
+  /// logged and the last good configuration (or none) stays.
+  bool applyConfig(std::string_view text);
+  /// Reads the configuration from the game's text resource `fileName` and applies it.
+  bool LoadJsonLocal(std::string_view fileName);
+  /// Applies `model`: the country's lists (the "global" entry's for what it lacks), the
+  /// intervals and first-time flag, the reward-for-rating flag, cross-promotion. False, and
+  /// nothing applied, without a "global" entry.
+  bool SetUpAds(const FileData& model);
+};
+
+}  // namespace Veldra::Services
