@@ -1,5 +1,7 @@
 #include "screens/field_build.h"
 
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
@@ -25,6 +27,19 @@ engine::ObjectHandle fieldCamera(engine::GameObject& root, engine::Vec2 centre, 
   camera.transform().localPosition = {centre.x, centre.y, 0};
   camera.addComponent<engine::Camera>().halfHeight = halfHeight;
   return camera.handle();
+}
+
+engine::GameObject& fieldCrate(engine::GameObject& root, engine::Vec2 centre, float side) {
+  engine::GameObject& crate = root.world().create("Crate", &root);
+  crate.setTag("Box");
+  crate.transform().localPosition = {centre.x, centre.y, 0};
+  crate.addComponent<engine::Rigidbody>(engine::BodyType::Static);
+  crate.addComponent<engine::BoxCollider>(engine::Vec2{side, side});
+  auto& art = crate.addComponent<engine::SpriteRenderer>();
+  art.sprite = "Sprites\\World\\Box";
+  art.size = {side, side};
+  art.orderInLayer = 5;
+  return crate;
 }
 
 engine::ObjectHandle droppedCoinPool(engine::GameObject& root, int coins) {

@@ -19,6 +19,9 @@ engine::SpriteRenderer& fieldSprite(engine::GameObject& parent, const char* name
                                     const char* layer = "Default", int order = 0);
 /// The field's camera, looking at `centre` with `halfHeight` world units above and below.
 engine::ObjectHandle fieldCamera(engine::GameObject& root, engine::Vec2 centre, float halfHeight);
+/// "Crate": the hero's crate, `side` units square with its centre at `centre`, tagged "Box" so
+/// arrows that fall short stick in it.
+engine::GameObject& fieldCrate(engine::GameObject& root, engine::Vec2 centre, float side);
 /// "CoinEnemyPool": hidden coins a shot enemy or bird drops, reused when hidden again.
 engine::ObjectHandle droppedCoinPool(engine::GameObject& root, int coins);
 

@@ -78,16 +78,8 @@ engine::GameObject& buildStand(engine::GameObject& root) {
   engine::GameObject& box = world.create("Box", &root);
   box.transform().localPosition = {0, kHeroY, 0};
   // The crate under the hero takes the arrows that fall short: stuck, not missed.
-  engine::GameObject& crate = world.create("Crate", &root);
-  crate.setTag("Box");
   const float side = kHeroY - kFloorY;
-  crate.transform().localPosition = {0, kFloorY + side / 2, 0};
-  crate.addComponent<engine::Rigidbody>(engine::BodyType::Static);
-  crate.addComponent<engine::BoxCollider>(engine::Vec2{side, side});
-  auto& art = crate.addComponent<engine::SpriteRenderer>();
-  art.sprite = "Sprites\\World\\Box";
-  art.size = {side, side};
-  art.orderInLayer = 5;
+  fieldCrate(root, {0, kFloorY + side / 2}, side);
   fieldSprite(root, "Barrel", "Sprites\\World\\Barrel", {-7, kFloorY + 3}, {4.8f, 6}, "Default", 4);
   fieldSprite(root, "Barrel", "Sprites\\World\\Barrel", {7, kFloorY + 3}, {4.8f, 6}, "Default", 4);
   return box;

@@ -84,15 +84,7 @@ engine::GameObject& buildStand(engine::GameObject& root) {
   engine::GameObject& box = world.create("Box", &root);
   box.transform().localPosition = {kHeroX, kHeroY, 0};
   // The crate the hero stands on takes the arrows that fall short.
-  engine::GameObject& crate = world.create("Crate", &root);
-  crate.setTag("Box");
-  crate.transform().localPosition = {kHeroX, kHeroY - 4, 0};
-  crate.addComponent<engine::Rigidbody>(engine::BodyType::Static);
-  crate.addComponent<engine::BoxCollider>(engine::Vec2{8, 8});
-  auto& art = crate.addComponent<engine::SpriteRenderer>();
-  art.sprite = "Sprites\\World\\Box";
-  art.size = {8, 8};
-  art.orderInLayer = 5;
+  fieldCrate(root, {kHeroX, kHeroY - 4}, 8);
   fieldSprite(root, "Barrel", "Sprites\\World\\Barrel", {kHeroX + 7, kHeroY - 5}, {4.8f, 6},
               "Default", 4);
   return box;
