@@ -27,6 +27,7 @@ constexpr float kPad = 14;     // the hole's room around the control
 constexpr float kMargin = 30;  // panels keep this far from the screen's edges
 constexpr float kPanelW = 860;
 constexpr float kTextH = 150;
+constexpr float kDragTextGap = 30;
 constexpr float kButtonRow = 118;  // under the text, when the panel has its button
 constexpr float kBottomMargin = 60;
 constexpr float kHandGap = 175;  // between a hole and the panel when the hand stands there
@@ -453,8 +454,11 @@ void TutorialOverlay::layout(const Vec2& canvas) {
       pointed_ = 0;
       cover(canvas, hole);
       animateDrag(from, to);
-      const bool below = hole.y + hole.h / 2 < canvas.y * 0.5f;
-      placePanel(canvas, text, false, hole, below, 30);
+      // Under the drag when there is room: the top of the field is where the battle puts its
+      // own notices.
+      const bool roomBelow = hole.y + hole.h + kDragTextGap + kTextH <= canvas.y - kMargin;
+      const bool below = roomBelow || hole.y + hole.h / 2 < canvas.y * 0.5f;
+      placePanel(canvas, text, false, hole, below, kDragTextGap);
       move_ = {TutorialMove::Kind::Drag, from, to};
       return;
     }
