@@ -136,6 +136,34 @@ void ImageCache::upload(Entry& e, ImageDecoder::Result& r, const std::string& pa
   e.state = ImageState::Ready;
 }
 
+bool ImageCache::adopt(std::string_view name, SDL_Surface* surface, ImageOwner owner) {
+  const std::string key(name);
+  if (!surface || key.empty()) {
+    if (surface) SDL_FreeSurface(surface);
+    logError("IMAGE", "'" + key + "' has no picture to hold");
+    return false;
+  }
+  Entry& e = hold(key);
+  if (e.job) jobs_.erase(e.job);
+  if (e.texture) SDL_DestroyTexture(e.texture);
+  Entry fresh;
+  fresh.owners = std::move(e.owners);
+  fresh.layerUses = e.layerUses;
+  e = std::move(fresh);
+  if (std::find(e.owners.begin(), e.owners.end(), owner) == e.owners.end())
+    e.owners.push_back(owner);
+  e.size = {static_cast<float>(surface->w), static_cast<float>(surface->h)};
+  if (!device_) {
+    // Only the books, as for files: its size is all that is needed.
+    SDL_FreeSurface(surface);
+    e.state = ImageState::Ready;
+    return true;
+  }
+  ImageDecoder::Result r{0, surface, {}};
+  upload(e, r, key);
+  return e.state == ImageState::Ready;
+}
+
 void ImageCache::release(std::string_view path, ImageOwner owner) {
   auto it = entries_.find(path);
   if (it == entries_.end()) return;

@@ -18,6 +18,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 
 namespace engine {
 
@@ -67,6 +68,10 @@ class ImageCache {
   /// Lets go of `owner`'s hold; the image is freed once nothing holds it. Releasing what is
   /// not held does nothing.
   void release(std::string_view path, ImageOwner owner);
+  /// Holds a picture made in memory (a downloaded one) under `name` for `owner`, taking
+  /// `surface` (freed here). It replaces an image already held under that name. False, logged,
+  /// when there is no surface or it cannot be uploaded.
+  bool adopt(std::string_view name, SDL_Surface* surface, ImageOwner owner);
   void releaseOwner(ImageOwner owner);
   /// The switch to a new screen: every hold but `keep`'s and kKeepImages' goes.
   void releaseAllBut(ImageOwner keep);

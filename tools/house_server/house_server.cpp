@@ -158,6 +158,8 @@ ParseResult parseArgs(const std::vector<std::string>& args) {
 }
 
 HouseServer::HouseServer(Options options) : options_(std::move(options)) {
+  // A game keeps its connections open; stop() waits this long at most for an idle one.
+  server_.set_keep_alive_timeout(1);
   server_.Get(".*",
               [this](const httplib::Request& req, httplib::Response& res) { route(req, res); });
 }

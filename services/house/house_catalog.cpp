@@ -1,0 +1,150 @@
+// Fetching the house list and creatives through the game's HTTP client, stepped each frame.
+#include "services/house/house_catalog.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <utility>
+
+#include "engine/log.h"
+#include "engine/render/image_cache.h"
+#include "services/service_settings.h"
+
+namespace Veldra::House {
+
+namespace {
+constexpr const char* kTag = "HOUSE";
+
+template <class Waiters, class... Args>
+void runAll(Waiters waiters, Args&&... args) {
+  for (auto& done : waiters)
+    if (done) done(args...);
+}
+}  // namespace
+
+HouseCatalog::~HouseCatalog() = default;
+
+std::string HouseCatalog::imageName(const std::string& url) {
+  return "House:" + url;
+}
+
+void HouseCatalog::fetchList() {
+  const Services::ServiceSettings& settings = Services::serviceSettings();
+  const std::string url = settings.houseAdsUrl();
+  if (list_ && listUrl_ == url) return;
+  if (listRequest_ != 0) return;
+  if (!settings.online) return;
+  listUrl_ = url;
+  list_.reset();
+  listRequest_ =
+      engine::http().get(url, settings.httpOptions(settings.maxReplyBytes),
+                         [this](engine::HttpResponse&& r) { listArrived(std::move(r)); });
+}
+
+void HouseCatalog::whenList(ListDone done) {
+  if (list_ && listUrl_ == Services::serviceSettings().houseAdsUrl()) {
+    done(&*list_);
+    return;
+  }
+  if (!Services::serviceSettings().online) {
+    done(nullptr);
+    return;
+  }
+  listWaiters_.push_back(std::move(done));
+  fetchList();
+}
+
+void HouseCatalog::listArrived(engine::HttpResponse&& reply) {
+  listRequest_ = 0;
+  std::string why = reply.error;
+  if (why.empty()) {
+    std::string error;
+    if (auto list = readHouseAdList(reply.text(), Services::serviceSettings().houseHost, &error))
+      list_ = std::move(*list);
+    else
+      why = "the ad list cannot be read: " + error;
+  }
+  if (!why.empty())
+    engine::logError(kTag, "no house ads from " + engine::loggableUrl(listUrl_) + ": " + why);
+  else
+    engine::logInfo(kTag, "ad list from " + engine::loggableUrl(listUrl_));
+  runAll(std::exchange(listWaiters_, {}), list_ ? &*list_ : nullptr);
+}
+
+void HouseCatalog::whenImage(const std::string& url, ImageDone done) {
+  if (auto it = pictures_.find(url); it != pictures_.end()) {
+    // Still drawable unless the image cache was emptied since.
+    if (engine::images().state(it->second) == engine::ImageState::Ready) {
+      done(&it->second, HouseError::ImageFailed);
+      return;
+    }
+    pictures_.erase(it);
+  }
+  const Services::ServiceSettings& settings = Services::serviceSettings();
+  if (!settings.online) {
+    done(nullptr, HouseError::Offline);
+    return;
+  }
+  Picture& p = downloads_[url];
+  p.waiters.push_back(std::move(done));
+  if (p.request != 0) return;
+  p.request = engine::http().get(
+      url, settings.httpOptions(settings.maxImageBytes),
+      [this, url](engine::HttpResponse&& r) { imageArrived(url, std::move(r)); });
+}
+
+void HouseCatalog::imageArrived(const std::string& url, engine::HttpResponse&& reply) {
+  auto it = downloads_.find(url);
+  if (it == downloads_.end()) return;
+  std::vector<ImageDone> waiters = std::move(it->second.waiters);
+  downloads_.erase(it);
+  const std::string where = engine::loggableUrl(url);
+  if (!reply.ok()) {
+    engine::logError(kTag, "creative " + where + " did not arrive: " + reply.error);
+    runAll(std::move(waiters), nullptr, HouseError::ImageFailed);
+    return;
+  }
+  SDL_Surface* surface = nullptr;
+  if (!reply.body.empty())
+    if (SDL_RWops* rw = SDL_RWFromConstMem(reply.body.data(), static_cast<int>(reply.body.size())))
+      surface = IMG_Load_RW(rw, 1);
+  std::string why;
+  if (!surface)
+    why = std::string("not a picture (") + IMG_GetError() + ")";
+  else if (surface->w <= 0 || surface->h <= 0 || surface->w > kMaxCreativeSide ||
+           surface->h > kMaxCreativeSide)
+    why = "a picture of " + std::to_string(surface->w) + "x" + std::to_string(surface->h);
+  if (!why.empty()) {
+    if (surface) SDL_FreeSurface(surface);
+    engine::logError(kTag, "creative " + where + " is " + why);
+    runAll(std::move(waiters), nullptr, HouseError::ImageBroken);
+    return;
+  }
+  const std::string name = imageName(url);
+  if (!engine::images().adopt(name, surface, engine::kKeepImages)) {
+    runAll(std::move(waiters), nullptr, HouseError::ImageBroken);
+    return;
+  }
+  pictures_[url] = name;
+  runAll(std::move(waiters), &name, HouseError::ImageFailed);
+}
+
+void HouseCatalog::reset() {
+  if (listRequest_) engine::http().cancel(listRequest_);
+  listRequest_ = 0;
+  for (auto& [url, p] : downloads_)
+    if (p.request) engine::http().cancel(p.request);
+  downloads_.clear();
+  for (auto& [url, name] : pictures_) engine::images().release(name, engine::kKeepImages);
+  pictures_.clear();
+  list_.reset();
+  listUrl_.clear();
+  listWaiters_.clear();
+}
+
+HouseCatalog& houseCatalog() {
+  static HouseCatalog catalog;
+  return catalog;
+}
+
+}  // namespace Veldra::House

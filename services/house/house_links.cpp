@@ -1,0 +1,26 @@
+// The link hook and its logging default.
+#include "services/house/house_links.h"
+
+#include "engine/log.h"
+#include "engine/net/http_client.h"
+
+namespace Veldra::House {
+
+namespace {
+LinkOpener& opener() {
+  static LinkOpener hook;
+  return hook;
+}
+}  // namespace
+
+void setHouseLinkOpener(LinkOpener hook) {
+  opener() = std::move(hook);
+}
+
+void openHouseLink(const std::string& url) {
+  if (url.empty()) return;
+  if (opener()) return opener()(url);
+  engine::logInfo("HOUSE", "ad pressed; it leads to " + engine::loggableUrl(url));
+}
+
+}  // namespace Veldra::House
