@@ -102,10 +102,15 @@ HouseAdOverlay::HouseAdOverlay() {
   useHooks(engine::kHookUpdate);
 }
 
-HouseAdOverlay& HouseAdOverlay::in(engine::World& world) {
+HouseAdOverlay* HouseAdOverlay::find(engine::World& world) {
   for (GameObject* root : world.roots())
     if (root->name() == kRootName)
-      if (auto* overlay = root->getComponent<HouseAdOverlay>()) return *overlay;
+      if (auto* overlay = root->getComponent<HouseAdOverlay>()) return overlay;
+  return nullptr;
+}
+
+HouseAdOverlay& HouseAdOverlay::in(engine::World& world) {
+  if (HouseAdOverlay* overlay = find(world)) return *overlay;
   GameObject& root = world.create(kRootName);
   root.addComponent<engine::Canvas>().sortOrder = kHouseAdSortOrder;
   root.keepAcrossScreens();
@@ -180,7 +185,8 @@ bool HouseAdOverlay::showRewarded(const std::string& picture, double duration, s
   return true;
 }
 
-void HouseAdOverlay::showBanner(const void* owner, const std::string& picture, std::string link) {
+void HouseAdOverlay::showBanner(std::weak_ptr<const void> owner, const std::string& picture,
+                                std::string link) {
   if (GameObject* old = world().get(banner_)) world().destroy(*old);
   // Bottom centre: the screens keep their controls at the corners and the top bar.
   GameObject& strip = world().create("HouseBanner", &gameObject());
@@ -195,7 +201,8 @@ void HouseAdOverlay::showBanner(const void* owner, const std::string& picture, s
   creative(strip, {784, 98}, picture, link);
   adTag(strip, {-366, -28}, 30);
   banner_ = strip.handle();
-  bannerOwner_ = owner;
+  bannerOwner_ = owner.lock().get();
+  bannerLife_ = std::move(owner);
 }
 
 void HouseAdOverlay::hideBanner(const void* owner) {
@@ -220,6 +227,7 @@ std::string HouseAdOverlay::closeCaption() const {
 }
 
 void HouseAdOverlay::update() {
+  if (bannerOwner_ && bannerLife_.expired()) hideBanner(bannerOwner_);
   if (!busy()) return;
   if (!world().get(panel_)) {
     // Gone with the world or taken away: the ad still ends, as one the player closed.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/object/component.h"
@@ -37,8 +38,12 @@ class HouseAdOverlay : public engine::Component {
   /// Puts up the rewarded video `image` playing for `duration` seconds. Closed before the end:
   /// Skipped; after it: Completed. False when another panel is up.
   bool showRewarded(const std::string& image, double duration, std::string link, Ended ended);
-  /// Shows `image` in the banner strip for `owner` (any id an SDK picks), replacing any.
-  void showBanner(const void* owner, const std::string& image, std::string link);
+  /// The overlay of `world` if one was made.
+  static HouseAdOverlay* find(engine::World& world);
+
+  /// Shows `image` in the banner strip for `owner`, replacing any; the strip goes by itself
+  /// once nothing holds the owner any more.
+  void showBanner(std::weak_ptr<const void> owner, const std::string& image, std::string link);
   /// Takes the strip down when `owner`'s banner is the one up.
   void hideBanner(const void* owner);
   bool bannerShown() const { return !banner_.isNull(); }
@@ -70,6 +75,7 @@ class HouseAdOverlay : public engine::Component {
   engine::ObjectHandle fill_;
   engine::ObjectHandle banner_;
   const void* bannerOwner_ = nullptr;
+  std::weak_ptr<const void> bannerLife_;
   int shownSecond_ = -1;
   bool finished_ = false;
 };

@@ -100,11 +100,8 @@ HouseAdSdk::HouseAdSdk(engine::World& world, std::string network)
   state_->network = std::move(network);
 }
 
-HouseAdSdk::~HouseAdSdk() {
-  // A banner of ours must not stay up after its network is gone.
-  for (engine::GameObject* root : world_.roots())
-    if (auto* overlay = root->getComponent<HouseAdOverlay>()) overlay->hideBanner(state_.get());
-}
+// A banner of ours goes with the state it was shown for.
+HouseAdSdk::~HouseAdSdk() = default;
 
 void HouseAdSdk::start(std::string_view appId, std::shared_ptr<AdsNetwork::AdSdkSignals> signals) {
   state_->signals = std::move(signals);
@@ -196,7 +193,7 @@ bool HouseAdSdk::show(AdFormat format, std::string_view /*placement*/) {
                                    ended);
       break;
     case AdFormat::Banner:
-      overlay.showBanner(state_.get(), s.pictures.front(), list.banner.link);
+      overlay.showBanner(state_, s.pictures.front(), list.banner.link);
       break;
     case AdFormat::Native:
       // The views draw it; it is up until hide().
@@ -216,8 +213,7 @@ void HouseAdSdk::hide(AdFormat format) {
   s.phase = Phase::Idle;
   s.pictures.clear();
   if (format == AdFormat::Banner) {
-    for (engine::GameObject* root : world_.roots())
-      if (auto* overlay = root->getComponent<HouseAdOverlay>()) overlay->hideBanner(state_.get());
+    if (HouseAdOverlay* overlay = HouseAdOverlay::find(world_)) overlay->hideBanner(state_.get());
   } else if (wasShowing && state_->signals) {
     state_->signals->ended(AdFormat::Native, ShowEnd::Completed);
   }

@@ -2,6 +2,7 @@
 // in real time, covering every screen beneath them.
 #include <gmock/gmock.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -123,20 +124,27 @@ TEST_F(HousePanelsTest, ARewardedVideoPaysOnlyWhenWatchedToItsEnd) {
 }
 
 TEST_F(HousePanelsTest, TheBannerStaysUntilItsOwnNetworkHidesIt) {
-  int first = 0, second = 0;
-  overlay.showBanner(&first, "Sprites\\House\\AdBanner", "");
+  auto first = std::make_shared<int>(0);
+  auto second = std::make_shared<int>(0);
+  overlay.showBanner(first, "Sprites\\House\\AdBanner", "");
   frame();
   ASSERT_TRUE(overlay.bannerShown());
-  overlay.hideBanner(&second);
+  overlay.hideBanner(second.get());
   EXPECT_TRUE(overlay.bannerShown()) << "another network's hide leaves it";
   // A banner takes presses only on itself: the screen's middle is still the screen's.
   int* beneath = screenButton();
   tap(world.find("Beneath")->handle());
   EXPECT_EQ(*beneath, 1);
-  overlay.hideBanner(&first);
+  overlay.hideBanner(first.get());
   frame();
   EXPECT_FALSE(overlay.bannerShown());
   EXPECT_EQ(world.find("HouseBanner"), nullptr);
+  // A network that goes away takes its banner with it.
+  overlay.showBanner(second, "Sprites\\House\\AdBanner", "");
+  frame();
+  second.reset();
+  frame();
+  EXPECT_FALSE(overlay.bannerShown());
 }
 
 }  // namespace

@@ -1,0 +1,140 @@
+// The whole rewarded path on the real Campaign screen: the house server's creatives, the real
+// adapters, the ads facade and the bridge. Double gold is paid only for a video watched to its
+// end; one closed early pays nothing and leaves the button to try again.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "campaign/archer_bot.h"
+#include "campaign/campaign_controller.h"
+#include "campaign/enemy_campaign.h"
+#include "core/save_game.h"
+#include "engine/net/http_client.h"
+#include "services/admob_controller.h"
+#include "services/house/house_ad_overlay.h"
+#include "services/house/house_catalog.h"
+#include "services/house/house_sdk_factory.h"
+#include "services/service_controller.h"
+#include "services/service_settings.h"
+#include "services/service_tree.h"
+#include "tests/screens/screen_fixture.h"
+#include "tests/services/house_fixture.h"
+#include "ui/ui_controller.h"
+
+namespace {
+
+using housetest::RunningHouse;
+using Veldra::House::HouseAdOverlay;
+
+constexpr const char* kConfig = R"({
+  "timeIntersitialNext": 90, "timeIntersitialReplay": 90, "firstTime": 0,
+  "countries": [{"code": "global", "banner": "ADMOB", "inter": "ADMOB",
+                 "reward": "UNITY-ADMOB", "native": "ADMOB"}]})";
+
+class HouseFlow : public screentest::ScreenFixture {
+ protected:
+  void SetUp() override {
+    Veldra::House::houseCatalog().reset();
+    Veldra::Services::ServiceSettings s;
+    s.useHouseServer(house.base());
+    Veldra::Services::setServiceSettings(s);
+    pastTutorials();
+    tree = Veldra::Services::createServices(world, Veldra::House::houseSdkFactory(world));
+    open("Campaign");
+    runUntil("Campaign", 120);
+    ASSERT_TRUE(tree.services->applyConfig(kConfig));
+  }
+  void TearDown() override {
+    world.clear();
+    Veldra::House::houseCatalog().reset();
+    Veldra::Services::setServiceSettings({});
+  }
+
+  /// Frames with the HTTP client stepped, until `done` (at most 10 s of real time).
+  bool netUntil(const std::function<bool()>& done) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > end) return false;
+      engine::http().step();
+      frame();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+  }
+  void winBattle(campaign::CampaignController& battle) {
+    for (int i = 0; i < 600 && !battle.isGameOver; ++i) {
+      if (engine::GameObject* list = world.get(battle.enemyList))
+        for (engine::GameObject* e : std::vector<engine::GameObject*>(list->children())) {
+          if (auto* bot = e->getComponentInChildren<campaign::ArcherBot>())
+            bot->changeBlood(-1000000, "Head", {}, "");
+          if (auto* walker = e->getComponentInChildren<campaign::EnemyCampaign>())
+            walker->changeBlood(-1000000, "Head", {}, "");
+        }
+      seconds(0.5f);
+    }
+    ASSERT_TRUE(battle.isGameOver);
+  }
+  int coins() { return core::SaveGame::instance->getKey("Coin", 0); }
+
+  RunningHouse house;
+  Veldra::Services::ServiceTree tree;
+};
+
+TEST_F(HouseFlow, DoubleGoldIsPaidOnlyForAVideoWatchedToItsEnd) {
+  ASSERT_TRUE(netUntil([&] { return tree.admob->IsRewardedReady(); })) << "the house video arrives";
+  auto* battle = campaign::CampaignController::instance;
+  seconds(3);
+  winBattle(*battle);
+  const engine::ObjectHandle panel = ui::UIController::instance->winPanel;
+  for (int f = 0; f < 180 && !obj(panel)->activeSelf(); ++f) frame();
+  ASSERT_TRUE(obj(panel)->activeSelf());
+  seconds(3);  // the win's own coins fly in
+  HouseAdOverlay& overlay = HouseAdOverlay::in(world);
+  EXPECT_FALSE(overlay.busy()) << "no video plays unasked";
+
+  // Left after 4 s: nothing paid.
+  const int before = coins();
+  tapObject(obj(panel)->findDeep("DoubleGold"));
+  ASSERT_TRUE(overlay.busy()) << "the press plays the house video";
+  seconds(4);
+  tapObject(obj(overlay.closeButton()));
+  seconds(3);
+  EXPECT_FALSE(overlay.busy());
+  EXPECT_EQ(coins(), before);
+
+  // The next video loads from what is already here; watched through, it pays once.
+  ASSERT_TRUE(netUntil([&] { return tree.admob->IsRewardedReady(); }));
+  tapObject(obj(panel)->findDeep("DoubleGold"));
+  ASSERT_TRUE(overlay.busy());
+  seconds(10.2f);
+  EXPECT_EQ(overlay.closeCaption(), "Collect");
+  EXPECT_EQ(coins(), before) << "paid on closing, not before";
+  tapObject(obj(overlay.closeButton()));
+  seconds(4);
+  EXPECT_GT(battle->gold, 0);
+  EXPECT_EQ(coins(), before + battle->gold);
+}
+
+TEST_F(HouseFlow, AnInterstitialThroughItsAdapterWaitsForItsCloseButton) {
+  ASSERT_TRUE(netUntil([&] { return tree.admob->IsInterReady(); }));
+  int closed = 0;
+  ASSERT_TRUE(tree.admob->ShowIntersitial([&closed] { ++closed; }));
+  HouseAdOverlay& overlay = HouseAdOverlay::in(world);
+  ASSERT_TRUE(overlay.busy());
+  EXPECT_FALSE(tree.admob->IsInterReady()) << "shown, so no longer ready";
+  seconds(4.5f);
+  EXPECT_FALSE(obj(overlay.closeButton())->activeInHierarchy());
+  seconds(0.7f);
+  tapObject(obj(overlay.closeButton()));
+  frame();
+  EXPECT_EQ(closed, 1);
+  // The adapter asks for the next one at once; its pictures are already here.
+  ASSERT_TRUE(netUntil([&] { return tree.admob->IsInterReady(); }));
+  seconds(2);
+  EXPECT_EQ(closed, 1);
+}
+
+}  // namespace
