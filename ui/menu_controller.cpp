@@ -25,6 +25,8 @@
 #include "engine/ui/text.h"
 #include "heroes/bag_controller.h"
 #include "heroes/hero_controller.h"
+#include "services/ads_controller.h"
+#include "services/bridge_controller.h"
 #include "ui/mission_events.h"
 #include "ui/sound_controller.h"
 #include "ui/tutorial_steps.h"
@@ -121,6 +123,21 @@ void MenuController::awake() {
   claimInstance();
 }
 
+namespace {
+// The menu asks for a banner once the configuration has named banner networks (it may come
+// after the menu opens); the ads facade puts it up when one is ready. Once one has been up,
+// nothing more is asked.
+void askForBanner(engine::Component& menu) {
+  Veldra::Services::AdsController* ads = Veldra::Services::AdsController::instance;
+  if (ads && ads->isBannerShowed) return;
+  if (ads && !ads->bannerAds.empty()) {
+    if (auto* bridge = Veldra::Bridge::BridgeController::instance) bridge->ShowBannerAd();
+    return;
+  }
+  menu.invoke("askForBanner", 5, [&menu] { askForBanner(menu); });
+}
+}  // namespace
+
 void MenuController::start() {
   core::DontDestroyOnload* state = core::DontDestroyOnload::instance;
   const bool backFromBattle = state && state->openLevelMap;
@@ -131,6 +148,7 @@ void MenuController::start() {
     if (backFromBattle) showLevelMapAt(battlePage);
   });
   invoke("loadDaily", 1.f, [this] { loadDaily(); });
+  askForBanner(*this);
   if (SoundController* sound = SoundController::instance) {
     sound->turnOffSound(1);
     sound->switchTrack(0);

@@ -14,6 +14,7 @@
 #include "core/save_game.h"
 #include "engine/net/http_client.h"
 #include "services/admob_controller.h"
+#include "services/ads_controller.h"
 #include "services/house/house_ad_overlay.h"
 #include "services/house/house_catalog.h"
 #include "services/house/house_sdk_factory.h"
@@ -31,7 +32,7 @@ using Veldra::House::HouseAdOverlay;
 
 constexpr const char* kConfig = R"({
   "timeIntersitialNext": 90, "timeIntersitialReplay": 90, "firstTime": 0,
-  "countries": [{"code": "global", "banner": "ADMOB", "inter": "ADMOB",
+  "countries": [{"code": "global", "banner": "FAN-ADMOB", "inter": "ADMOB",
                  "reward": "UNITY-ADMOB", "native": "ADMOB"}]})";
 
 class HouseFlow : public screentest::ScreenFixture {
@@ -43,8 +44,11 @@ class HouseFlow : public screentest::ScreenFixture {
     Veldra::Services::setServiceSettings(s);
     pastTutorials();
     tree = Veldra::Services::createServices(world, Veldra::House::houseSdkFactory(world));
-    open("Campaign");
-    runUntil("Campaign", 120);
+  }
+  /// The game on `screen`, the house configuration applied.
+  void start(const std::string& screen) {
+    open(screen);
+    runUntil(screen, 120);
     ASSERT_TRUE(tree.services->applyConfig(kConfig));
   }
   void TearDown() override {
@@ -84,6 +88,7 @@ class HouseFlow : public screentest::ScreenFixture {
 };
 
 TEST_F(HouseFlow, DoubleGoldIsPaidOnlyForAVideoWatchedToItsEnd) {
+  start("Campaign");
   ASSERT_TRUE(netUntil([&] { return tree.admob->IsRewardedReady(); })) << "the house video arrives";
   auto* battle = campaign::CampaignController::instance;
   seconds(3);
@@ -119,6 +124,7 @@ TEST_F(HouseFlow, DoubleGoldIsPaidOnlyForAVideoWatchedToItsEnd) {
 }
 
 TEST_F(HouseFlow, AnInterstitialThroughItsAdapterWaitsForItsCloseButton) {
+  start("Campaign");
   ASSERT_TRUE(netUntil([&] { return tree.admob->IsInterReady(); }));
   int closed = 0;
   ASSERT_TRUE(tree.admob->ShowIntersitial([&closed] { ++closed; }));
@@ -135,6 +141,19 @@ TEST_F(HouseFlow, AnInterstitialThroughItsAdapterWaitsForItsCloseButton) {
   ASSERT_TRUE(netUntil([&] { return tree.admob->IsInterReady(); }));
   seconds(2);
   EXPECT_EQ(closed, 1);
+}
+
+TEST_F(HouseFlow, TheMenuAsksForTheBannerOnceTheConfigurationNamesItsNetworks) {
+  open("Menu");
+  runUntil("Menu", 120);
+  seconds(6);
+  HouseAdOverlay& overlay = HouseAdOverlay::in(world);
+  EXPECT_FALSE(overlay.bannerShown()) << "no networks named yet";
+  ASSERT_TRUE(tree.services->applyConfig(kConfig));
+  // The menu's next ask loads it; the facade's next try shows it.
+  ASSERT_TRUE(netUntil([&] { return overlay.bannerShown(); }));
+  EXPECT_TRUE(tree.ads->isBannerShowed);
+  EXPECT_TRUE(world.get(overlay.banner())->activeInHierarchy());
 }
 
 }  // namespace
