@@ -29,6 +29,8 @@ constexpr Color kOutline = Color::rgb(0x2a1a0e);
 constexpr Color kDim{0.03f, 0.05f, 0.12f, 0.9f};
 // The creatives are painted 16:9.
 constexpr Vec2 kScreenSize{1344, 756};
+// The banner creatives are 8:1.
+constexpr Vec2 kBannerSize{624, 78};
 
 GameObject& node(GameObject& parent, const char* name, Vec2 pos, Vec2 size) {
   GameObject& o = parent.world().create(name, &parent);
@@ -121,7 +123,7 @@ bool HouseAdOverlay::showInterstitial(const std::string& picture, double closeAf
                                       std::string link, Ended ended) {
   if (busy()) return false;
   GameObject& panel = blocker(gameObject(), "HouseInterstitial");
-  GameObject& frame = image(panel, "Frame", {0, 0}, {1460, 870}, "Sprites\\UI\\PanelDark");
+  GameObject& frame = image(panel, "Frame", {0, 0}, {1480, 880}, "Sprites\\UI\\PanelBlue");
   creative(frame, {1400, 788}, picture, link);
   adTag(frame, {-640, -366}, 60);
   GameObject& timer = image(frame, "Countdown", {672, -378}, {104, 104}, "Sprites\\UI\\PanelDark");
@@ -150,7 +152,7 @@ bool HouseAdOverlay::showRewarded(const std::string& picture, double duration, s
   if (busy()) return false;
   GameObject& panel = blocker(gameObject(), "HouseRewarded");
   GameObject& frame =
-      image(panel, "Frame", {0, -60}, kScreenSize + Vec2{56, 56}, "Sprites\\UI\\PanelDark");
+      image(panel, "Frame", {0, -60}, kScreenSize + Vec2{72, 72}, "Sprites\\UI\\PanelBlue");
   // The "video": the creative drifting and slowly closing in, cropped to the screen.
   GameObject& screen = node(frame, "Screen", {0, 0}, kScreenSize);
   screen.addComponent<engine::UiClip>();
@@ -188,18 +190,21 @@ bool HouseAdOverlay::showRewarded(const std::string& picture, double duration, s
 void HouseAdOverlay::showBanner(std::weak_ptr<const void> owner, const std::string& picture,
                                 std::string link) {
   if (GameObject* old = world().get(banner_)) world().destroy(*old);
-  // Bottom centre: the screens keep their controls at the corners and the top bar.
+  // Bottom centre, low and thin: the screens keep their controls at the corners and along the
+  // top, and the result panels' buttons end just above it.
   GameObject& strip = world().create("HouseBanner", &gameObject());
   auto& rt = strip.addComponent<engine::RectTransform>();
   rt.anchorMin = rt.anchorMax = rt.pivot = {0.5f, 1};
-  rt.anchoredPosition = {0, -4};
-  rt.sizeDelta = {800, 100};
+  rt.anchoredPosition = {0, -2};
+  rt.sizeDelta = kBannerSize + Vec2{12, 8};
   auto& frame = strip.addComponent<engine::Image>();
   frame.sprite = "Sprites\\UI\\PanelDark";
   frame.color = {1, 1, 1, 1};
   frame.raycastTarget = true;
-  creative(strip, {784, 98}, picture, link);
-  adTag(strip, {-366, -28}, 30);
+  creative(strip, kBannerSize, picture, link);
+  adTag(strip, {-kBannerSize.x / 2 + 26, -kBannerSize.y / 2 + 14}, 26);
+  // Under any panel: an interstitial or a video covers it like the rest of the screen.
+  strip.setSiblingIndex(0);
   banner_ = strip.handle();
   bannerOwner_ = owner.lock().get();
   bannerLife_ = std::move(owner);
