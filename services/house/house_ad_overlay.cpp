@@ -13,6 +13,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_clip.h"
+#include "services/house/house_catalog.h"
 #include "services/house/house_links.h"
 
 namespace Veldra::House {
@@ -232,6 +233,7 @@ std::string HouseAdOverlay::closeCaption() const {
 }
 
 void HouseAdOverlay::update() {
+  houseCatalog().step();
   if (bannerOwner_ && bannerLife_.expired()) hideBanner(bannerOwner_);
   if (!busy()) return;
   if (!world().get(panel_)) {

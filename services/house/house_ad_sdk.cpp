@@ -108,6 +108,8 @@ void HouseAdSdk::start(std::string_view appId, std::shared_ptr<AdsNetwork::AdSdk
   state_->started = true;
   engine::logInfo(kTag, state_->network + " started" +
                             (appId.empty() ? std::string() : " for " + std::string(appId)));
+  // The overlay decodes the arrived pictures, one a frame, from now on.
+  HouseAdOverlay::in(world_);
   houseCatalog().fetchList();
 }
 

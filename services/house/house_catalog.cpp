@@ -96,17 +96,35 @@ void HouseCatalog::whenImage(const std::string& url, ImageDone done) {
 void HouseCatalog::imageArrived(const std::string& url, engine::HttpResponse&& reply) {
   auto it = downloads_.find(url);
   if (it == downloads_.end()) return;
+  if (reply.ok()) {
+    // Its waiters stay until the picture is decoded, in a frame of its own; the request id
+    // stays too, so that nobody asks for it again meanwhile.
+    arrived_.push_back({url, std::move(reply.body)});
+    return;
+  }
+  std::vector<ImageDone> waiters = std::move(it->second.waiters);
+  downloads_.erase(it);
+  engine::logError(kTag,
+                   "creative " + engine::loggableUrl(url) + " did not arrive: " + reply.error);
+  runAll(std::move(waiters), nullptr, HouseError::ImageFailed);
+}
+
+void HouseCatalog::step() {
+  if (arrived_.empty()) return;
+  Arrived next = std::move(arrived_.front());
+  arrived_.pop_front();
+  decode(next.url, std::move(next.body));
+}
+
+void HouseCatalog::decode(const std::string& url, std::vector<std::uint8_t>&& body) {
+  auto it = downloads_.find(url);
+  if (it == downloads_.end()) return;
   std::vector<ImageDone> waiters = std::move(it->second.waiters);
   downloads_.erase(it);
   const std::string where = engine::loggableUrl(url);
-  if (!reply.ok()) {
-    engine::logError(kTag, "creative " + where + " did not arrive: " + reply.error);
-    runAll(std::move(waiters), nullptr, HouseError::ImageFailed);
-    return;
-  }
   SDL_Surface* surface = nullptr;
-  if (!reply.body.empty())
-    if (SDL_RWops* rw = SDL_RWFromConstMem(reply.body.data(), static_cast<int>(reply.body.size())))
+  if (!body.empty())
+    if (SDL_RWops* rw = SDL_RWFromConstMem(body.data(), static_cast<int>(body.size())))
       surface = IMG_Load_RW(rw, 1);
   std::string why;
   if (!surface)
@@ -135,6 +153,7 @@ void HouseCatalog::reset() {
   for (auto& [url, p] : downloads_)
     if (p.request) engine::http().cancel(p.request);
   downloads_.clear();
+  arrived_.clear();
   for (auto& [url, name] : pictures_) engine::images().release(name, engine::kKeepImages);
   pictures_.clear();
   list_.reset();

@@ -2,6 +2,8 @@
 // ad list, and each creative downloaded and decoded once into a picture the UI can draw.
 #pragma once
 
+#include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -47,6 +49,12 @@ class HouseCatalog {
   /// `done` runs once with the picture at `url`, downloading and decoding it on first use.
   void whenImage(const std::string& url, ImageDone done);
 
+  /// Decodes at most one arrived picture, so that a frame pays for one decode (a few ms for a
+  /// full-screen creative) however many downloads ended together. Call once a frame.
+  void step();
+  /// Pictures downloaded and not yet decoded.
+  size_t waitingToDecode() const { return arrived_.size(); }
+
   /// Pictures and the list are forgotten, requests in flight dropped (tests, a new server).
   void reset();
 
@@ -56,6 +64,7 @@ class HouseCatalog {
  private:
   void listArrived(engine::HttpResponse&& reply);
   void imageArrived(const std::string& url, engine::HttpResponse&& reply);
+  void decode(const std::string& url, std::vector<std::uint8_t>&& body);
 
   std::string listUrl_;  // the address the list below came from
   std::optional<HouseAdList> list_;
@@ -68,6 +77,11 @@ class HouseCatalog {
   };
   std::unordered_map<std::string, Picture> downloads_;     // by address, while on the way
   std::unordered_map<std::string, std::string> pictures_;  // address -> name, decoded
+  struct Arrived {
+    std::string url;
+    std::vector<std::uint8_t> body;
+  };
+  std::deque<Arrived> arrived_;  // downloaded, waiting for their frame to be decoded
 };
 
 /// The one catalog of the game.

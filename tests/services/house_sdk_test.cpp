@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/render/image_cache.h"
@@ -92,6 +94,31 @@ TEST_F(HouseSdkTest, FourNetworksShareOneListAndOnePicturePerCreative) {
     return true;
   }));
   for (auto& s : all) EXPECT_TRUE(s->takeLoaded(AdFormat::Interstitial));
+}
+
+TEST_F(HouseSdkTest, AFramePaysForOneDecodeHoweverManyPicturesArrive) {
+  RunningHouse house;
+  useHouse(house);
+  auto sdk = started();
+  for (AdFormat f : kFormats) sdk->load(f, "");
+  // Every download ends before any frame runs: seven pictures wait together.
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (Veldra::House::houseCatalog().waitingToDecode() < 7 &&
+         std::chrono::steady_clock::now() < end) {
+    engine::http().step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_EQ(Veldra::House::houseCatalog().waitingToDecode(), 7u);
+  size_t pictures = engine::images().imageCount();
+  int frames = 0;
+  while (!sdk->isReady(AdFormat::Native) || !sdk->isReady(AdFormat::Interstitial) ||
+         !sdk->isReady(AdFormat::Rewarded) || !sdk->isReady(AdFormat::Banner)) {
+    ASSERT_LT(++frames, 60);
+    frame();
+    EXPECT_LE(engine::images().imageCount(), pictures + 1) << "two decodes in one frame";
+    pictures = engine::images().imageCount();
+  }
+  EXPECT_GE(frames, 7) << "seven pictures, one a frame";
 }
 
 TEST_F(HouseSdkTest, ABadServerLeavesTheFormatNotReadyAndSaysWhy) {

@@ -1,0 +1,41 @@
+// A house creative arriving: decoding the downloaded PNG from memory and making its texture,
+// all on the game thread in the frame its download ends. Time is what that frame pays.
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/log.h"
+#include "engine/render/image_cache.h"
+#include "engine/resources/resources.h"
+#include "tests/engine/software_renderer.h"
+
+namespace {
+
+void BM_HouseCreativeArrives(benchmark::State& state, const std::string& sprite) {
+  engine::setVerbose(false);
+  const auto file = engine::findResource(engine::assetFolder(), sprite, {".png"});
+  const auto bytes = file ? engine::readFile(*file) : std::nullopt;
+  enginetest::SoftwareRenderer device(1920, 1080);
+  if (!bytes || !device.get()) {
+    state.SkipWithError("no creative or no software renderer");
+    return;
+  }
+  for (auto _ : state) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    SDL_Surface* surface = IMG_Load_RW(rw, 1);
+    benchmark::DoNotOptimize(engine::images().adopt("House:bench", surface, engine::kKeepImages));
+  }
+  engine::images().release("House:bench", engine::kKeepImages);
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes->size()));
+}
+BENCHMARK_CAPTURE(BM_HouseCreativeArrives, Interstitial960x540,
+                  std::string("Sprites\\House\\AdInterstitial"))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_HouseCreativeArrives, Banner1024x128, std::string("Sprites\\House\\AdBanner"))
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
