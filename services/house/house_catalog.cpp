@@ -4,6 +4,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <atomic>
+#include <thread>
 #include <utility>
 
 #include "engine/log.h"
@@ -22,7 +24,9 @@ void runAll(Waiters waiters, Args&&... args) {
 }
 }  // namespace
 
-HouseCatalog::~HouseCatalog() = default;
+HouseCatalog::~HouseCatalog() {
+  stopDecoding();
+}
 
 std::string HouseCatalog::imageName(const std::string& url) {
   return "House:" + url;
@@ -109,26 +113,55 @@ void HouseCatalog::imageArrived(const std::string& url, engine::HttpResponse&& r
   runAll(std::move(waiters), nullptr, HouseError::ImageFailed);
 }
 
+// One picture on the worker: it writes surface and error, then done; the game thread reads
+// them only after seeing done, and joins the thread before letting go.
+struct HouseCatalog::Decoding {
+  std::string url;
+  std::vector<std::uint8_t> body;
+  SDL_Surface* surface = nullptr;
+  std::string error;
+  std::atomic<bool> done{false};
+  std::thread worker;
+};
+
 void HouseCatalog::step() {
-  if (arrived_.empty()) return;
-  Arrived next = std::move(arrived_.front());
+  if (decoding_ && decoding_->done.load(std::memory_order_acquire)) {
+    decoding_->worker.join();
+    std::unique_ptr<Decoding> d = std::move(decoding_);
+    decoded(*d);
+  }
+  if (decoding_ || arrived_.empty()) return;
+  // The PNG loader sets itself up on first use, which is not safe from two threads at once.
+  static const bool pngReady = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
+  if (!pngReady) engine::logError(kTag, std::string("IMG_Init: ") + IMG_GetError());
+  auto d = std::make_unique<Decoding>();
+  d->url = std::move(arrived_.front().url);
+  d->body = std::move(arrived_.front().body);
   arrived_.pop_front();
-  decode(next.url, std::move(next.body));
+  Decoding* job = d.get();
+  d->worker = std::thread([job] {
+    if (!job->body.empty())
+      if (SDL_RWops* rw = SDL_RWFromConstMem(job->body.data(), static_cast<int>(job->body.size())))
+        job->surface = IMG_Load_RW(rw, 1);
+    if (!job->surface) job->error = IMG_GetError();
+    job->done.store(true, std::memory_order_release);
+  });
+  decoding_ = std::move(d);
 }
 
-void HouseCatalog::decode(const std::string& url, std::vector<std::uint8_t>&& body) {
-  auto it = downloads_.find(url);
-  if (it == downloads_.end()) return;
+void HouseCatalog::decoded(Decoding& d) {
+  SDL_Surface* surface = std::exchange(d.surface, nullptr);
+  auto it = downloads_.find(d.url);
+  if (it == downloads_.end()) {
+    if (surface) SDL_FreeSurface(surface);
+    return;
+  }
   std::vector<ImageDone> waiters = std::move(it->second.waiters);
   downloads_.erase(it);
-  const std::string where = engine::loggableUrl(url);
-  SDL_Surface* surface = nullptr;
-  if (!body.empty())
-    if (SDL_RWops* rw = SDL_RWFromConstMem(body.data(), static_cast<int>(body.size())))
-      surface = IMG_Load_RW(rw, 1);
+  const std::string where = engine::loggableUrl(d.url);
   std::string why;
   if (!surface)
-    why = std::string("not a picture (") + IMG_GetError() + ")";
+    why = "not a picture (" + d.error + ")";
   else if (surface->w <= 0 || surface->h <= 0 || surface->w > kMaxCreativeSide ||
            surface->h > kMaxCreativeSide)
     why = "a picture of " + std::to_string(surface->w) + "x" + std::to_string(surface->h);
@@ -138,13 +171,20 @@ void HouseCatalog::decode(const std::string& url, std::vector<std::uint8_t>&& bo
     runAll(std::move(waiters), nullptr, HouseError::ImageBroken);
     return;
   }
-  const std::string name = imageName(url);
+  const std::string name = imageName(d.url);
   if (!engine::images().adopt(name, surface, engine::kKeepImages)) {
     runAll(std::move(waiters), nullptr, HouseError::ImageBroken);
     return;
   }
-  pictures_[url] = name;
+  pictures_[d.url] = name;
   runAll(std::move(waiters), &name, HouseError::ImageFailed);
+}
+
+void HouseCatalog::stopDecoding() {
+  if (!decoding_) return;
+  if (decoding_->worker.joinable()) decoding_->worker.join();
+  if (decoding_->surface) SDL_FreeSurface(decoding_->surface);
+  decoding_.reset();
 }
 
 void HouseCatalog::reset() {
@@ -154,6 +194,7 @@ void HouseCatalog::reset() {
     if (p.request) engine::http().cancel(p.request);
   downloads_.clear();
   arrived_.clear();
+  stopDecoding();
   for (auto& [url, name] : pictures_) engine::images().release(name, engine::kKeepImages);
   pictures_.clear();
   list_.reset();

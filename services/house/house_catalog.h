@@ -49,11 +49,12 @@ class HouseCatalog {
   /// `done` runs once with the picture at `url`, downloading and decoding it on first use.
   void whenImage(const std::string& url, ImageDone done);
 
-  /// Decodes at most one arrived picture, so that a frame pays for one decode (a few ms for a
-  /// full-screen creative) however many downloads ended together. Call once a frame.
+  /// Moves the decoding of arrived pictures on: one at a time on a worker thread (a
+  /// full-screen creative takes a few ms), its texture made here once it is done, so a frame
+  /// pays for at most one upload however many downloads ended together. Call once a frame.
   void step();
-  /// Pictures downloaded and not yet decoded.
-  size_t waitingToDecode() const { return arrived_.size(); }
+  /// Pictures downloaded and not yet decoded (the one on the worker included).
+  size_t waitingToDecode() const { return arrived_.size() + (decoding_ ? 1 : 0); }
 
   /// Pictures and the list are forgotten, requests in flight dropped (tests, a new server).
   void reset();
@@ -64,7 +65,9 @@ class HouseCatalog {
  private:
   void listArrived(engine::HttpResponse&& reply);
   void imageArrived(const std::string& url, engine::HttpResponse&& reply);
-  void decode(const std::string& url, std::vector<std::uint8_t>&& body);
+  struct Decoding;
+  void decoded(Decoding& d);
+  void stopDecoding();
 
   std::string listUrl_;  // the address the list below came from
   std::optional<HouseAdList> list_;
@@ -81,7 +84,8 @@ class HouseCatalog {
     std::string url;
     std::vector<std::uint8_t> body;
   };
-  std::deque<Arrived> arrived_;  // downloaded, waiting for their frame to be decoded
+  std::deque<Arrived> arrived_;  // downloaded, waiting for the worker
+  std::unique_ptr<Decoding> decoding_;
 };
 
 /// The one catalog of the game.

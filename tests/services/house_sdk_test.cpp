@@ -96,7 +96,7 @@ TEST_F(HouseSdkTest, FourNetworksShareOneListAndOnePicturePerCreative) {
   for (auto& s : all) EXPECT_TRUE(s->takeLoaded(AdFormat::Interstitial));
 }
 
-TEST_F(HouseSdkTest, AFramePaysForOneDecodeHoweverManyPicturesArrive) {
+TEST_F(HouseSdkTest, AFrameTakesInOnePictureHoweverManyArrive) {
   RunningHouse house;
   useHouse(house);
   auto sdk = started();
@@ -113,10 +113,11 @@ TEST_F(HouseSdkTest, AFramePaysForOneDecodeHoweverManyPicturesArrive) {
   int frames = 0;
   while (!sdk->isReady(AdFormat::Native) || !sdk->isReady(AdFormat::Interstitial) ||
          !sdk->isReady(AdFormat::Rewarded) || !sdk->isReady(AdFormat::Banner)) {
-    ASSERT_LT(++frames, 60);
+    ASSERT_LT(++frames, 5000);
     frame();
-    EXPECT_LE(engine::images().imageCount(), pictures + 1) << "two decodes in one frame";
+    EXPECT_LE(engine::images().imageCount(), pictures + 1) << "two pictures in one frame";
     pictures = engine::images().imageCount();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));  // the worker decodes meanwhile
   }
   EXPECT_GE(frames, 7) << "seven pictures, one a frame";
 }
