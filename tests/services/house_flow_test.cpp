@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -13,8 +14,12 @@
 #include "campaign/enemy_campaign.h"
 #include "core/save_game.h"
 #include "engine/net/http_client.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_layout.h"
 #include "services/admob_controller.h"
 #include "services/ads_controller.h"
+#include "services/bridge_controller.h"
 #include "services/house/house_ad_overlay.h"
 #include "services/house/house_catalog.h"
 #include "services/house/house_sdk_factory.h"
@@ -83,6 +88,24 @@ class HouseFlow : public screentest::ScreenFixture {
   }
   int coins() { return core::SaveGame::instance->getKey("Coin", 0); }
 
+  /// Every control on screen that the banner strip overlaps, by name.
+  std::vector<std::string> controlsUnderTheBanner() {
+    const engine::Vec2 canvas = engine::CanvasScale::fit(world.input().screenSize()).size;
+    const engine::GameObject* strip = obj(HouseAdOverlay::in(world).banner());
+    if (!strip) return {"(no banner)"};
+    const engine::Rect b = *engine::uiRect(*strip, canvas);
+    std::vector<std::string> covered;
+    engine::walkUi(world, canvas, [&](const engine::UiNode& n) {
+      if (!n.object->getComponent<engine::Button>()) return;
+      for (const engine::GameObject* up = n.object; up; up = up->parent())
+        if (up == strip) return;
+      const engine::Rect& r = n.rect;
+      if (r.x < b.x + b.w && b.x < r.x + r.w && r.y < b.y + b.h && b.y < r.y + r.h)
+        covered.push_back(n.object->name());
+    });
+    return covered;
+  }
+
   RunningHouse house;
   Veldra::Services::ServiceTree tree;
 };
@@ -99,6 +122,10 @@ TEST_F(HouseFlow, DoubleGoldIsPaidOnlyForAVideoWatchedToItsEnd) {
   seconds(3);  // the win's own coins fly in
   HouseAdOverlay& overlay = HouseAdOverlay::in(world);
   EXPECT_FALSE(overlay.busy()) << "no video plays unasked";
+  // The banner, up as it is after the menu asked for it, leaves the result's buttons free.
+  tree.bridge->ShowBannerAd();
+  ASSERT_TRUE(netUntil([&] { return overlay.bannerShown(); }));
+  EXPECT_EQ(controlsUnderTheBanner(), std::vector<std::string>{});
 
   // Left after 4 s: nothing paid.
   const int before = coins();
@@ -154,6 +181,7 @@ TEST_F(HouseFlow, TheMenuAsksForTheBannerOnceTheConfigurationNamesItsNetworks) {
   ASSERT_TRUE(netUntil([&] { return overlay.bannerShown(); }));
   EXPECT_TRUE(tree.ads->isBannerShowed);
   EXPECT_TRUE(world.get(overlay.banner())->activeInHierarchy());
+  EXPECT_EQ(controlsUnderTheBanner(), std::vector<std::string>{});
 }
 
 }  // namespace
