@@ -152,8 +152,9 @@ bool HouseAdOverlay::showRewarded(const std::string& picture, double duration, s
                                   Ended ended) {
   if (busy()) return false;
   GameObject& panel = blocker(gameObject(), "HouseRewarded");
-  GameObject& frame =
-      image(panel, "Frame", {0, -60}, kScreenSize + Vec2{72, 72}, "Sprites\\UI\\PanelBlue");
+  // A flat gold bezel with a dark inner line round the "screen".
+  GameObject& frame = image(panel, "Frame", {0, -60}, kScreenSize + Vec2{32, 32}, "", kGold);
+  image(frame, "Bezel", {0, 0}, kScreenSize + Vec2{12, 12}, "", kOutline);
   // The "video": the creative drifting and slowly closing in, cropped to the screen.
   GameObject& screen = node(frame, "Screen", {0, 0}, kScreenSize);
   screen.addComponent<engine::UiClip>();
