@@ -158,6 +158,8 @@ ParseResult parseArgs(const std::vector<std::string>& args) {
 }
 
 HouseServer::HouseServer(Options options) : options_(std::move(options)) {
+  // A client keeps its connection open; stop() waits for idle ones, so keep that wait short.
+  server_.set_keep_alive_timeout(1);
   server_.Get(".*",
               [this](const httplib::Request& req, httplib::Response& res) { route(req, res); });
 }
