@@ -29,39 +29,14 @@
 #include "services/service_settings.h"
 #include "services/service_tree.h"
 #include "services/unity_ads_controller.h"
-#include "tools/house_server/house_server.h"
+#include "tests/services/running_house.h"
 
 namespace {
 
 using Veldra::Services::ServiceController;
 using Stage = ServiceController::Stage;
 using Tags = std::vector<std::string>;
-
-/// The house server on a loopback port of its own (0: any free one), serving until destroyed.
-class RunningHouse {
- public:
-  explicit RunningHouse(const std::vector<std::string>& args = {}, int port = 0) {
-    std::vector<std::string> all = {"--port", std::to_string(port), "--quiet"};
-    all.insert(all.end(), args.begin(), args.end());
-    house::ParseResult parsed = house::parseArgs(all);
-    EXPECT_EQ(parsed.error, "");
-    server_ = std::make_unique<house::HouseServer>(parsed.options);
-    std::string error;
-    const bool bound = server_->bind(&error);
-    EXPECT_TRUE(bound) << error;
-    if (bound) thread_ = std::thread([this] { server_->listen(); });
-  }
-  ~RunningHouse() {
-    server_->stop();
-    if (thread_.joinable()) thread_.join();
-  }
-  std::string base() const { return server_->base(); }
-  int port() const { return server_->port(); }
-
- private:
-  std::unique_ptr<house::HouseServer> server_;
-  std::thread thread_;
-};
+using servicestest::RunningHouse;
 
 /// A loopback port that nothing listens on: one the system handed out and took back.
 int closedPort() {
