@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <thread>
@@ -24,7 +25,12 @@ class RunningHouse {
     std::string error;
     const bool bound = server_->bind(&error);
     EXPECT_TRUE(bound) << error;
-    if (bound) thread_ = std::thread([this] { server_->listen(); });
+    if (!bound) return;
+    thread_ = std::thread([this] { server_->listen(); });
+    // Until it listens a stop would be lost and the join would wait for ever.
+    for (int i = 0; i < 5000 && !server_->listening(); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(server_->listening());
   }
   ~RunningHouse() {
     server_->stop();
