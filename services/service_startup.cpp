@@ -56,6 +56,9 @@ void ServiceController::onDestroy() {
 void ServiceController::LoadNetword() {
   // Once a run: a sequence under way or ended is not started again.
   if (stage_ != Stage::Idle && stage_ != Stage::WaitingForNetwork) return;
+  // One check at a time: a probe in flight answers this call too.
+  if (!requests_.empty()) return;
+  cancelInvoke("LoadNetword");
   stage_ = Stage::WaitingForNetwork;
   // The platform's check answers at once; otherwise the probe answers on a later frame.
   auto answered = std::make_shared<bool>(hasReachabilityCheck());

@@ -220,12 +220,18 @@ TEST_F(Startup, AServerThatIsDownIsAskedAgainEveryTenSecondsUntilItAnswers) {
   EXPECT_FALSE(Veldra::internetReachable());
   EXPECT_FALSE(store->has("TimeShowAdNext"));
 
+  // Asked while waiting, it checks once now, not once per call.
+  services().LoadNetword();
+  services().LoadNetword();
+  EXPECT_EQ(engine::http().pending(), 1u);
+  ASSERT_TRUE(runUntil([&] { return count(log(), "Disconnect") == 4; }));
+
   RunningHouse house({}, port);
   ASSERT_TRUE(settled());
   EXPECT_EQ(services().stage(), Stage::Configured) << log();
   EXPECT_TRUE(Veldra::internetReachable());
   EXPECT_EQ(count(log(), "Connecting...............Let's Go"), 1u);
-  EXPECT_EQ(count(log(), "Disconnect"), 3u) << "the fourth check found it answering";
+  EXPECT_EQ(count(log(), "Disconnect"), 4u) << "the next check found it answering";
   EXPECT_EQ(store->getFloat("TimeShowAdReplay"), 120);
 }
 
