@@ -14,6 +14,7 @@
 #include "screens/backdrop.h"
 #include "screens/palette.h"
 #include "screens/ui_build.h"
+#include "services/ad_sdk_factory.h"
 #include "ui/sound_controller.h"
 
 namespace screens {
@@ -29,11 +30,13 @@ void createLaunchObjects(engine::World& world) {
   engine::SettingsStore* store = world.settings();
   if (!store) {
     engine::logError("SAVE", "no settings store was opened; progress will not be kept");
-    return;
+  } else {
+    engine::GameObject& save = world.create("SaveGame");
+    save.keepAcrossScreens();
+    save.addComponent<core::SaveGame>(*store);
   }
-  engine::GameObject& save = world.create("SaveGame");
-  save.keepAcrossScreens();
-  save.addComponent<core::SaveGame>(*store);
+  // Offline (no --services) they send nothing and show no ad; the game plays as without them.
+  Veldra::Services::createServices(world, Veldra::Services::adSdkFactory());
 }
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "services/ads_controller.h"
 #include "services/reachability.h"
 #include "services/service_controller.h"
+#include "services/service_settings.h"
 #include "services/stored_values.h"
 
 namespace Veldra::Bridge {
@@ -35,7 +36,9 @@ void open(const std::function<void()>& action, const char* what) {
 }  // namespace
 
 void BridgeController::awake() {
-  if (claimInstance()) gameObject().keepAcrossScreens();
+  if (!claimInstance()) return;
+  gameObject().keepAcrossScreens();
+  minInterstitialLevel = Services::serviceSettings().intersitialMinLevel;
 }
 
 bool BridgeController::canShowAds(const engine::SettingsStore* store) {

@@ -48,7 +48,8 @@ class NativeAction {
 class BridgeController : public engine::Component, public engine::SingleInstance<BridgeController> {
  public:
   /// Interstitials wait until the stored campaign progress ("LevelCampaign", the highest
-  /// unlocked level from 0) reaches this. A setting of the build.
+  /// unlocked level from 0) reaches this. The build's setting at start; a configuration
+  /// that names one replaces it.
   int minInterstitialLevel = 6;
 
   NativeAction<> ACTION_SHOW_NATIVE;

@@ -105,7 +105,8 @@ std::optional<FileData> readFileData(std::string_view text, std::string* error) 
       readInt(o, "endgameShowVideo", d.endgameShowVideo, why) &&
       readText(o, "androidApp", d.androidApp, why) && readText(o, "iosApp", d.iosApp, why) &&
       readText(o, "quickLink", d.quickLink, why) &&
-      readInt(o, "rewardRateGame", d.rewardRateGame, why);
+      readInt(o, "rewardRateGame", d.rewardRateGame, why) &&
+      readInt(o, "intersitialMinLevel", d.intersitialMinLevel, why);
   if (!ok) return refuse(why);
 
   if (const auto list = o.find("countries"); list != o.end() && !list->is_null()) {

@@ -34,6 +34,8 @@ struct FileData {
   int32_t endgameShowVideo = 0;
   std::string androidApp, iosApp, quickLink;
   int32_t rewardRateGame = 0;  // flag
+  /// The bridge's lowest campaign progress for interstitials; 0 (absent): the setting stands.
+  int32_t intersitialMinLevel = 0;
   /// Absent when the file has no `countries` key; such a file is never applied.
   std::optional<std::vector<Country>> countries;
 

@@ -96,9 +96,10 @@ bool ServiceController::SetUpAds(const FileData& model) {
     engine::logError(kTag, "no ads facade; the ad lists are not applied");
 
   const bool rateRewarded = model.rewardRateGame == 1;
-  if (Bridge::BridgeController* bridge = Bridge::BridgeController::instance)
+  if (Bridge::BridgeController* bridge = Bridge::BridgeController::instance) {
     bridge->setIsRewardRateGame(rateRewarded);
-  else
+    if (model.intersitialMinLevel > 0) bridge->minInterstitialLevel = model.intersitialMinLevel;
+  } else
     storeFlag(world().settings(), "IsRewardRateGame", rateRewarded);
 
   if (auto* promo = gameObject().getComponentInChildren<CrossPromotionTarget>())

@@ -3,12 +3,14 @@
 
 #include "engine/object/game_object.h"
 #include "engine/scene/world.h"
+#include "services/adapter_settings.h"
 #include "services/admob_controller.h"
 #include "services/ads_controller.h"
 #include "services/applovin_controller.h"
 #include "services/bridge_controller.h"
 #include "services/fan_controller.h"
 #include "services/service_controller.h"
+#include "services/service_settings.h"
 #include "services/unity_ads_controller.h"
 
 namespace Veldra::Services {
@@ -28,6 +30,8 @@ ServiceTree createServices(engine::World& world, const AdSdkFactory& sdks) {
                .addComponent<AdsNetwork::FanController>(sdk(AdType::AudienceNetwork));
   t.unityAds = &world.create("UnityAds", &ads)
                     .addComponent<AdsNetwork::UnityAdsController>(sdk(AdType::UnityAds));
+  // Before the adapters' first frame, when they start their SDKs with these.
+  applyAdapterSettings(serviceSettings(), t);
   // Added last: its awake keeps the whole tree across screens.
   t.services = &root.addComponent<ServiceController>();
 

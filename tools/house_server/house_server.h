@@ -64,6 +64,8 @@ class HouseServer {
   void stop();
 
   int port() const { return port_; }
+  /// True once listen() serves; stop() before that would not end it.
+  bool listening() const { return server_.is_running(); }
   /// "http://127.0.0.1:8765": what `{base}` in the samples becomes.
   std::string base() const;
 
