@@ -7,6 +7,7 @@
 #include "services/ads_controller.h"
 #include "services/applovin_controller.h"
 #include "services/bridge_controller.h"
+#include "services/cross_promotion_controller.h"
 #include "services/fan_controller.h"
 #include "services/service_controller.h"
 #include "services/unity_ads_controller.h"
@@ -28,6 +29,8 @@ ServiceTree createServices(engine::World& world, const AdSdkFactory& sdks) {
                .addComponent<AdsNetwork::FanController>(sdk(AdType::AudienceNetwork));
   t.unityAds = &world.create("UnityAds", &ads)
                     .addComponent<AdsNetwork::UnityAdsController>(sdk(AdType::UnityAds));
+  t.promo = &world.create("CrossPromotionController", &root)
+                 .addComponent<CrossPromotion::CrossPromotionController>();
   // Added last: its awake keeps the whole tree across screens.
   t.services = &root.addComponent<ServiceController>();
 
