@@ -160,6 +160,8 @@ ParseResult parseArgs(const std::vector<std::string>& args) {
 }
 
 HouseServer::HouseServer(Options options) : options_(std::move(options)) {
+  // An idle keep-alive connection holds stop() up for this long.
+  server_.set_keep_alive_timeout(1);
   server_.Get(".*",
               [this](const httplib::Request& req, httplib::Response& res) { route(req, res); });
 }
