@@ -20,6 +20,10 @@ constexpr int kMaxFramesPerUpdate = 3;
 uint64_t nextPlayer = 1;
 }  // namespace
 
+PromoVideoPlayer::PromoVideoPlayer() {
+  useHooks(engine::kHookUpdate);
+}
+
 void PromoVideoPlayer::awake() {
   frameName_ = "Video\\PromoPlayer" + std::to_string(nextPlayer++);
 }

@@ -21,6 +21,8 @@ namespace Veldra::CrossPromotion {
 
 class PromoVideoPlayer : public engine::Component {
  public:
+  PromoVideoPlayer();
+
   /// The picture the frames go to; hidden until the first frame is up.
   engine::Image* screen = nullptr;
   /// Shown while there is nothing to play: the promo banner (or icon) and a line of text.
