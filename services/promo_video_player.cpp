@@ -106,8 +106,8 @@ bool PromoVideoPlayer::showNextFrame() {
   const std::uint8_t* y = planes_.data();
   const std::uint8_t* u = y + static_cast<size_t>(h.width) * h.height;
   const std::uint8_t* v = u + h.chromaWidth() * h.chromaHeight();
-  engine::images().putYuvFrame(frameName_, h.width, h.height, y, u, v,
-                               engine::images().currentOwner());
+  if (imageOwner_ == 0) imageOwner_ = engine::images().currentOwner();
+  engine::images().putYuvFrame(frameName_, h.width, h.height, y, u, v, imageOwner_);
   ++framesShown_;
   if (screen) {
     screen->sprite = frameName_;
@@ -135,7 +135,7 @@ void PromoVideoPlayer::onDisable() {
 
 void PromoVideoPlayer::onDestroy() {
   stop();
-  engine::images().release(frameName_, engine::images().currentOwner());
+  if (imageOwner_ != 0) engine::images().release(frameName_, imageOwner_);
 }
 
 }  // namespace Veldra::CrossPromotion

@@ -58,7 +58,8 @@ class PromoVideoPlayer : public engine::Component {
   std::vector<std::uint8_t> planes_;
   double clipTime_ = 0;
   int framesShown_ = 0;
-  uint64_t playId_ = 0;  // a late download for an earlier play() is not shown
+  uint64_t playId_ = 0;           // a late download for an earlier play() is not shown
+  std::uint32_t imageOwner_ = 0;  // the screen the frames were charged to
 };
 
 }  // namespace Veldra::CrossPromotion

@@ -38,7 +38,7 @@ engine::Vec2 fitNativeImage(engine::Vec2 picture, float maxWidth, float maxHeght
   return {aspect * maxHeght, maxHeght};
 }
 
-void UINativeAds::start() {
+void UINativeAds::awake() {
   Bridge::BridgeController* bridge = Bridge::BridgeController::instance;
   engine::logInfo(kTag, std::string("BridgeController   : ") + (bridge ? "present" : "none"));
   if (!bridge) return;
@@ -46,6 +46,12 @@ void UINativeAds::start() {
   bridge->ACTION_SHOW_NATIVE.add(*this, [this] { ShowNative(); });
   bridge->ACTION_HIDE_NATIVE.add(*this, [this] { Hide(); });
   bridge->ACTION_LOAD_NATIVE.add(*this, [this](int id) { LoadNative(id); });
+}
+
+void UINativeAds::start() {
+  if (!showOnStart) return;
+  LoadNative(idNative);
+  ShowNative();
 }
 
 void UINativeAds::LoadNative(int id) {

@@ -44,10 +44,16 @@ class UINativeAds : public engine::Component {
   engine::GameObject* objectShowWhenFail = nullptr;
   float maxWidth = 200;
   float maxHeght = 200;
+  /// Loads and shows its own slot once it starts, for screens whose controllers never ask
+  /// (the menu).
+  bool showOnStart = false;
 
   bool success = false;
   bool showing = false;
 
+  /// Listens to the bridge from creation, so that a controller asking in its own start()
+  /// reaches the views of its screen whatever order they start in.
+  void awake() override;
   void start() override;
 
   void LoadNative(int id);

@@ -148,6 +148,17 @@ TEST_F(NativeViews, AFailedLoadPutsTheFallbackInItsPlace) {
   EXPECT_TRUE(fallback->activeSelf());
 }
 
+TEST_F(NativeViews, AMenuViewLoadsAndShowsItselfOnStart) {
+  UINativeAds& menu = view(0, true);
+  menu.showOnStart = true;
+  UINativeAds& quiet = view(0);
+  frame();
+  frame();
+  EXPECT_TRUE(menu.success);
+  EXPECT_TRUE(contentShown(menu));
+  EXPECT_FALSE(quiet.success) << "the others wait for the bridge";
+}
+
 TEST_F(NativeViews, AViewGoneWithItsScreenLeavesTheBroadcasts) {
   UINativeAds& v = view(0);
   frame();
