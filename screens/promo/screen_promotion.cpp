@@ -1,4 +1,6 @@
 // Where the promotion sits on the menu and on the battle screens.
+#include "engine/object/component.h"
+#include "engine/object/component_ref.h"
 #include "engine/object/game_object.h"
 #include "engine/ui/image.h"
 #include "screens/promo/promo_views.h"
@@ -8,6 +10,20 @@
 namespace screens::promo {
 
 using Veldra::CrossPromotion::CrossPromotionControllerScene;
+
+namespace {
+// The settings panel asks for the banner each time it opens: it may have arrived since.
+class BannerOnOpen : public engine::Component {
+ public:
+  explicit BannerOnOpen(CrossPromotionControllerScene& scene) : scene_(scene) {}
+  void onEnable() override {
+    if (scene_) scene_->showBannerCrossPromotion();
+  }
+
+ private:
+  engine::ComponentRef<CrossPromotionControllerScene> scene_;
+};
+}  // namespace
 
 void buildMenuBarPromotion(engine::GameObject& root, engine::GameObject& canvas) {
   auto& scene = addPromotion(root);
@@ -24,7 +40,10 @@ void buildMenuOverlayPromotion(engine::GameObject& root, engine::GameObject& can
   auto* scene = holder ? holder->getComponent<CrossPromotionControllerScene>() : nullptr;
   if (!scene) return;
   // Below the settings card, inside its dim layer.
-  if (settingPanel) buildPromoBanner(*settingPanel, {0, 468}, {560, 140}, *scene);
+  if (settingPanel) {
+    buildPromoBanner(*settingPanel, {0, 468}, {560, 140}, *scene);
+    settingPanel->addComponent<BannerOnOpen>(*scene);
+  }
   buildPromoVideo(canvas, *scene);
 }
 
