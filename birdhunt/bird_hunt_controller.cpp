@@ -202,7 +202,7 @@ void BirdHuntController::finish(bool victory) {
                         victory ? 3.f : 1.5f);
   }
   hunt_ui::askPromotion();
-  hunt_ui::prepareNativeAd();
+  hunt_ui::revealNativeAd();
 }
 
 void BirdHuntController::watchVideoX2(engine::ObjectHandle t) {

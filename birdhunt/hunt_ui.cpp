@@ -34,4 +34,8 @@ void askPromotion() {
   campaign::battle_ui::askPromotion();
 }
 
+void revealNativeAd() {
+  campaign::battle_ui::revealNativeAd();
+}
+
 }  // namespace birdhunt::hunt_ui

@@ -29,5 +29,6 @@ void showRewardedVideo(std::function<void(bool rewarded)> done);
 void playHuntTrack();
 void prepareNativeAd();
 void askPromotion();
+void revealNativeAd();
 
 }  // namespace birdhunt::hunt_ui

@@ -5,6 +5,7 @@
 #include "core/prefaps_list.h"
 #include "engine/log.h"
 #include "engine/object/world.h"
+#include "services/cross_promotion_controller_scene.h"
 #include "ui/ad_requests.h"
 #include "ui/tutorial_steps.h"
 #include "ui/ui_controller.h"
@@ -110,10 +111,19 @@ void showRewardedVideo(std::function<void(bool rewarded)> done) {
 }
 
 void prepareNativeAd() {
-  // No ad network is wired in: there is nothing to prepare, and play goes on.
+  if (auto* promo = Veldra::CrossPromotion::CrossPromotionControllerScene::instance)
+    promo->loadNative();
 }
 
-void askPromotion() {}
+void askPromotion() {
+  if (auto* promo = Veldra::CrossPromotion::CrossPromotionControllerScene::instance)
+    promo->showVideoCrossPromotion(1);
+}
+
+void revealNativeAd() {
+  if (auto* promo = Veldra::CrossPromotion::CrossPromotionControllerScene::instance)
+    promo->showNative();
+}
 
 void playBattleTrack() {
   ui::stopTracks();

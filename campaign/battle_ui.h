@@ -61,9 +61,11 @@ void startUpgradesTutorial(int step);
 
 /// A rewarded video; `done(true)` only when the reward was earned.
 void showRewardedVideo(std::function<void(bool rewarded)> done);
-/// The native ad and the cross-promotion video the battle asks for (no effect on play).
+/// The native ad and the cross-promotion video the battle asks for (no effect on play): the
+/// ad loads when the battle starts; the video and the ad show when it ends.
 void prepareNativeAd();
 void askPromotion();
+void revealNativeAd();
 
 /// The battle track replaces the menu track.
 void playBattleTrack();

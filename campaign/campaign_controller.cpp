@@ -368,7 +368,7 @@ void CampaignController::finish(bool victory) {
   if (!victory && !has("TutorialUpgrades") && level > 1)
     invoke("delaySetTurtorial", 2.3f, [this] { delaySetTurtorial(); });
   battle_ui::askPromotion();
-  battle_ui::prepareNativeAd();
+  battle_ui::revealNativeAd();
 }
 
 void CampaignController::nextMap() {

@@ -21,6 +21,7 @@
 #include "screens/birdhunt/hunt_panels.h"
 #include "screens/birdhunt/hunt_templates.h"
 #include "screens/campaign/campaign_effects.h"
+#include "screens/promo/promo_views.h"
 #include "ui/ui_controller.h"
 
 namespace screens {
@@ -125,7 +126,9 @@ void buildBirdHuntScreen(engine::ScreenBuild& build) {
     hunt::PanelActions actions;
     actions.doubleGold = [&hunt](engine::ObjectHandle panel) { hunt.watchVideoX2(panel); };
     actions.ready = [&hunt] { hunt.ready(); };
-    state->panels = hunt::buildPanels(canvasLayer(root, "PanelCanvas", 2), ui, actions);
+    engine::GameObject& panelCanvas = canvasLayer(root, "PanelCanvas", 2);
+    state->panels = hunt::buildPanels(panelCanvas, ui, actions);
+    promo::buildBattlePromotion(root, panelCanvas);
   });
   build.step([&root, &ui, &hunt, &prefabs, state] {
     battle::buildFlyTo(canvasLayer(root, "FlyToCanvas", 3), state->fx);

@@ -22,6 +22,7 @@
 #include "screens/campaign/campaign_field.h"
 #include "screens/campaign/campaign_hud.h"
 #include "screens/campaign/campaign_panels.h"
+#include "screens/promo/promo_views.h"
 #include "screens/tutorial/tutorial_overlays.h"
 #include "ui/ui_controller.h"
 
@@ -136,7 +137,9 @@ void buildCampaignScreen(engine::ScreenBuild& build) {
     battle::PanelActions actions;
     actions.doubleGold = [&battle](engine::ObjectHandle panel) { battle.watchVideoX2(panel); };
     actions.ready = [&battle] { battle.ready(); };
-    std::get<2>(*state) = battle::buildPanels(canvasLayer(root, "PanelCanvas", 2), ui, actions);
+    engine::GameObject& panelCanvas = canvasLayer(root, "PanelCanvas", 2);
+    std::get<2>(*state) = battle::buildPanels(panelCanvas, ui, actions);
+    promo::buildBattlePromotion(root, panelCanvas);
   });
   build.step([&root, &ui, &battle, &prefabs, state] {
     battle::EffectParts& fx = std::get<3>(*state);

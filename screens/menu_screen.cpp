@@ -26,6 +26,7 @@
 #include "screens/menu/menu_parts.h"
 #include "screens/menu/mission_panel.h"
 #include "screens/menu/shop_panel.h"
+#include "screens/promo/promo_views.h"
 #include "screens/tutorial/tutorial_overlays.h"
 #include "screens/ui_build.h"
 #include "ui/menu_controller.h"
@@ -110,6 +111,7 @@ void buildMenuScreen(engine::ScreenBuild& build) {
     menu::buildTopBar(m, state->parts);
     menu::buildModeCarousel(m, state->parts);
     menu::buildBottomBar(m, state->parts);
+    promo::buildMenuBarPromotion(m.build.root(), m.canvas);
   });
   build.step([state] { menu::buildLevelMap(state->m, state->parts); });
   build.step([state] {
@@ -129,6 +131,8 @@ void buildMenuScreen(engine::ScreenBuild& build) {
   build.step([state] {
     menu::buildMenuOverlays(state->m, state->parts);
     tutorial::buildMenuTutorials(state->m, state->parts.noticationTextPanel);
+    promo::buildMenuOverlayPromotion(state->m.build.root(), state->m.canvas,
+                                     state->m.world.get(state->parts.settingPanel));
   });
   build.preload({"Sprites\\UI\\IconGold", "Sprites\\UI\\IconDiamond", "Sprites\\Effect\\CoinPiece",
                  "Sprites\\Effect\\DiamondPiece", "Sprites\\UI\\LevelButtonCurrent"});

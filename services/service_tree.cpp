@@ -8,6 +8,7 @@
 #include "services/ads_controller.h"
 #include "services/applovin_controller.h"
 #include "services/bridge_controller.h"
+#include "services/cross_promotion_controller.h"
 #include "services/fan_controller.h"
 #include "services/service_controller.h"
 #include "services/service_settings.h"
@@ -32,6 +33,8 @@ ServiceTree createServices(engine::World& world, const AdSdkFactory& sdks) {
                     .addComponent<AdsNetwork::UnityAdsController>(sdk(AdType::UnityAds));
   // Before the adapters' first frame, when they start their SDKs with these.
   applyAdapterSettings(serviceSettings(), t);
+  t.promo = &world.create("CrossPromotionController", &root)
+                 .addComponent<CrossPromotion::CrossPromotionController>();
   // Added last: its awake keeps the whole tree across screens.
   t.services = &root.addComponent<ServiceController>();
 

@@ -23,6 +23,10 @@ namespace Veldra::Bridge {
 class BridgeController;
 }
 
+namespace Veldra::CrossPromotion {
+class CrossPromotionController;
+}
+
 namespace Veldra::Services {
 
 class AdsController;
@@ -40,6 +44,7 @@ struct ServiceTree {
   AdsNetwork::FanController* fan = nullptr;
   AdsNetwork::UnityAdsController* unityAds = nullptr;
   Bridge::BridgeController* bridge = nullptr;
+  CrossPromotion::CrossPromotionController* promo = nullptr;
 };
 
 /// Builds the tree in `world`. The adapters start their SDKs on the first frame, so settings

@@ -105,6 +105,17 @@ class ImageCache {
   /// Forgets every image, hold and report (tests).
   void reset();
 
+  // Pictures that come from memory rather than the assets (downloads, video frames), held
+  // under a name of the caller's choosing like any other image.
+  /// Decodes an encoded picture (PNG, JPEG) here and holds it under `name` for `owner`,
+  /// replacing what was there. False, with `why` set, when the bytes are not a picture.
+  bool adoptEncoded(std::string_view name, const std::vector<std::uint8_t>& bytes, ImageOwner owner,
+                    std::string* why = nullptr);
+  /// Puts one 4:2:0 frame (full-size Y plane, half-size U and V planes, tightly packed) into
+  /// the streaming picture `name`, made or remade at w x h as needed.
+  bool putYuvFrame(std::string_view name, int w, int h, const std::uint8_t* y,
+                   const std::uint8_t* u, const std::uint8_t* v, ImageOwner owner);
+
  private:
   struct Entry {
     ImageState state = ImageState::Absent;

@@ -12,6 +12,7 @@
 
 #include "services/admob_controller.h"
 #include "services/applovin_controller.h"
+#include "services/cross_promotion_controller.h"
 #include "services/cross_promotion_target.h"
 #include "services/fan_controller.h"
 #include "services/unity_ads_controller.h"
@@ -172,6 +173,9 @@ class PromoProbe : public engine::Component, public Veldra::Services::CrossPromo
 };
 
 TEST_F(Configuration, CrossPromotionGetsItsFieldsInOrderWhenItIsThere) {
+  // The probe stands in for the tree's own service.
+  tree.promo->gameObject().destroy();
+  frame();
   auto& promo = world.create("CrossPromotion", &services().gameObject()).addComponent<PromoProbe>();
   configure(R"({"iconUrl":"i","bannerUrl":"b","videoUrl":"v","videoUrlEndGame":"e",
                 "androidApp":"a","iosApp":"o","startShowVideo":1,"endgameShowVideo":2,

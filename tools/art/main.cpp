@@ -23,6 +23,11 @@ std::vector<LayeredJob>& allLayered() {
   return list;
 }
 
+std::vector<FileJob>& allFiles() {
+  static std::vector<FileJob> list;
+  return list;
+}
+
 }  // namespace art
 
 namespace {
@@ -97,6 +102,15 @@ int main(int argc, char** argv) {
     if (!seen.insert(job.path).second || !layersPainted || job.width <= 0 || job.height <= 0 ||
         !writeLayers(job, fileFor(out, job.path, ".layers.json"))) {
       std::fprintf(stderr, "ART: cannot write layered picture '%s'\n", job.path.c_str());
+      ++failed;
+    }
+  }
+  for (const art::FileJob& job : art::allFiles()) {
+    const std::filesystem::path file = out / job.path;
+    std::error_code ec;
+    std::filesystem::create_directories(file.parent_path(), ec);
+    if (!job.write(file)) {
+      std::fprintf(stderr, "ART: cannot write '%s'\n", job.path.c_str());
       ++failed;
     }
   }

@@ -3,6 +3,7 @@
 
 #include <cairo.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -40,6 +41,16 @@ struct LayeredJob {
 
 /// Every registered layered picture; listed after the sprites.
 std::vector<LayeredJob>& allLayered();
+
+/// A painted file that is not a picture (the promo clip): `write` makes `path` (relative to
+/// the output folder, '/'-separated) and says whether it could.
+struct FileJob {
+  std::string path;
+  std::function<bool(const std::filesystem::path& file)> write;
+};
+
+/// Every registered file; written after the sprites.
+std::vector<FileJob>& allFiles();
 
 /// A painter file declares `static art::Registrar reg([](art::SpriteList& out) {...});`.
 struct Registrar {

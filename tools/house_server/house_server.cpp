@@ -33,6 +33,8 @@ constexpr size_t kMaxSampleBytes = 16u << 20;
 const std::regex kSamplePath(
     R"(/(json|WaterFall\+Android|house|promo)/([A-Za-z0-9_+-][A-Za-z0-9._+-]*))");
 const std::regex kImagePath(R"(/img/([A-Za-z0-9_-]+\.png))");
+// Promo clips are painted beside the images.
+const std::regex kVideoPath(R"(/video/([A-Za-z0-9_-]+\.y4m))");
 
 template <class T>
 bool parseNumber(const std::string& text, T& out) {
@@ -215,11 +217,14 @@ void HouseServer::route(const httplib::Request& req, httplib::Response& res) {
       req.path == "/json" || req.path == "/json/" ? "/json/geolocation.json" : req.path;
   if (req.path == "/") {
     body = "Bowrider house server\n/json/\n" + std::string(kConfigPath) +
-           "\n/house/ads.json\n/promo/list.json\n/img/<name>.png\n";
+           "\n/house/ads.json\n/promo/list.json\n/img/<name>.png\n/video/<name>.y4m\n";
     type = "text/plain";
   } else if (std::regex_match(req.path, m, kImagePath)) {
     const fs::path file = options_.images / m[1].str();
     if (readFile(file, body)) type = "image/png";
+  } else if (std::regex_match(req.path, m, kVideoPath)) {
+    const fs::path file = options_.images / m[1].str();
+    if (readFile(file, body)) type = "video/x-yuv4mpeg";
   } else if (std::regex_match(sample, m, kSamplePath)) {
     const fs::path file = options_.samples / m[1].str() / m[2].str();
     if (readFile(file, body)) {
