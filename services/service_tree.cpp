@@ -7,7 +7,11 @@
 #include "services/ads_controller.h"
 #include "services/applovin_controller.h"
 #include "services/bridge_controller.h"
+#include "services/community_controller.h"
+#include "services/facebook_controller.h"
 #include "services/fan_controller.h"
+#include "services/firebase_controller.h"
+#include "services/one_signal_controller.h"
 #include "services/service_controller.h"
 #include "services/unity_ads_controller.h"
 
@@ -28,10 +32,15 @@ ServiceTree createServices(engine::World& world, const AdSdkFactory& sdks) {
                .addComponent<AdsNetwork::FanController>(sdk(AdType::AudienceNetwork));
   t.unityAds = &world.create("UnityAds", &ads)
                     .addComponent<AdsNetwork::UnityAdsController>(sdk(AdType::UnityAds));
+  t.community = &world.create("CommunityController", &root).addComponent<CommunityController>();
+  t.firebase = &world.create("FirebaseController", &root).addComponent<FirebaseController>();
+  t.oneSignal = &world.create("OneSignalController", &root).addComponent<OneSignalController>();
+  t.facebook = &world.create("FacebookController", &root).addComponent<FacebookController>();
   // Added last: its awake keeps the whole tree across screens.
   t.services = &root.addComponent<ServiceController>();
 
   t.bridge = &world.create("BridgeController").addComponent<Bridge::BridgeController>();
+  connectCommunity(*t.bridge);
   return t;
 }
 

@@ -23,9 +23,16 @@ namespace Veldra::Bridge {
 class BridgeController;
 }
 
+namespace Veldra {
+class OneSignalController;
+}
+
 namespace Veldra::Services {
 
 class AdsController;
+class CommunityController;
+class FacebookController;
+class FirebaseController;
 class ServiceController;
 
 /// The SDK behind each network's adapter; null (or no factory) leaves that network without
@@ -40,6 +47,10 @@ struct ServiceTree {
   AdsNetwork::FanController* fan = nullptr;
   AdsNetwork::UnityAdsController* unityAds = nullptr;
   Bridge::BridgeController* bridge = nullptr;
+  CommunityController* community = nullptr;
+  FirebaseController* firebase = nullptr;
+  OneSignalController* oneSignal = nullptr;
+  FacebookController* facebook = nullptr;
 };
 
 /// Builds the tree in `world`. The adapters start their SDKs on the first frame, so settings
