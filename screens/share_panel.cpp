@@ -39,7 +39,7 @@ engine::GameObject& buildPanel(engine::World& world) {
   engine::GameObject& frame = uiImage(card, "Preview", {0, -120}, kPreview + engine::Vec2{40, 40},
                                       {1, 1, 1, 1}, "Sprites\\UI\\FrameGold");
   uiPicture(frame, "Picture", {0, 0}, kPreview, "");
-  uiText(card, "Subject", {0, 100}, {940, 50}, "", 24, kInk);
+  uiText(card, "Subject", {0, 100}, {900, 50}, "", 21, kInk);
   battle::label(card, "Text", {0, 165}, {900, 70}, "", 52, palette::kCream, 4);
   const engine::ObjectHandle handle = panel.handle();
   battle::wideButton(card, "StoreButton", "Sprites\\UI\\ButtonGreen", {-190, 300}, {340, 110},

@@ -43,7 +43,7 @@ void buildCommunityRow(engine::GameObject& card, engine::Vec2 pos) {
   };
   float x = -240;
   for (const Link& l : links) {
-    battle::iconButton(row, l.name, l.sprite, {x, 0}, {110, 110},
+    battle::iconButton(row, l.name, l.sprite, {x, 0}, {104, 104},
                        [action = l.action, reward = l.reward] { viaBridge(action, reward); });
     x += 160;
   }
@@ -69,24 +69,24 @@ void buildSettingsPanel(MenuBuild& m, MenuParts& parts) {
       {"Effects", "Sprites\\UI\\ButtonSound", "SOUND EFFECTS", &ui::UIController::setMusic},
       {"Vibration", "Sprites\\UI\\ButtonVibrate", "VIBRATION", &ui::UIController::setVibration},
   };
-  float y = -185;
+  float y = -200;
   for (const Row& r : rows) {
     engine::GameObject& row =
-        uiImage(card, r.name, {0, y}, {640, 140}, {1, 1, 1, 0.85f}, "Sprites\\UI\\PanelDark");
+        uiImage(card, r.name, {0, y}, {640, 130}, {1, 1, 1, 0.85f}, "Sprites\\UI\\PanelDark");
     auto& button = row.addComponent<engine::Button>();
     button.pressedScale = 0.96f;
     button.onClick = [&ui = m.ui, op = r.op, h = row.handle()] { (ui.*op)(h); };
-    uiImage(row, "Icon", {-220, 0}, {124, 124}, {1, 1, 1, 1}, r.icon)
+    uiImage(row, "Icon", {-220, 0}, {116, 116}, {1, 1, 1, 1}, r.icon)
         .getComponent<engine::Image>()
         ->preserveAspect = true;
-    uiImage(row, "Off", {-220, 0}, {124, 124}, {1, 1, 1, 1}, "Sprites\\UI\\IconOff")
+    uiImage(row, "Off", {-220, 0}, {116, 116}, {1, 1, 1, 1}, "Sprites\\UI\\IconOff")
         .setActive(false);
     engine::GameObject& caption =
         battle::label(row, "Caption", {70, 0}, {420, 90}, r.caption, 46, palette::kCream, 4);
     caption.getComponent<engine::Text>()->alignment = engine::TextAlign::Left;
-    y += 160;
+    y += 145;
   }
-  buildCommunityRow(card, {0, 285});
+  buildCommunityRow(card, {0, 240});
 }
 
 }  // namespace screens::menu
