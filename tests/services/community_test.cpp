@@ -188,7 +188,7 @@ TEST_F(Community, FailuresAreLoggedAndPlayGoesOn) {
     std::function<void()> breakIt;
   };
   const std::vector<Case> cases = {
-      {"cache folder under a file", [this] { engine::setCacheFolder(fs::path("/dev/null/x")); }},
+      {"cache folder under a file", [] { engine::setCacheFolder(fs::path("/dev/null/x")); }},
       {"no renderer", [] { engine::setFrameSource(nullptr); }},
   };
   for (const Case& c : cases) {
