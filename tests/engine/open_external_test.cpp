@@ -79,6 +79,16 @@ TEST_F(OpenExternal, RefusalsAreLogged) {
   EXPECT_NE(log.find("OPEN: error: refused 'javascript:alert(1)'"), std::string::npos) << log;
 }
 
+TEST(Launcher, TheDefaultOnlyLogs) {
+  // Headless runs and tests never start a browser unless a window's run asks for one.
+  engine::setLauncher(nullptr);
+  engine::setVerbose(true);
+  testing::internal::CaptureStderr();
+  EXPECT_TRUE(engine::openExternal("https://example.com/x"));
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_NE(log.find("OPEN: would run: xdg-open https://example.com/x"), std::string::npos) << log;
+}
+
 TEST(SpawnLauncher, MissingProgramIsLoggedNotFatal) {
   engine::SpawnLauncher spawn;
   testing::internal::CaptureStderr();
