@@ -1,6 +1,7 @@
 // The link check, the spawning launcher and its stand-ins.
 #include "engine/platform/open_external.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -79,8 +80,23 @@ bool SpawnLauncher::launch(const std::vector<std::string>& argv) {
   std::vector<char*> args;
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
+  // The opener gets none of the game's files or sockets, and a session of its own so that a
+  // Ctrl-C meant for the game does not reach the browser it starts.
+  posix_spawn_file_actions_t files;
+  posix_spawn_file_actions_init(&files);
+  posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 34))
+  posix_spawn_file_actions_addclosefrom_np(&files, 3);
+#endif
+  posix_spawnattr_t attr;
+  posix_spawnattr_init(&attr);
+#ifdef POSIX_SPAWN_SETSID
+  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSID);
+#endif
   pid_t pid = 0;
-  const int err = posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ);
+  const int err = posix_spawnp(&pid, args[0], &files, &attr, args.data(), environ);
+  posix_spawnattr_destroy(&attr);
+  posix_spawn_file_actions_destroy(&files);
   if (err != 0) {
     logError(kTag, "cannot start '" + argv[0] + "': " + std::strerror(err) +
                        (err == ENOENT ? " (is it installed?)" : ""));

@@ -1,7 +1,13 @@
 // Opening outside addresses: which links pass, what reaches the launcher, and the real spawn.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
@@ -107,6 +113,30 @@ TEST(SpawnLauncher, StartsWithoutWaitingAndReapsLater) {
     spawn.reap();
   }
   EXPECT_EQ(spawn.running(), 0u) << "the ended child was never collected";
+}
+
+TEST(SpawnLauncher, TheOpenerInheritsNoFilesOfTheGame) {
+  // A file the game holds open; the child writes where each of its own descriptors leads.
+  const std::string held = testing::TempDir() + "bowrider-held-" + std::to_string(::getpid());
+  const std::string out = testing::TempDir() + "bowrider-fds-" + std::to_string(::getpid());
+  const int fd = ::open(held.c_str(), O_CREAT | O_WRONLY, 0600);
+  ASSERT_GE(fd, 3);
+  engine::SpawnLauncher spawn;
+  ASSERT_TRUE(spawn.launch({"sh", "-c", "for f in /proc/$$/fd/*; do readlink $f; done > " + out}));
+  for (int i = 0; i < 300 && spawn.running() > 0; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    spawn.reap();
+  }
+  ::close(fd);
+  std::ifstream in(out);
+  std::vector<std::string> targets;
+  for (std::string line; std::getline(in, line);) targets.push_back(line);
+  EXPECT_FALSE(targets.empty());
+  EXPECT_EQ(std::count(targets.begin(), targets.end(), held), 0)
+      << "the game's file reached the opener";
+  EXPECT_EQ(std::count(targets.begin(), targets.end(), "/dev/null"), 1) << "stdin is /dev/null";
+  std::remove(held.c_str());
+  std::remove(out.c_str());
 }
 
 }  // namespace
