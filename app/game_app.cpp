@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "engine/object/component_ref.h"
 #include "engine/object/world.h"
 #include "engine/platform/host.h"
+#include "engine/platform/open_external.h"
 #include "engine/random.h"
 #include "engine/resources/resources.h"
 #include "engine/store/settings_store.h"
@@ -76,6 +78,8 @@ int runGame(const Options& options) {
   config.height = options.height;
   engine::Host host;
   if (!host.open(config)) return 1;
+  // Links open in the desktop's browser only with a window; headless runs log them.
+  if (!options.headless) engine::setLauncher(std::make_unique<engine::SpawnLauncher>());
 
   int exitCode;
   {

@@ -8,6 +8,7 @@
 #include "screens/loading_screen.h"
 #include "screens/menu_screen.h"
 #include "screens/sandbox_screen.h"
+#include "screens/share_panel.h"
 
 namespace screens {
 
@@ -19,6 +20,7 @@ void registerScreens(engine::World& world, const std::string& firstScreen) {
   world.screens().add("BirdHunt", buildBirdHuntScreen);
   world.screens().add("Sandbox", buildSandboxScreen);
   world.screens().add("Gallery", buildGalleryScreen);
+  installSharePanel();
 }
 
 }  // namespace screens

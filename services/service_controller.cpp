@@ -7,7 +7,10 @@
 #include "engine/scene/world.h"
 #include "services/ads_controller.h"
 #include "services/bridge_controller.h"
+#include "services/community_controller.h"
 #include "services/cross_promotion_target.h"
+#include "services/facebook_controller.h"
+#include "services/firebase_controller.h"
 #include "services/network_info.h"
 #include "services/stored_values.h"
 
@@ -33,6 +36,18 @@ void ServiceController::awake() {
 
 AdsController* ServiceController::Advertisement() const {
   return gameObject().getComponentInChildren<AdsController>();
+}
+
+CommunityController* ServiceController::Communnity() const {
+  return gameObject().getComponentInChildren<CommunityController>();
+}
+
+FirebaseController* ServiceController::Firebase() const {
+  return gameObject().getComponentInChildren<FirebaseController>();
+}
+
+FacebookController* ServiceController::Facebook() const {
+  return gameObject().getComponentInChildren<FacebookController>();
 }
 
 bool ServiceController::applyNetworkInfo(std::string_view reply) {

@@ -20,6 +20,9 @@
 namespace Veldra::Services {
 
 class AdsController;
+class CommunityController;
+class FacebookController;
+class FirebaseController;
 
 class ServiceController : public engine::Component,
                           public engine::SingleInstance<ServiceController> {
@@ -59,6 +62,10 @@ class ServiceController : public engine::Component,
 
   /// The ads facade on this object or a child; null when there is none.
   AdsController* Advertisement() const;
+  /// The community, analytics and Facebook services below this object; null when absent.
+  CommunityController* Communnity() const;
+  FirebaseController* Firebase() const;
+  FacebookController* Facebook() const;
 
   /// The geolocation reply as it arrived. True when it was read (the country is then known,
   /// possibly empty) and the configuration should be fetched; false, logged, when unreadable.

@@ -9,7 +9,11 @@
 #include "services/applovin_controller.h"
 #include "services/bridge_controller.h"
 #include "services/cross_promotion_controller.h"
+#include "services/community_controller.h"
+#include "services/facebook_controller.h"
 #include "services/fan_controller.h"
+#include "services/firebase_controller.h"
+#include "services/one_signal_controller.h"
 #include "services/service_controller.h"
 #include "services/service_settings.h"
 #include "services/unity_ads_controller.h"
@@ -35,10 +39,15 @@ ServiceTree createServices(engine::World& world, const AdSdkFactory& sdks) {
   applyAdapterSettings(serviceSettings(), t);
   t.promo = &world.create("CrossPromotionController", &root)
                  .addComponent<CrossPromotion::CrossPromotionController>();
+  t.community = &world.create("CommunityController", &root).addComponent<CommunityController>();
+  t.firebase = &world.create("FirebaseController", &root).addComponent<FirebaseController>();
+  t.oneSignal = &world.create("OneSignalController", &root).addComponent<OneSignalController>();
+  t.facebook = &world.create("FacebookController", &root).addComponent<FacebookController>();
   // Added last: its awake keeps the whole tree across screens.
   t.services = &root.addComponent<ServiceController>();
 
   t.bridge = &world.create("BridgeController").addComponent<Bridge::BridgeController>();
+  connectCommunity(*t.bridge);
   return t;
 }
 

@@ -27,9 +27,16 @@ namespace Veldra::CrossPromotion {
 class CrossPromotionController;
 }
 
+namespace Veldra {
+class OneSignalController;
+}
+
 namespace Veldra::Services {
 
 class AdsController;
+class CommunityController;
+class FacebookController;
+class FirebaseController;
 class ServiceController;
 
 /// The SDK behind each network's adapter; null (or no factory) leaves that network without
@@ -45,6 +52,12 @@ struct ServiceTree {
   AdsNetwork::UnityAdsController* unityAds = nullptr;
   Bridge::BridgeController* bridge = nullptr;
   CrossPromotion::CrossPromotionController* promo = nullptr;
+}
+
+  CommunityController* community = nullptr;
+  FirebaseController* firebase = nullptr;
+  OneSignalController* oneSignal = nullptr;
+  FacebookController* facebook = nullptr;
 };
 
 /// Builds the tree in `world`. The adapters start their SDKs on the first frame, so settings

@@ -57,7 +57,8 @@ constexpr Family G = Family::Group;
 // A hero's level raises both its damage and its health, a tier opens skill slots (more damage);
 // levels, tiers and crafted gems are all weapon upgrades. "Power Up" counts the campaign levels
 // cleared (300 in all, its last target), "Many Faced God" the heroes owned. Every shop purchase
-// is a good deed, those paid in diamonds are a VIP's. Nothing feeds the shares yet.
+// is a good deed, those paid in diamonds are a VIP's. A press on the share button counts as a
+// share.
 constexpr std::array kFeeds = {
     Feed{Event::BattlePlayed, D, daily::TimesPlay, Mode::Count},
     Feed{Event::BattlePlayed, G, group::TryHard, Mode::Count},

@@ -29,7 +29,7 @@ enum class Event {
   PurchaseGold,       // something in the shop was bought with gold
   PurchaseDiamonds,   // something in the shop was bought with diamonds
   RewardedVideo,      // a rewarded video was watched to its reward
-  GameShared,         // the game was shared (the game has no share yet)
+  GameShared,         // the game was shared (the share button of the settings panel)
   DailyMissionsDone,  // each of the day's other missions has been claimed at least once
 };
 

@@ -13,7 +13,9 @@
 #include "engine/log.h"
 #include "engine/net/http_client.h"
 #include "engine/platform/heap.h"
+#include "engine/platform/open_external.h"
 #include "engine/render/camera.h"
+#include "engine/render/frame_capture.h"
 #include "engine/render/image_cache.h"
 #include "engine/render/sdl_renderer.h"
 #include "engine/render/world_pass.h"
@@ -40,6 +42,7 @@ std::string changeLine(const std::string& from, const std::string& to, size_t fr
 Host::Host() = default;
 
 Host::~Host() {
+  if (renderer_ && frameSource() == renderer_.get()) setFrameSource(nullptr);
   renderer_.reset();
   if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
   if (surface_) SDL_FreeSurface(surface_);
@@ -56,22 +59,10 @@ bool Host::open(const HostConfig& config) {
     audio().useSilent();
     if (!config.screenshot && !config.drawHeadlessFrame) {
       renderer_ = std::make_unique<NullRenderer>();
+      setFrameSource(renderer_.get());
       return true;
     }
-    // A picture without a display: SDL's software renderer on a plain surface.
-    if (SDL_Init(0) != 0) {
-      logError("HOST", std::string("SDL_Init: ") + SDL_GetError());
-      return false;
-    }
-    sdlStarted_ = true;
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_ARGB8888);
-    sdlRenderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
-    if (!sdlRenderer_) {
-      logError("HOST", std::string("software renderer: ") + SDL_GetError());
-      return false;
-    }
-    renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_);
-    return true;
+    return openOffscreen();
   }
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     logError("HOST", std::string("cannot open a window (") + SDL_GetError() +
@@ -96,12 +87,31 @@ bool Host::open(const HostConfig& config) {
     return false;
   }
   renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_);
+  setFrameSource(renderer_.get());
   // Images painted for 1920x1080 are kept at the size this window shows them (the larger of
   // the two scales, so that nothing is ever drawn from fewer pixels than it covers).
   int outW = 0, outH = 0;
   if (SDL_GetRendererOutputSize(sdlRenderer_, &outW, &outH) == 0 && outH > 0)
     images().setTextureScale(
         std::max(static_cast<float>(outW) / 1920.f, static_cast<float>(outH) / 1080.f));
+  return true;
+}
+
+bool Host::openOffscreen() {
+  // A picture without a display: SDL's software renderer on a plain surface.
+  if (SDL_Init(0) != 0) {
+    logError("HOST", std::string("SDL_Init: ") + SDL_GetError());
+    return false;
+  }
+  sdlStarted_ = true;
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_ARGB8888);
+  sdlRenderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
+  if (!sdlRenderer_) {
+    logError("HOST", std::string("software renderer: ") + SDL_GetError());
+    return false;
+  }
+  renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_);
+  setFrameSource(renderer_.get());
   return true;
 }
 
@@ -163,6 +173,7 @@ int Host::run(World& world) {
     // Finished downloads reach their callbacks before the frame's logic; nothing waits here.
     http().step();
     world.step(dt);
+    launcher().reap();
     audio().update(world.clock().unscaledDeltaTime());
     bool lastFrame = quit_ || closing;
     if (config_.seconds &&
@@ -170,7 +181,10 @@ int Host::run(World& world) {
       lastFrame = true;
     // Headless draws only the frames a picture is taken of (the last one for --screenshot, or
     // those a script asks for): the walks would be wasted, and drawing in software is slow.
-    const bool drawsNothing = config_.headless && !(lastFrame && config_.screenshot) &&
+    // A capture asked for this frame (a screenshot share) is drawn off-screen too.
+    bool captured = takeFrameWanted();
+    if (captured && !sdlRenderer_ && !openOffscreen()) captured = false;
+    const bool drawsNothing = config_.headless && !(lastFrame && config_.screenshot) && !captured &&
                               !(config_.drawHeadlessFrame && config_.drawHeadlessFrame());
     if (!drawsNothing) renderer_->begin(kClear);
     if (drawsNothing) {

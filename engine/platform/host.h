@@ -69,6 +69,8 @@ class Host {
   /// Starts the input's frame and feeds it the window's events; false once it is closed.
   bool pollEvents(Input& input);
   void toggleFullscreen();
+  /// SDL's software renderer on a 1920x1080 surface: headless pictures.
+  bool openOffscreen();
 
   HostConfig config_;
   SDL_Window* window_ = nullptr;

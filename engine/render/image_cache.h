@@ -14,6 +14,7 @@
 #include "engine/math.h"
 #include "engine/render/image_decoder.h"
 #include "engine/render/layered_sprite.h"
+#include "engine/render/renderer.h"
 #include "engine/string_map.h"
 
 struct SDL_Renderer;
@@ -75,6 +76,10 @@ class ImageCache {
   void releaseOwner(ImageOwner owner);
   /// The switch to a new screen: every hold but `keep`'s and kKeepImages' goes.
   void releaseAllBut(ImageOwner keep);
+
+  /// Puts a picture made at run time (a screen capture) under `path` for `owner`, replacing
+  /// what was there; drawn like any loaded image. False, logged, when it cannot be uploaded.
+  bool adopt(std::string_view path, const FrameImage& image, ImageOwner owner);
 
   ImageState state(std::string_view path) const;
   /// Loaded, layers and all, or failed: nothing left to wait for.

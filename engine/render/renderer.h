@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/math.h"
 
@@ -27,6 +28,12 @@ struct TextStyle {
   float outlineWidth = 0;  // output pixels around each glyph; 0 draws none
   float lineSpacing = 1;   // distance between lines as a multiple of the font's line height
   bool wrap = false;       // lines wider than the box break between words
+};
+
+/// A drawn frame read back: 3 bytes (red, green, blue) a pixel, rows from the top.
+struct FrameImage {
+  int width = 0, height = 0;
+  std::vector<unsigned char> rgb;
 };
 
 class Renderer {
@@ -55,6 +62,11 @@ class Renderer {
   virtual void setClip(std::optional<Rect> r) { (void)r; }
   /// Writes the frame drawn so far as a PNG.
   virtual bool screenshot(const std::filesystem::path& png) = 0;
+  /// The frame drawn so far at the output's pixel size; false for backends that draw nothing.
+  virtual bool readFrame(FrameImage& out) {
+    (void)out;
+    return false;
+  }
   virtual void present() = 0;
 };
 

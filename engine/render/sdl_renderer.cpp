@@ -382,6 +382,21 @@ bool SdlRenderer::screenshot(const std::filesystem::path& png) {
   return ok;
 }
 
+bool SdlRenderer::readFrame(FrameImage& out) {
+  const Vec2 size = outputSize();
+  const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
+  if (w <= 0 || h <= 0) return false;
+  out.width = w;
+  out.height = h;
+  out.rgb.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 3);
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, out.rgb.data(), w * 3) != 0) {
+    logError("RENDER", std::string("reading the frame back failed: ") + SDL_GetError());
+    out = {};
+    return false;
+  }
+  return true;
+}
+
 void SdlRenderer::present() {
   SDL_RenderPresent(renderer_);
 }

@@ -32,6 +32,7 @@ class SdlRenderer final : public Renderer {
   void drawText(std::string_view text, const Rect& box, const TextStyle& style) override;
   void setClip(std::optional<Rect> r) override;
   bool screenshot(const std::filesystem::path& png) override;
+  bool readFrame(FrameImage& out) override;
   void present() override;
 
  private:

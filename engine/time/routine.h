@@ -4,6 +4,7 @@
 #include <coroutine>
 #include <exception>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -31,6 +32,14 @@ struct NextFrame {};
 struct EndOfFrame {};
 /// Resumes in the first update phase in which `check` returns true (checked each frame).
 struct WaitUntil {
+  // gcc 12 copies a co_await's temporaries bit for bit and destroys every copy, so a check
+  // that owns anything (a shared_ptr, a string, a std::function) is freed twice. Only checks
+  // std::function keeps inline and that need no destructor are taken: capture by reference.
+  template <class F>
+  WaitUntil(F f) : check(std::move(f)) {
+    static_assert(std::is_trivially_copyable_v<F> && sizeof(F) <= 2 * sizeof(void*),
+                  "WaitUntil: capture only references or pointers (see the comment above)");
+  }
   std::function<bool()> check;
 };
 

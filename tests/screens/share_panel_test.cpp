@@ -1,0 +1,150 @@
+// The community row of the settings panel on the Menu screen: its buttons reach the services
+// through the bridge, and a share pictures the drawn screen and shows the share panel.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/save_game.h"
+#include "engine/net/cache_folder.h"
+#include "engine/platform/open_external.h"
+#include "engine/render/frame_capture.h"
+#include "engine/render/image_cache.h"
+#include "engine/render/world_pass.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_draw.h"
+#include "services/community_controller.h"
+#include "services/service_settings.h"
+#include "services/service_tree.h"
+#include "tests/engine/software_renderer.h"
+#include "tests/screens/screen_fixture.h"
+#include "ui/mission_store.h"
+#include "ui/ui_controller.h"
+#include "ui/ui_point.h"
+
+namespace {
+
+using engine::GameObject;
+namespace fs = std::filesystem;
+
+class SharePanel : public screentest::ScreenFixture {
+ protected:
+  void SetUp() override {
+    auto r = std::make_unique<engine::RecordingLauncher>();
+    launcher = r.get();
+    engine::setLauncher(std::move(r));
+    cache = fs::temp_directory_path() / ("bowrider-share-" + std::to_string(::getpid()));
+    fs::remove_all(cache);
+    engine::setCacheFolder(cache);
+    ASSERT_NE(screen.get(), nullptr);
+    engine::setFrameSource(screen.get());
+    pastTutorials();
+    open("Menu");
+    tree = Veldra::Services::createServices(world);
+    for (int i = 0; i < 240 && world.screens().current() != "Menu"; ++i) drawn();
+    ASSERT_EQ(world.screens().current(), "Menu");
+    for (int i = 0; i < 70; ++i) drawn();
+  }
+  void TearDown() override {
+    ScreenFixture::TearDown();
+    engine::setFrameSource(nullptr);
+    engine::setCacheFolder(std::nullopt);
+    engine::setLauncher(nullptr);
+    fs::remove_all(cache);
+  }
+  /// A frame as the host runs it: input, logic, drawing, then the frame's end.
+  void drawn(std::function<void(engine::Input&)> feed = {}) {
+    world.input().beginFrame();
+    if (feed) feed(world.input());
+    engine::dispatchUiInput(world);
+    world.step(1 / 60.f);
+    engine::images().update();
+    screen->begin(engine::Color::rgb(0x1b2a41));
+    engine::drawWorld(world, *screen);
+    engine::drawUi(world, *screen);
+    world.endFrame();
+  }
+  void tap(const std::string& name, GameObject* within = nullptr) {
+    GameObject* o = nullptr;
+    if (within)
+      o = within->findDeep(name);
+    else
+      for (GameObject* top : world.roots())
+        if (!o) o = top->findDeep(name);
+    ASSERT_NE(o, nullptr) << name;
+    ASSERT_TRUE(o->activeInHierarchy()) << name;
+    const engine::Vec2 at = pixels(ui::canvasCentre(*o));
+    drawn([at](engine::Input& in) { in.mouseDown(at); });
+    drawn([at](engine::Input& in) { in.mouseUp(at); });
+    for (int i = 0; i < 20; ++i) drawn();
+  }
+  GameObject* settings() { return obj(ui::UIController::instance->settingPanel); }
+  int sharesCounted() {
+    return core::SaveGame::instance->getKey(ui::missions::processKey("Sharers"), 0);
+  }
+
+  enginetest::SoftwareRenderer screen{1920, 1080};
+  engine::RecordingLauncher* launcher = nullptr;
+  Veldra::Services::ServiceTree tree;
+  fs::path cache;
+};
+
+TEST_F(SharePanel, RateAndSocialButtonsOpenTheirPages) {
+  const auto& s = Veldra::Services::serviceSettings();
+  tap("SettingButton");
+  for (int i = 0; i < 30; ++i) drawn();
+  const fs::path look = fs::current_path() / "looks" / "settings_panel.png";
+  fs::create_directories(look.parent_path());
+  EXPECT_TRUE(screen->screenshot(look));
+  tap("Rate", settings());
+  tap("Facebook", settings());
+  tap("Instagram", settings());
+  const std::vector<std::vector<std::string>> opened = {
+      {"xdg-open", s.storeUrl()}, {"xdg-open", s.facebookPage}, {"xdg-open", s.instagramPage}};
+  EXPECT_EQ(launcher->calls, opened);
+}
+
+TEST_F(SharePanel, ShareWritesTheScreenAndShowsThePanel) {
+  tap("SettingButton");
+  const int before = sharesCounted();
+  tap("Share", settings());
+  for (int i = 0; i < 600 && tree.community->sharing(); ++i) {
+    drawn();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  ASSERT_FALSE(tree.community->sharing());
+  EXPECT_EQ(sharesCounted(), before + 1) << "the share mission counts the press";
+
+  SDL_Surface* shot = IMG_Load((cache / "shared img.png").string().c_str());
+  ASSERT_NE(shot, nullptr);
+  EXPECT_EQ(shot->w, 1920);
+  EXPECT_EQ(shot->h, 1080);
+  SDL_FreeSurface(shot);
+
+  GameObject* panel = world.find("SharePanel");
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(panel->activeInHierarchy());
+  EXPECT_EQ(panel->findDeep("Subject")->getComponent<engine::Text>()->text, tree.community->url);
+  EXPECT_EQ(panel->findDeep("Text")->getComponent<engine::Text>()->text, "GameName");
+  EXPECT_EQ(engine::images().state(Veldra::Services::CommunityController::kThumbnail),
+            engine::ImageState::Ready);
+  for (int i = 0; i < 30; ++i) drawn();
+  // A picture to look at, beside the test's other outputs.
+  const fs::path look = fs::current_path() / "looks" / "share_panel.png";
+  fs::create_directories(look.parent_path());
+  EXPECT_TRUE(screen->screenshot(look));
+
+  tap("StoreButton", panel);
+  EXPECT_EQ(launcher->calls,
+            (std::vector<std::vector<std::string>>{{"xdg-open", tree.community->url}}));
+  tap("CloseButton", panel);
+  EXPECT_FALSE(panel->activeInHierarchy());
+}
+
+}  // namespace
