@@ -21,6 +21,8 @@
 #include "engine/resources/resources.h"
 #include "engine/store/settings_store.h"
 #include "screens/screen_registry.h"
+#include "services/ad_sdk_factory.h"
+#include "services/house/house_sdk_factory.h"
 #include "services/service_settings.h"
 
 namespace app {
@@ -85,6 +87,8 @@ int runGame(const Options& options) {
   {
     engine::World world;
     world.setSettings(store.get());
+    // Our own network stands behind all four ad adapters; offline it asks for nothing.
+    Veldra::Services::setAdSdkFactory(Veldra::House::houseSdkFactory(world));
     world.screens().onLoaded([](const std::string& name) { engine::emitEvent("screen: " + name); });
     const std::string first = options.level ? "Campaign" : options.screen.value_or("Menu");
     screens::registerScreens(world, first);
@@ -118,6 +122,7 @@ int runGame(const Options& options) {
       exitCode = 3;
     }
     world.clear();
+    Veldra::Services::setAdSdkFactory({});
   }
   store->save();
   return exitCode;

@@ -9,12 +9,12 @@
 #include "engine/ui/image.h"
 #include "services/bridge_controller.h"
 #include "services/cross_promotion_controller.h"
+#include "services/open_link.h"
 #include "services/promo_video_player.h"
 
 namespace Veldra::CrossPromotion {
 
 namespace {
-constexpr const char* kTag = "PROMO";
 
 CrossPromotionController* service() {
   return CrossPromotionController::instance;
@@ -119,13 +119,16 @@ void CrossPromotionControllerScene::hideVideoCrossPromotion() {
 
 void CrossPromotionControllerScene::onclickCrossPromotion() {
   if (!service()) return;
-  const std::string& link =
-      service()->QuickLink.empty() ? service()->AndroidAppPackage : service()->QuickLink;
+  // A bare package id is no address; the store opens it as a market link.
+  const std::string link = !service()->QuickLink.empty() ? service()->QuickLink
+                           : service()->AndroidAppPackage.empty()
+                               ? std::string()
+                               : "market://details?id=" + service()->AndroidAppPackage;
   if (link.empty()) return;
   if (openLink)
     openLink(link);
   else
-    engine::logInfo(kTag, "nothing opens links here; the promotion points at " + link);
+    Services::openLink(link);
 }
 
 void CrossPromotionControllerScene::loadNative() {

@@ -31,8 +31,7 @@ class CrossPromotionControllerScene : public engine::Component,
   engine::GameObject* video = nullptr;   // carries a PromoVideoPlayer
   engine::GameObject* videoBG = nullptr;
 
-  /// Where a press on the promotion goes (the community service opens it in the browser).
-  /// Unset, the link is only logged.
+  /// Where a press on the promotion goes; unset, the desktop's browser or store opens it.
   static inline std::function<void(const std::string&)> openLink;
 
   void awake() override;

@@ -52,8 +52,6 @@ struct ServiceTree {
   AdsNetwork::UnityAdsController* unityAds = nullptr;
   Bridge::BridgeController* bridge = nullptr;
   CrossPromotion::CrossPromotionController* promo = nullptr;
-}
-
   CommunityController* community = nullptr;
   FirebaseController* firebase = nullptr;
   OneSignalController* oneSignal = nullptr;

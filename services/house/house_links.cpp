@@ -1,8 +1,9 @@
-// The link hook and its logging default.
+// The link hook; by default a pressed ad opens its link in the desktop's browser.
 #include "services/house/house_links.h"
 
 #include "engine/log.h"
 #include "engine/net/http_client.h"
+#include "services/open_link.h"
 
 namespace Veldra::House {
 
@@ -21,6 +22,7 @@ void openHouseLink(const std::string& url) {
   if (url.empty()) return;
   if (opener()) return opener()(url);
   engine::logInfo("HOUSE", "ad pressed; it leads to " + engine::loggableUrl(url));
+  Services::openLink(url);
 }
 
 }  // namespace Veldra::House

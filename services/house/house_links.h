@@ -1,5 +1,4 @@
-// Where a press on a house ad leads: a hook the community service sets to open the
-// desktop's browser; until then the address is only logged.
+// Where a press on a house ad leads: the desktop's browser, or a hook tests set.
 #pragma once
 
 #include <functional>
@@ -9,7 +8,7 @@ namespace Veldra::House {
 
 using LinkOpener = std::function<void(const std::string& url)>;
 
-/// Null puts back the default, which logs the address.
+/// Null puts back the default, which opens the address through Services::openLink.
 void setHouseLinkOpener(LinkOpener opener);
 /// Opens `url` through the hook; an empty address does nothing.
 void openHouseLink(const std::string& url);

@@ -20,8 +20,8 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_draw.h"
 #include "services/community_controller.h"
+#include "services/service_controller.h"
 #include "services/service_settings.h"
-#include "services/service_tree.h"
 #include "tests/engine/software_renderer.h"
 #include "tests/screens/screen_fixture.h"
 #include "ui/mission_store.h"
@@ -46,7 +46,6 @@ class SharePanel : public screentest::ScreenFixture {
     engine::setFrameSource(screen.get());
     pastTutorials();
     open("Menu");
-    tree = Veldra::Services::createServices(world);
     for (int i = 0; i < 240 && world.screens().current() != "Menu"; ++i) drawn();
     ASSERT_EQ(world.screens().current(), "Menu");
     for (int i = 0; i < 70; ++i) drawn();
@@ -84,6 +83,10 @@ class SharePanel : public screentest::ScreenFixture {
     drawn([at](engine::Input& in) { in.mouseUp(at); });
     for (int i = 0; i < 20; ++i) drawn();
   }
+  // The loading screen built the services.
+  static Veldra::Services::CommunityController* community() {
+    return Veldra::Services::ServiceController::instance->Communnity();
+  }
   GameObject* settings() { return obj(ui::UIController::instance->settingPanel); }
   int sharesCounted() {
     return core::SaveGame::instance->getKey(ui::missions::processKey("Sharers"), 0);
@@ -91,7 +94,6 @@ class SharePanel : public screentest::ScreenFixture {
 
   enginetest::SoftwareRenderer screen{1920, 1080};
   engine::RecordingLauncher* launcher = nullptr;
-  Veldra::Services::ServiceTree tree;
   fs::path cache;
 };
 
@@ -114,11 +116,11 @@ TEST_F(SharePanel, ShareWritesTheScreenAndShowsThePanel) {
   tap("SettingButton");
   const int before = sharesCounted();
   tap("Share", settings());
-  for (int i = 0; i < 600 && tree.community->sharing(); ++i) {
+  for (int i = 0; i < 600 && community()->sharing(); ++i) {
     drawn();
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
-  ASSERT_FALSE(tree.community->sharing());
+  ASSERT_FALSE(community()->sharing());
   EXPECT_EQ(sharesCounted(), before + 1) << "the share mission counts the press";
 
   SDL_Surface* shot = IMG_Load((cache / "shared img.png").string().c_str());
@@ -130,7 +132,7 @@ TEST_F(SharePanel, ShareWritesTheScreenAndShowsThePanel) {
   GameObject* panel = world.find("SharePanel");
   ASSERT_NE(panel, nullptr);
   ASSERT_TRUE(panel->activeInHierarchy());
-  EXPECT_EQ(panel->findDeep("Subject")->getComponent<engine::Text>()->text, tree.community->url);
+  EXPECT_EQ(panel->findDeep("Subject")->getComponent<engine::Text>()->text, community()->url);
   EXPECT_EQ(panel->findDeep("Text")->getComponent<engine::Text>()->text, "GameName");
   EXPECT_EQ(engine::images().state(Veldra::Services::CommunityController::kThumbnail),
             engine::ImageState::Ready);
@@ -142,7 +144,7 @@ TEST_F(SharePanel, ShareWritesTheScreenAndShowsThePanel) {
 
   tap("StoreButton", panel);
   EXPECT_EQ(launcher->calls,
-            (std::vector<std::vector<std::string>>{{"xdg-open", tree.community->url}}));
+            (std::vector<std::vector<std::string>>{{"xdg-open", community()->url}}));
   tap("CloseButton", panel);
   EXPECT_FALSE(panel->activeInHierarchy());
 }

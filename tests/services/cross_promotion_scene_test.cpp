@@ -166,7 +166,7 @@ TEST_F(PromoSceneTest, EndOfBattleVideoFollowsTheStartAddress) {
   EXPECT_FALSE(video->activeSelf());
 }
 
-TEST_F(PromoSceneTest, APressOpensTheQuickLinkOrElseThePackage) {
+TEST_F(PromoSceneTest, APressOpensTheQuickLinkOrElseThePackagesStorePage) {
   std::vector<std::string> opened;
   CrossPromotionControllerScene::openLink = [&](const std::string& l) { opened.push_back(l); };
   open("Menu");
@@ -179,7 +179,7 @@ TEST_F(PromoSceneTest, APressOpensTheQuickLinkOrElseThePackage) {
   scene->onclickCrossPromotion();
   CrossPromotionControllerScene::openLink = nullptr;
   EXPECT_EQ(opened, (std::vector<std::string>{"http://127.0.0.1/promo/skyarchers.html",
-                                              "com.norvane.skyarchers"}));
+                                              "market://details?id=com.norvane.skyarchers"}));
 }
 
 TEST_F(PromoSceneTest, TheClipPlaysAtItsOwnRateInRealTimeAndLoops) {

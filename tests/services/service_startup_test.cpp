@@ -172,7 +172,8 @@ TEST_F(Startup, TheHouseConfigurationArrivesAndIsApplied) {
   EXPECT_EQ(tree.bridge->minInterstitialLevel, 6);
   EXPECT_EQ(tags(ads().intersitialAds), (Tags{"ADMOB", "APPLOVIN", "FAN", "UNITYADS"}));
   EXPECT_EQ(tags(ads().rewardedAds), (Tags{"UNITYADS", "ADMOB", "APPLOVIN", "FAN"}));
-  EXPECT_EQ(engine::http().pending(), 0u);
+  // What is still open is the promotion's icon and banner.
+  ASSERT_TRUE(runUntil([] { return engine::http().pending() == 0; }));
 
   // Once a run: asking again sends nothing, and a bad text later keeps the good one.
   services().LoadNetword();
@@ -194,9 +195,12 @@ TEST_F(Startup, TheCountryOfTheReplyPicksItsLists) {
     Tags banner, inter;
   };
   const std::vector<Case> cases = {
-      {{}, "US", {"ADMOB", "UNITYADS"}, {"ADMOB", "APPLOVIN", "FAN", "UNITYADS"}},
+      {{}, "US", {"FAN", "ADMOB", "UNITYADS"}, {"ADMOB", "APPLOVIN", "FAN", "UNITYADS"}},
       {{"--country", "VN"}, "VN", {"FAN"}, {"ADMOB", "APPLOVIN", "FAN", "UNITYADS"}},
-      {{"--country", "FR"}, "FR", {"ADMOB", "UNITYADS"}, {"ADMOB", "APPLOVIN", "FAN", "UNITYADS"}},
+      {{"--country", "FR"},
+       "FR",
+       {"FAN", "ADMOB", "UNITYADS"},
+       {"ADMOB", "APPLOVIN", "FAN", "UNITYADS"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.country);
