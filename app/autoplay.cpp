@@ -21,6 +21,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "services/house/house_ad_overlay.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_point.h"
 
@@ -121,6 +122,12 @@ bool Autoplay::followTutorial(engine::Input& input) {
 
 bool Autoplay::planPanels(engine::Input& input) {
   engine::World& w = world();
+  // An ad covers everything: it is watched to its end and closed, as a patient player would.
+  if (auto* ad = Veldra::House::HouseAdOverlay::find(w); ad && ad->busy()) {
+    GameObject* close = w.get(ad->closeButton());
+    if (ad->ranToEnd() && close && close->activeInHierarchy()) tap(input, *close);
+    return true;
+  }
   ui::UIController* ui = ui::UIController::instance;
   if (!ui) return true;
   if (shown(w, ui->blackBG)) return true;

@@ -51,6 +51,8 @@ class HouseAdOverlay : public engine::Component {
   // The parts on screen, for tests and scripts (null handles when down).
   engine::ObjectHandle panel() const { return panel_; }
   engine::ObjectHandle closeButton() const { return close_; }
+  /// The panel up has run its countdown or its video to the end.
+  bool ranToEnd() const { return busy() && elapsed_ + 1e-9 >= length_; }
   engine::ObjectHandle banner() const { return banner_; }
   /// The countdown ("5") or the reward line ("Reward in 7 s") on the panel up.
   std::string panelLine() const;
