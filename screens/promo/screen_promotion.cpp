@@ -39,9 +39,9 @@ void buildMenuOverlayPromotion(engine::GameObject& root, engine::GameObject& can
   engine::GameObject* holder = root.find("CrossPromotion");
   auto* scene = holder ? holder->getComponent<CrossPromotionControllerScene>() : nullptr;
   if (!scene) return;
-  // Below the settings card, inside its dim layer.
+  // Beside the settings card, inside its dim layer: below it is the house banner's strip.
   if (settingPanel) {
-    buildPromoBanner(*settingPanel, {0, 468}, {560, 140}, *scene);
+    buildPromoBanner(*settingPanel, {680, 0}, {440, 110}, *scene);
     settingPanel->addComponent<BannerOnOpen>(*scene);
   }
   buildPromoVideo(canvas, *scene);
