@@ -144,6 +144,8 @@ void HouseCatalog::step() {
       if (SDL_RWops* rw = SDL_RWFromConstMem(job->body.data(), static_cast<int>(job->body.size())))
         job->surface = IMG_Load_RW(rw, 1);
     if (!job->surface) job->error = IMG_GetError();
+    // SDL keeps this thread's error text; it goes with the thread.
+    SDL_TLSCleanup();
     job->done.store(true, std::memory_order_release);
   });
   decoding_ = std::move(d);

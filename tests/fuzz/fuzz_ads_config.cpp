@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/log.h"
+#include "engine/net/http_client.h"
 #include "engine/object/world.h"
 #include "engine/store/settings_store.h"
 #include "services/ads_controller.h"
@@ -33,6 +34,8 @@ size_t pieces(const std::string& list) {
 // starts from the good configuration freshly applied and the pacing as at start.
 struct Game {
   Game() {
+    // Made first so it is destroyed last: the services cancel their requests as they go.
+    engine::http();
     engine::setVerbose(false);
     engine::setErrorsShown(false);
     world.setSettings(store.get());

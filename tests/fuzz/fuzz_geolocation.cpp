@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/log.h"
+#include "engine/net/http_client.h"
 #include "engine/object/world.h"
 #include "engine/store/settings_store.h"
 #include "services/ads_controller.h"
@@ -22,6 +23,8 @@ constexpr const char* kConfig = R"({"timeIntersitialNext":90,"timeIntersitialRep
 // One world for every input; each starts with no country known.
 struct Game {
   Game() {
+    // Made first so it is destroyed last: the services cancel their requests as they go.
+    engine::http();
     engine::setVerbose(false);
     engine::setErrorsShown(false);
     world.setSettings(store.get());
