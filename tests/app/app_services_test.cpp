@@ -5,14 +5,14 @@
 #include <string>
 
 #include "tests/app/app_runner.h"
-#include "tests/services/running_house.h"
+#include "tests/house_server/running_house.h"
 
 namespace {
 
 using apptest::storedValue;
 
 TEST(AppServices, TheHouseConfigurationIsStoredAndOfflineNothingIs) {
-  servicestest::RunningHouse house;
+  housetest::RunningHouse house;
   const auto dir = apptest::freshDir("services");
   struct Case {
     const char* name;

@@ -1,6 +1,7 @@
 // The house server, run in the test on a free loopback port: what it serves is what the game
 // needs (and sets fair ads), and each way it can misbehave reaches the client as an error.
 #include "tools/house_server/house_server.h"
+#include "tests/house_server/running_house.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -20,31 +21,7 @@ namespace {
 
 using testing::HasSubstr;
 
-class RunningHouse {
- public:
-  explicit RunningHouse(const std::vector<std::string>& args = {}) {
-    std::vector<std::string> all = {"--port", "0", "--quiet"};
-    all.insert(all.end(), args.begin(), args.end());
-    house::ParseResult parsed = house::parseArgs(all);
-    EXPECT_EQ(parsed.error, "");
-    server_ = std::make_unique<house::HouseServer>(parsed.options);
-    std::string error;
-    bound_ = server_->bind(&error);
-    EXPECT_TRUE(bound_) << error;
-    if (bound_) thread_ = std::thread([this] { server_->listen(); });
-  }
-  ~RunningHouse() {
-    server_->stop();
-    if (thread_.joinable()) thread_.join();
-  }
-  std::string url(const std::string& path) const { return server_->base() + path; }
-  std::string base() const { return server_->base(); }
-
- private:
-  std::unique_ptr<house::HouseServer> server_;
-  std::thread thread_;
-  bool bound_ = false;
-};
+using housetest::RunningHouse;
 
 // Fetches every address at once with the game's client; replies in the order asked.
 std::vector<engine::HttpResponse> fetch(const std::vector<std::string>& urls,

@@ -22,38 +22,11 @@
 #include "services/house/house_catalog.h"
 #include "services/house/house_links.h"
 #include "services/service_settings.h"
+#include "tests/house_server/running_house.h"
 #include "tools/house_server/house_server.h"
 #include "ui/ui_point.h"
 
 namespace housetest {
-
-/// A house server serving the authored samples, misbehaving as `args` say.
-class RunningHouse {
- public:
-  explicit RunningHouse(const std::vector<std::string>& args = {}) {
-    std::vector<std::string> all = {"--port", "0", "--quiet"};
-    all.insert(all.end(), args.begin(), args.end());
-    house::ParseResult parsed = house::parseArgs(all);
-    EXPECT_EQ(parsed.error, "");
-    server_ = std::make_unique<house::HouseServer>(parsed.options);
-    std::string error;
-    bound_ = server_->bind(&error);
-    EXPECT_TRUE(bound_) << error;
-    if (bound_) thread_ = std::thread([this] { server_->listen(); });
-  }
-  ~RunningHouse() {
-    server_->stop();
-    if (thread_.joinable()) thread_.join();
-  }
-  RunningHouse(const RunningHouse&) = delete;
-  RunningHouse& operator=(const RunningHouse&) = delete;
-  std::string base() const { return server_->base(); }
-
- private:
-  std::unique_ptr<house::HouseServer> server_;
-  std::thread thread_;
-  bool bound_ = false;
-};
 
 class HouseTest : public testing::Test {
  protected:

@@ -20,37 +20,14 @@
 #include "engine/scene/world.h"
 #include "engine/store/settings_store.h"
 #include "services/cross_promotion_controller.h"
+#include "tests/house_server/running_house.h"
 #include "tools/house_server/house_server.h"
 
 namespace promotest {
 
 using Veldra::CrossPromotion::CrossPromotionController;
 
-/// The house server on a free port, serving the authored samples and painted pictures.
-class RunningHouse {
- public:
-  explicit RunningHouse(const std::vector<std::string>& args = {}) {
-    std::vector<std::string> all = {"--port", "0", "--quiet"};
-    all.insert(all.end(), args.begin(), args.end());
-    house::ParseResult parsed = house::parseArgs(all);
-    EXPECT_EQ(parsed.error, "");
-    server_ = std::make_unique<house::HouseServer>(parsed.options);
-    std::string error;
-    if (server_->bind(&error))
-      thread_ = std::thread([this] { server_->listen(); });
-    else
-      ADD_FAILURE() << error;
-  }
-  ~RunningHouse() {
-    server_->stop();
-    if (thread_.joinable()) thread_.join();
-  }
-  std::string url(const std::string& path) const { return server_->base() + path; }
-
- private:
-  std::unique_ptr<house::HouseServer> server_;
-  std::thread thread_;
-};
+using housetest::RunningHouse;
 
 class PromoTest : public testing::Test {
  protected:

@@ -29,14 +29,14 @@
 #include "services/service_settings.h"
 #include "services/service_tree.h"
 #include "services/unity_ads_controller.h"
-#include "tests/services/running_house.h"
+#include "tests/house_server/running_house.h"
 
 namespace {
 
 using Veldra::Services::ServiceController;
 using Stage = ServiceController::Stage;
 using Tags = std::vector<std::string>;
-using servicestest::RunningHouse;
+using housetest::RunningHouse;
 
 /// A loopback port that nothing listens on: one the system handed out and took back.
 int closedPort() {

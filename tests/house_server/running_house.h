@@ -11,7 +11,7 @@
 
 #include "tools/house_server/house_server.h"
 
-namespace servicestest {
+namespace housetest {
 
 /// The house server on a loopback port of its own (0: any free one), serving until destroyed.
 class RunningHouse {
@@ -36,7 +36,10 @@ class RunningHouse {
     server_->stop();
     if (thread_.joinable()) thread_.join();
   }
+  RunningHouse(const RunningHouse&) = delete;
+  RunningHouse& operator=(const RunningHouse&) = delete;
   std::string base() const { return server_->base(); }
+  std::string url(const std::string& path) const { return server_->base() + path; }
   int port() const { return server_->port(); }
 
  private:
@@ -44,4 +47,4 @@ class RunningHouse {
   std::thread thread_;
 };
 
-}  // namespace servicestest
+}  // namespace housetest
