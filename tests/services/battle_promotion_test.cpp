@@ -17,6 +17,7 @@
 #include "services/service_controller.h"
 #include "services/service_tree.h"
 #include "services/ui_native_ads.h"
+#include "tests/screens/field_strike.h"
 #include "tests/screens/screen_fixture.h"
 #include "ui/ui_controller.h"
 
@@ -72,13 +73,7 @@ TEST_F(BattlePromotion, TheResultShowsTheNativeAdAndThenTheEndVideo) {
 
   auto* battle = campaign::CampaignController::instance;
   for (int i = 0; i < 600 && !battle->isGameOver; ++i) {
-    if (engine::GameObject* list = world.get(battle->enemyList))
-      for (engine::GameObject* e : std::vector<engine::GameObject*>(list->children())) {
-        if (auto* bot = e->getComponentInChildren<campaign::ArcherBot>())
-          bot->changeBlood(-1000000, "Head", {}, "");
-        if (auto* walker = e->getComponentInChildren<campaign::EnemyCampaign>())
-          walker->changeBlood(-1000000, "Head", {}, "");
-      }
+    screentest::strikeDownEnemies(world, *battle);
     seconds(0.5f);
   }
   ASSERT_TRUE(battle->isGameOver);

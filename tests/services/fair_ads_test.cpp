@@ -18,6 +18,7 @@
 #include "services/scripted_ad_sdk.h"
 #include "services/service_controller.h"
 #include "services/service_tree.h"
+#include "tests/screens/field_strike.h"
 #include "tests/screens/screen_fixture.h"
 #include "ui/ui_controller.h"
 
@@ -69,13 +70,7 @@ class FairAds : public screentest::ScreenFixture {
   /// Kills every enemy on the field as it comes, until the battle is over.
   void winBattle(campaign::CampaignController& battle) {
     for (int i = 0; i < 600 && !battle.isGameOver; ++i) {
-      if (engine::GameObject* list = world.get(battle.enemyList))
-        for (engine::GameObject* e : std::vector<engine::GameObject*>(list->children())) {
-          if (auto* bot = e->getComponentInChildren<campaign::ArcherBot>())
-            bot->changeBlood(-1000000, "Head", {}, "");
-          if (auto* walker = e->getComponentInChildren<campaign::EnemyCampaign>())
-            walker->changeBlood(-1000000, "Head", {}, "");
-        }
+      screentest::strikeDownEnemies(world, battle);
       seconds(0.5f);
     }
     ASSERT_TRUE(battle.isGameOver) << "the battle never ended";

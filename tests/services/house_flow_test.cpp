@@ -26,6 +26,7 @@
 #include "services/service_controller.h"
 #include "services/service_settings.h"
 #include "services/service_tree.h"
+#include "tests/screens/field_strike.h"
 #include "tests/screens/screen_fixture.h"
 #include "tests/services/house_fixture.h"
 #include "ui/ui_controller.h"
@@ -75,13 +76,7 @@ class HouseFlow : public screentest::ScreenFixture {
   }
   void winBattle(campaign::CampaignController& battle) {
     for (int i = 0; i < 600 && !battle.isGameOver; ++i) {
-      if (engine::GameObject* list = world.get(battle.enemyList))
-        for (engine::GameObject* e : std::vector<engine::GameObject*>(list->children())) {
-          if (auto* bot = e->getComponentInChildren<campaign::ArcherBot>())
-            bot->changeBlood(-1000000, "Head", {}, "");
-          if (auto* walker = e->getComponentInChildren<campaign::EnemyCampaign>())
-            walker->changeBlood(-1000000, "Head", {}, "");
-        }
+      screentest::strikeDownEnemies(world, battle);
       seconds(0.5f);
     }
     ASSERT_TRUE(battle.isGameOver);
