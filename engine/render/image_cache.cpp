@@ -122,28 +122,12 @@ bool ImageCache::adopt(std::string_view path, const FrameImage& image, ImageOwne
   if (path.empty() || image.width <= 0 || image.height <= 0 ||
       image.rgb.size() != static_cast<size_t>(image.width) * image.height * 3)
     return false;
-  Entry& e = hold(path);
-  if (std::find(e.owners.begin(), e.owners.end(), owner) == e.owners.end())
-    e.owners.push_back(owner);
-  if (e.job) jobs_.erase(e.job);
-  e.job = 0;
-  if (e.texture) SDL_DestroyTexture(e.texture);
-  e.texture = nullptr;
-  e.size = {static_cast<float>(image.width), static_cast<float>(image.height)};
-  e.state = ImageState::Ready;
   sizes_.erase(std::string(path));
-  if (!device_) return true;
+  // A view of the caller's pixels: the texture copies them, the surface frees only itself.
   SDL_Surface* s =
       SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(image.rgb.data()), image.width,
                                          image.height, 24, image.width * 3, SDL_PIXELFORMAT_RGB24);
-  e.texture = s ? SDL_CreateTextureFromSurface(device_, s) : nullptr;
-  if (s) SDL_FreeSurface(s);
-  if (!e.texture) {
-    e.state = ImageState::Failed;
-    logError("IMAGE", "'" + std::string(path) + "' cannot be uploaded (" + SDL_GetError() + ")");
-    return false;
-  }
-  return true;
+  return adopt(path, s, owner);
 }
 
 void ImageCache::fail(const std::string& path, Entry& e, const std::string& why) {

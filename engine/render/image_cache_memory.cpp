@@ -34,24 +34,7 @@ bool ImageCache::adoptEncoded(std::string_view name, const std::vector<std::uint
     SDL_FreeSurface(decoded);
     return refuse("picture of an unusable size");
   }
-  SDL_Surface* pixels = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ABGR8888, 0);
-  SDL_FreeSurface(decoded);
-  if (!pixels) return refuse(SDL_GetError());
-  SDL_Texture* texture = nullptr;
-  if (device_) {
-    texture = SDL_CreateTextureFromSurface(device_, pixels);
-    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  }
-  const Vec2 size{static_cast<float>(pixels->w), static_cast<float>(pixels->h)};
-  SDL_FreeSurface(pixels);
-  if (device_ && !texture)
-    return refuse(std::string("cannot be uploaded (") + SDL_GetError() + ")");
-  Entry& e = hold(name);
-  addOwner(e.owners, owner);
-  if (e.texture) SDL_DestroyTexture(e.texture);
-  e.texture = texture;
-  e.size = size;
-  e.state = ImageState::Ready;
+  if (!adopt(name, decoded, owner)) return refuse("cannot be uploaded");
   return true;
 }
 
