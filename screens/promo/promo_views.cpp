@@ -83,43 +83,49 @@ engine::GameObject& buildPromoBanner(engine::GameObject& parent, engine::Vec2 po
   return b;
 }
 
-void buildPromoVideo(engine::GameObject& canvas, CrossPromotionControllerScene& scene) {
+void buildPromoVideo(engine::GameObject& canvas, CrossPromotionControllerScene& scene,
+                     engine::Vec2 at, float k) {
   engine::GameObject& backdrop = uiStretch(canvas, "PromoVideoBG");
   auto& shade = backdrop.addComponent<engine::Image>();
   shade.color = {0.04f, 0.07f, 0.16f, 0.7f};
   shade.raycastTarget = true;
 
-  engine::GameObject& panel =
-      uiImage(canvas, "PromoVideo", {0, 20}, {940, 700}, kWhite, "Sprites\\UI\\PanelDark");
+  engine::GameObject& panel = uiImage(canvas, "PromoVideo", at, engine::Vec2{940, 700} * k, kWhite,
+                                      "Sprites\\UI\\PanelDark");
   panel.getComponent<engine::Image>()->raycastTarget = true;
   engine::ComponentRef<CrossPromotionControllerScene> s(scene);
   auto open = [s] {
     if (s) s->onclickCrossPromotion();
   };
   // The clip's picture, 256 x 144 painted three times over.
-  engine::GameObject& frame =
-      uiImage(panel, "Frame", {0, -20}, {808, 466}, kWhite, "Sprites\\UI\\FrameGold");
-  engine::GameObject& screen = uiImage(frame, "Screen", {0, 0}, {768, 432}, kWhite);
+  engine::GameObject& frame = uiImage(panel, "Frame", engine::Vec2{0, -20} * k,
+                                      engine::Vec2{808, 466} * k, kWhite, "Sprites\\UI\\FrameGold");
+  engine::GameObject& screen = uiImage(frame, "Screen", {0, 0}, engine::Vec2{768, 432} * k, kWhite);
   screen.getComponent<engine::Image>()->preserveAspect = true;
   screen.addComponent<engine::Button>().onClick = open;
   screen.setActive(false);
   // What shows while the clip downloads, or when it cannot be played.
-  engine::GameObject& still = uiImage(frame, "Still", {0, 0}, {768, 432}, palette::kNightSky);
-  engine::GameObject& picture = uiImage(still, "Picture", {0, -40}, {700, 260}, kWhite);
+  engine::GameObject& still =
+      uiImage(frame, "Still", {0, 0}, engine::Vec2{768, 432} * k, palette::kNightSky);
+  engine::GameObject& picture =
+      uiImage(still, "Picture", engine::Vec2{0, -40} * k, engine::Vec2{700, 260} * k, kWhite);
   picture.getComponent<engine::Image>()->preserveAspect = true;
-  battle::label(still, "Caption", {0, 160}, {740, 60}, "Sky Archers - watch on the store", 40,
-                palette::kCream, 4);
+  battle::label(still, "Caption", engine::Vec2{0, 160} * k, engine::Vec2{740, 60} * k,
+                "Sky Archers - watch on the store", 40 * k, palette::kCream, 4);
   still.addComponent<engine::Button>().onClick = open;
 
   engine::GameObject& ribbon =
-      uiImage(panel, "Ribbon", {0, -330}, {620, 136}, kWhite, "Sprites\\UI\\RibbonBlue");
-  battle::label(ribbon, "Title", {0, -12}, {520, 90}, "SKY ARCHERS", 56, palette::kCream, 5);
-  adBadge(panel, {-400, -290});
-  battle::iconButton(panel, "Close", "Sprites\\UI\\ButtonClose", {430, -310}, {110, 110}, [s] {
-    if (s) s->hideVideoCrossPromotion();
-  });
-  battle::wideButton(panel, "Get", "Sprites\\UI\\ButtonGreen", {0, 280}, {380, 100}, "GET IT",
-                     open);
+      uiImage(panel, "Ribbon", engine::Vec2{0, -330} * k, engine::Vec2{620, 136} * k, kWhite,
+              "Sprites\\UI\\RibbonBlue");
+  battle::label(ribbon, "Title", engine::Vec2{0, -12} * k, engine::Vec2{520, 90} * k, "SKY ARCHERS",
+                56 * k, palette::kCream, 5);
+  adBadge(panel, engine::Vec2{-400, -290} * k, 64 * k);
+  battle::iconButton(panel, "Close", "Sprites\\UI\\ButtonClose", engine::Vec2{430, -310} * k,
+                     engine::Vec2{110, 110} * k, [s] {
+                       if (s) s->hideVideoCrossPromotion();
+                     });
+  battle::wideButton(panel, "Get", "Sprites\\UI\\ButtonGreen", engine::Vec2{0, 280} * k,
+                     engine::Vec2{380, 100} * k, "GET IT", open);
 
   auto& player = panel.addComponent<PromoVideoPlayer>();
   player.screen = screen.getComponent<engine::Image>();

@@ -25,9 +25,11 @@ engine::GameObject& buildPromoIcon(engine::GameObject& parent, engine::Vec2 anch
 engine::GameObject& buildPromoBanner(engine::GameObject& parent, engine::Vec2 pos,
                                      engine::Vec2 size,
                                      Veldra::CrossPromotion::CrossPromotionControllerScene& scene);
-/// The video backdrop and panel, over everything built before; both hidden.
+/// The video backdrop and panel, over everything built before; both hidden. The panel is
+/// centred on `at` and `k` times its full size.
 void buildPromoVideo(engine::GameObject& canvas,
-                     Veldra::CrossPromotion::CrossPromotionControllerScene& scene);
+                     Veldra::CrossPromotion::CrossPromotionControllerScene& scene,
+                     engine::Vec2 at = {0, 20}, float k = 1);
 
 /// A native-ad view for slot `id`: a full card with the main picture, or a banner-shaped strip
 /// without it. Its content stays hidden until the bridge asks it to show.

@@ -49,9 +49,10 @@ void buildMenuOverlayPromotion(engine::GameObject& root, engine::GameObject& can
 
 void buildBattlePromotion(engine::GameObject& root, engine::GameObject& panelCanvas) {
   auto& scene = addPromotion(root);
-  // Right of the result card (860 wide, centred), over the panels' dim layer.
+  // Either side of the result card (860 wide, centred), over the panels' dim layer: the
+  // end video leaves the result and its buttons in sight.
   buildNativeView(panelCanvas, {700, 0}, 0, false);
-  buildPromoVideo(panelCanvas, scene);
+  buildPromoVideo(panelCanvas, scene, {-700, 0}, 0.5f);
 }
 
 }  // namespace screens::promo
