@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/autoplay.h"
 #include "campaign/archer_bot.h"
 #include "campaign/campaign_controller.h"
 #include "campaign/enemy_campaign.h"
@@ -163,6 +164,21 @@ TEST_F(HouseFlow, AnInterstitialThroughItsAdapterWaitsForItsCloseButton) {
   ASSERT_TRUE(netUntil([&] { return tree.admob->IsInterReady(); }));
   seconds(2);
   EXPECT_EQ(closed, 1);
+}
+
+TEST_F(HouseFlow, TheBuiltInPlayerWatchesAnInterstitialToItsEndThenClosesIt) {
+  start("Campaign");
+  ASSERT_TRUE(netUntil([&] { return tree.admob->IsInterReady(); }));
+  int closed = 0;
+  ASSERT_TRUE(tree.admob->ShowIntersitial([&closed] { ++closed; }));
+  auto& bot = world.create("Autoplay").addComponent<app::Autoplay>();
+  const auto play = [&bot](engine::Input& in) { bot.feed(in); };
+  for (int i = 0; i < 270; ++i) frame(play);  // 4.5 s of its 5 s countdown
+  EXPECT_EQ(closed, 0);
+  EXPECT_TRUE(HouseAdOverlay::in(world).busy()) << "nothing it pressed got through the panel";
+  for (int i = 0; i < 120 && closed == 0; ++i) frame(play);
+  EXPECT_EQ(closed, 1);
+  EXPECT_FALSE(HouseAdOverlay::in(world).busy());
 }
 
 TEST_F(HouseFlow, TheMenuAsksForTheBannerOnceTheConfigurationNamesItsNetworks) {
