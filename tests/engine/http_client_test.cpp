@@ -159,6 +159,7 @@ TEST_F(HttpClientTest, TheCallbackNeverRunsInsideGet) {
 // Every way a reply can go wrong ends in one callback with a status and a readable reason,
 // no body, and a NET line naming the address.
 TEST_F(HttpClientTest, BadRepliesEndInAClearError) {
+  constexpr long kAnyStatus = -1;
   struct Case {
     std::string name, path;
     engine::HttpOptions options;
@@ -179,7 +180,8 @@ TEST_F(HttpClientTest, BadRepliesEndInAClearError) {
       {"redirect loop", "/loop", fewRedirects, 302, "redirects"},
       {"redirect to file://", "/to-file", {}, 302, "Unsupported protocol"},
       {"dropped connection", "/drop", {}, 200, "closed"},
-      {"never done", "/steady", quick, 200, "timed out after"},
+      // The time-out may fall before the headers arrive or after: any status.
+      {"never done", "/steady", quick, kAnyStatus, "timed out after"},
   };
   engine::HttpClient client;
   std::map<std::string, Outcome> outcomes;
@@ -192,7 +194,9 @@ TEST_F(HttpClientTest, BadRepliesEndInAClearError) {
     const Outcome& o = outcomes[c.name];
     ASSERT_EQ(o.calls, 1);
     EXPECT_FALSE(o.response.ok());
-    EXPECT_EQ(o.response.status, c.status);
+    if (c.status != kAnyStatus) {
+      EXPECT_EQ(o.response.status, c.status);
+    }
     EXPECT_THAT(o.response.error, HasSubstr(c.error));
     if (c.status < 400) {
       EXPECT_TRUE(o.response.body.empty());
