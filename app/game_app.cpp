@@ -52,6 +52,9 @@ int runGame(const Options& options) {
       }
   }
 
+  // Says which copy of the game's files a run uses: a build tree or an installed package.
+  engine::logInfo("RESOURCE", "data from " + engine::dataFolder().string() + ", assets from " +
+                                  engine::assetFolder().string());
   std::filesystem::path savePath =
       options.save ? *options.save : engine::defaultSavePath("bowrider");
   // open() says in one line why a save cannot be used and hands back one in memory.

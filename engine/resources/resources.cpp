@@ -6,21 +6,27 @@
 #include <sstream>
 
 #include "engine/log.h"
+#include "engine/resources/resource_folders.h"
 
 namespace engine {
 
 namespace {
-std::filesystem::path fromEnv(const char* var, const char* fallback) {
+std::filesystem::path fromEnv(const char* var, const std::filesystem::path& fallback) {
   const char* v = std::getenv(var);
-  return (v && *v) ? std::filesystem::path(v) : std::filesystem::path(fallback);
+  return (v && *v) ? std::filesystem::path(v) : fallback;
 }
 }  // namespace
 
+// The folders are looked up once: every sprite and sound asks for them.
 std::filesystem::path dataFolder() {
-  return fromEnv("BOWRIDER_DATA", BOWRIDER_DATA_DIR);
+  static const std::filesystem::path found =
+      locateResourceFolder(executableFolder(), "data", BOWRIDER_DATA_DIR);
+  return fromEnv("BOWRIDER_DATA", found);
 }
 std::filesystem::path assetFolder() {
-  return fromEnv("BOWRIDER_ASSETS", BOWRIDER_ASSET_DIR);
+  static const std::filesystem::path found =
+      locateResourceFolder(executableFolder(), "assets", BOWRIDER_ASSET_DIR);
+  return fromEnv("BOWRIDER_ASSETS", found);
 }
 
 std::optional<std::filesystem::path> resourceRelative(std::string_view gamePath) {

@@ -8,8 +8,9 @@
 
 namespace engine {
 
-/// Authored data (data/) and generated assets (build/assets/); BOWRIDER_DATA and
-/// BOWRIDER_ASSETS in the environment override the built-in folders.
+/// Authored data (data/) and generated assets (build/assets/), found next to the binary, in
+/// an installed ../share/bowrider, or in the folders the game was built from; BOWRIDER_DATA
+/// and BOWRIDER_ASSETS in the environment override them.
 std::filesystem::path dataFolder();
 std::filesystem::path assetFolder();
 
