@@ -11,7 +11,9 @@ fail() { echo "install_test: $*" >&2; exit 1; }
   { cat "$tmp/cpack.log" >&2; fail "cpack failed"; }
 debs=("$tmp"/pack/*.deb)
 [[ -f ${debs[0]} ]] || fail "cpack made no .deb"
-dpkg-deb --info "${debs[0]}" | grep -q "Package: bowrider" || fail "not the bowrider package"
+# Read the whole header first: grep -q quitting early would break dpkg-deb's pipe.
+info=$(dpkg-deb --field "${debs[0]}" Package)
+[[ $info == bowrider ]] || fail "not the bowrider package: '$info'"
 
 root=$tmp/root
 dpkg -x "${debs[0]}" "$root"
@@ -21,7 +23,7 @@ for f in usr/bin/bowrider usr/share/bowrider/data/services.json \
   [[ -f $root/$f ]] || fail "the package lacks /$f"
 done
 [[ -d $share/bowrider/assets/Sprites ]] || fail "the package lacks the generated sprites"
-if find "$share/bowrider/assets" -name '.*.stamp' | grep -q .; then fail "build stamps packed"; fi
+[[ -z $(find "$share/bowrider/assets" -name '.*.stamp') ]] || fail "build stamps packed"
 icon=$share/icons/hicolor/256x256/apps/bowrider.png
 [[ $(head -c 4 "$icon" | od -An -tx1 | tr -d ' \n') == 89504e47 ]] || fail "the icon is not a PNG"
 [[ $(od -An -tx1 -j16 -N8 "$icon" | tr -d ' \n') == 0000010000000100 ]] || fail "the icon is not 256x256"
