@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -26,9 +27,21 @@ TEST(AppSoak, PlaysBothModesInTurnThroughTheMenuAndMemoryHolds) {
   for (int i = 0; i < 59; ++i) done += i ? ",1" : "1";
   apptest::execSql(save, "UPDATE store SET value = '" + done + "' WHERE key = 'Turtorial';");
 
+  // The sanitizer holds freed memory back (256 MB by default) so a late use of it is caught;
+  // filling that hold would look like growth. A small one fills before battle 10.
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  const std::string asanBefore = asan ? asan : "";
+  setenv("ASAN_OPTIONS",
+         (asanBefore + (asanBefore.empty() ? "" : ":") + "detect_leaks=1:quarantine_size_mb=8")
+             .c_str(),
+         1);
   const int battles = 12;
   const RunResult r = apptest::runGame(dir, {"--headless", "--save", save.string(), "--soak",
                                              std::to_string(battles), "--seed", "3"});
+  if (asan)
+    setenv("ASAN_OPTIONS", asanBefore.c_str(), 1);
+  else
+    unsetenv("ASAN_OPTIONS");
   ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
   EXPECT_EQ(r.err.find("ERROR: AddressSanitizer"), std::string::npos) << r.err;
   EXPECT_EQ(r.err.find("LeakSanitizer"), std::string::npos) << r.err;
