@@ -10,6 +10,7 @@
 #include "app/autoplay.h"
 #include "app/screen_tour.h"
 #include "app/script_runner.h"
+#include "app/soak.h"
 #include "core/dont_destroy_onload.h"
 #include "engine/log.h"
 #include "engine/net/http_client.h"
@@ -107,6 +108,9 @@ int runGame(const Options& options) {
         if (Autoplay* a = bot.get()) a->feed(a->world().input());
       });
     }
+    Soak* soak = nullptr;
+    if (options.soak)
+      soak = &startSoak(world, *options.soak, [&host](int code) { host.quit(code); });
     std::optional<ScriptRunner> script;
     if (options.script) {
       // Without --seconds the run lasts as long as the script.
@@ -122,6 +126,11 @@ int runGame(const Options& options) {
       engine::logError("SCRIPT", "the run ended at line " +
                                      std::to_string(script->current()->line) +
                                      ", before the script did");
+      exitCode = 3;
+    }
+    if (soak && !soak->done() && exitCode == 0) {
+      engine::logError("SOAK", "the run ended after " + std::to_string(soak->played()) + " of " +
+                                   std::to_string(*options.soak) + " battles");
       exitCode = 3;
     }
     world.clear();

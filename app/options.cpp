@@ -19,6 +19,9 @@ constexpr int kLevels = 300;
 // A run cannot use more; a larger value is a typing slip, and 1e300 would never end.
 constexpr double kMaxSeconds = 365.0 * 24 * 3600;
 
+// A million battles is weeks of play; more is a slip.
+constexpr int kMaxSoak = 1000000;
+
 std::string quoted(const fs::path& p) {
   return "'" + p.string() + "'";
 }
@@ -73,7 +76,7 @@ std::string usage() {
   return "usage: bowrider [--headless] [--save PATH] [--seed N] [--seconds S] "
          "[--screenshot FILE] [--screen NAME] [--level L] [--autoplay] [--window WxH] "
          "[--frame-stats] [--goto NAME@S]... [--script FILE] [--mode campaign|birdhunt] "
-         "[--services URL]";
+         "[--services URL] [--soak N]";
 }
 
 ParseResult parseOptions(const std::vector<std::string>& args) {
@@ -114,6 +117,16 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       }
       o.level = n;
     } else if (a == "--autoplay") {
+      o.autoplay = true;
+    } else if (a == "--soak") {
+      if (!value(v)) return r;
+      int n;
+      if (!parseNumber(v, n) || n < 1 || n > kMaxSoak) {
+        r.error = "--soak takes a number of battles from 1 to " + std::to_string(kMaxSoak) +
+                  ", not '" + v + "'";
+        return r;
+      }
+      o.soak = n;
       o.autoplay = true;
     } else if (a == "--frame-stats") {
       o.frameStats = true;
@@ -183,6 +196,16 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
   }
   if (o.level && o.screen && *o.screen != "Campaign") {
     r.error = "--level goes to the Campaign screen; it cannot be used with --screen " + *o.screen;
+    return r;
+  }
+  if (o.soak && o.screen) {
+    r.error =
+        "--soak goes between the campaign and the bird hunt itself; it cannot be used with "
+        "--screen or --mode";
+    return r;
+  }
+  if (o.soak && !o.gotos.empty()) {
+    r.error = "--soak changes screens itself; it cannot be used with --goto";
     return r;
   }
   if (o.script && o.autoplay) {

@@ -25,6 +25,9 @@ struct Options {
   /// The built-in player plays battle after battle through the touch path.
   bool autoplay = false;
   bool frameStats = false;
+  /// Battles to play in a row, campaign and bird hunt in turn, logging resident memory after
+  /// each (--soak N); it implies --autoplay.
+  std::optional<int> soak;
   /// Steps played through the pointer and keys (--script FILE), read and checked up front.
   std::optional<std::filesystem::path> script;
   Script scriptSteps;

@@ -2,12 +2,14 @@
 #include "engine/log.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace engine {
 
 namespace {
 bool verbose = true;
 bool errorsShown = true;
+std::function<void(std::string_view)> eventListener;
 
 void write(FILE* f, std::string_view tag, std::string_view message, const char* level) {
   std::fprintf(f, "%.*s: %s%.*s\n", static_cast<int>(tag.size()), tag.data(), level,
@@ -35,6 +37,11 @@ void emitEvent(std::string_view line) {
   std::fwrite(line.data(), 1, line.size(), stdout);
   std::fputc('\n', stdout);
   std::fflush(stdout);
+  if (eventListener) eventListener(line);
+}
+
+void setEventListener(std::function<void(std::string_view)> listener) {
+  eventListener = std::move(listener);
 }
 
 }  // namespace engine

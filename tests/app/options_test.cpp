@@ -229,3 +229,32 @@ TEST(OptionsUsage, NamesEveryFlagOnOneLine) {
 }
 
 }  // namespace
+
+TEST(OptionsSoak, CountsBattlesAndTurnsTheBuiltInPlayerOn) {
+  struct Case {
+    std::vector<std::string> args;
+    int battles;
+    std::optional<int> level;
+  };
+  for (const Case& c : {Case{{"--soak", "1"}, 1, {}}, Case{{"--soak", "1000"}, 1000, {}},
+                        Case{{"--headless", "--soak", "12", "--level", "5"}, 12, 5}}) {
+    const app::ParseResult r = parseOptions(c.args);
+    ASSERT_EQ(r.error, "") << c.battles;
+    EXPECT_EQ(r.options.soak, c.battles);
+    EXPECT_TRUE(r.options.autoplay);
+    EXPECT_EQ(r.options.level, c.level);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OptionsSoak, OptionsBad,
+    testing::Values(BadCase{"Zero", {"--soak", "0"}, "--soak"},
+                    BadCase{"Negative", {"--soak", "-3"}, "--soak"},
+                    BadCase{"Word", {"--soak", "many"}, "--soak"},
+                    BadCase{"Fraction", {"--soak", "1.5"}, "--soak"},
+                    BadCase{"TooMany", {"--soak", "1000001"}, "--soak"},
+                    BadCase{"WithoutValue", {"--soak"}, "--soak"},
+                    BadCase{"WithMode", {"--soak", "5", "--mode", "birdhunt"}, "--mode"},
+                    BadCase{"WithGoto", {"--soak", "5", "--goto", "Menu@3"}, "--goto"},
+                    BadCase{"WithScript", {"--soak", "5", "--script", "/dev/null"}, "--script"}),
+    [](const auto& info) { return std::string(info.param.name); });
