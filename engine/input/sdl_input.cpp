@@ -87,6 +87,9 @@ void padLeft(Input& input, SDL_JoystickID id) {
   if (!input.isPad(id)) return;
   if (SDL_GameController* pad = SDL_GameControllerFromInstanceID(id)) SDL_GameControllerClose(pad);
   input.padRemoved(id);
+  // A pad still plugged in takes over, so a second player need not plug theirs in again.
+  for (int i = 0; i < SDL_NumJoysticks() && !input.padPresent(); ++i)
+    if (SDL_IsGameController(i) && SDL_JoystickGetDeviceInstanceID(i) != id) padArrived(input, i);
 }
 
 }  // namespace

@@ -279,7 +279,7 @@ TEST(InputPad, OnlyThePadInPlayIsHeardAndItsLeavingLetsGo) {
   EXPECT_FLOAT_EQ(in.padStick().length(), 0);
 }
 
-TEST(InputPad, AVirtualSdlPadIsOpenedOnArrivalAndClosedOnLeaving) {
+TEST(InputPad, AVirtualSdlPadOpensOnArrivalAndAWaitingOneTakesOverWhenItLeaves) {
   ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
   Input in;
   const auto pump = [&] {
@@ -300,10 +300,20 @@ TEST(InputPad, AVirtualSdlPadIsOpenedOnArrivalAndClosedOnLeaving) {
   pump();
   EXPECT_NEAR(in.padStick().x, -0.5f, 0.01f);
   EXPECT_TRUE(in.padPressed(PadButton::A));
+  // A second pad waits while the first plays, and takes over when it goes.
+  const int second = SDL_JoystickAttachVirtual(
+      SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+  ASSERT_GE(second, 0) << SDL_GetError();
+  const SDL_JoystickID secondId = SDL_JoystickGetDeviceInstanceID(second);
+  pump();
+  EXPECT_FALSE(in.isPad(secondId));
   SDL_JoystickDetachVirtual(device);
   pump();
+  EXPECT_FALSE(in.padHeld(PadButton::A)) << "the first pad's A let go";
+  EXPECT_TRUE(in.isPad(secondId));
+  SDL_JoystickDetachVirtual(0);  // the second, now first in SDL's list
+  pump();
   EXPECT_FALSE(in.padPresent());
-  EXPECT_FALSE(in.padHeld(PadButton::A));
   SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
