@@ -124,6 +124,7 @@ void ArcherCharacterBirdHunt::lateUpdate() {
   if (in.pointerDown()) {
     posStart = posEnd = in.pointerWorldPosition();
     isClicked = true;
+    controls_.disengage();
     hunt_ui::playSound(hunt_ui::kSoundBowThrow);
   }
   if (in.pointerUp() && isClicked) {
@@ -139,7 +140,26 @@ void ArcherCharacterBirdHunt::lateUpdate() {
     invoke("resetArrow", 0.1f, [this] { resetArrow(); });
     return;
   }
-  if (isClicked) aimTo(in.pointerWorldPosition());
+  if (isClicked)
+    aimTo(in.pointerWorldPosition());
+  else
+    aimByControls(in);
+}
+
+void ArcherCharacterBirdHunt::aimByControls(const engine::Input& in) {
+  if (world().clock().timeScale() <= 0) return;  // paused: space and A belong to the menus
+  const campaign::AimControls::Frame f = controls_.update(in, world().clock().deltaTime());
+  if (f.aiming) {
+    setAim(controls_.aim());
+    setAnim(4, false);
+    ShowPath();
+    placePath();
+  }
+  if (!f.loose) return;
+  setAim(controls_.aim());
+  hunt_ui::playSound(hunt_ui::kSoundBowThrow);
+  skill_ten();
+  invoke("resetArrow", 0.1f, [this] { resetArrow(); });
 }
 
 void ArcherCharacterBirdHunt::aimTo(Vec2 end) {
@@ -156,7 +176,10 @@ void ArcherCharacterBirdHunt::aimTo(Vec2 end) {
 
 void ArcherCharacterBirdHunt::setAim(Vec2 start, Vec2 end) {
   // Slingshot: dragged left shoots right with the body mirrored, and the reverse.
-  const flight::DragAim aim = flight::aimFromDrag(start, end, archerData.maxForce);
+  setAim(flight::aimFromDrag(start, end, archerData.maxForce));
+}
+
+void ArcherCharacterBirdHunt::setAim(const flight::DragAim& aim) {
   setMirrored(!aim.shootsLeft);
   angle_ADD = static_cast<int>(aim.angleAdd);
   if (auto* bow = rotateObject()) bow->transform().localRotation = aim.angle;

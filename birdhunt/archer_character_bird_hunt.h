@@ -1,10 +1,11 @@
 // ArcherCharacterBirdHunt: the hero of a bird hunt, standing mid-screen: drag to aim to
-// either side, release to shoot.
+// either side, release to shoot; or aim by keys or pad.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "campaign/aim_controls.h"
 #include "engine/math.h"
 #include "engine/object/component.h"
 #include "engine/object/handle.h"
@@ -12,8 +13,9 @@
 #include "heroes/archer_data.h"
 
 namespace engine {
+class Input;
 class Skeleton;
-}
+}  // namespace engine
 
 namespace birdhunt {
 
@@ -63,16 +65,21 @@ class ArcherCharacterBirdHunt : public engine::Component,
   engine::GameObject* rotateObject() const;
   /// The body faces right (mirrored) for shots to the right.
   bool mirrored() const { return mirrored_; }
+  /// The key and pad aim, kept between shots.
+  campaign::AimControls& controls() { return controls_; }
 
  private:
   void aimTo(engine::Vec2 end);
   void setAim(engine::Vec2 start, engine::Vec2 end);
+  void setAim(const campaign::flight::DragAim& aim);
+  void aimByControls(const engine::Input& in);
   void placePath();
   void moveTarget();
   void setMirrored(bool m);
   /// The launch impulse at bow angle `angle` with the current force and side.
   engine::Vec2 shotAt(float angle) const;
 
+  campaign::AimControls controls_;
   bool mirrored_ = false;
 };
 

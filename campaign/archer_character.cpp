@@ -176,6 +176,7 @@ void ArcherCharacter::lateUpdate() {
     posEnd_x = p.x;
     posEnd_y = p.y;
     isClicked = true;
+    controls_.disengage();
     battle_ui::playSound(battle_ui::kSoundBowThrow);
   }
   if (in.pointerUp() && isClicked) {
@@ -196,7 +197,10 @@ void ArcherCharacter::lateUpdate() {
     invoke("resetArrow", 0.1f, [this] { resetArrow(); });
     return;
   }
-  if (isClicked) aimTo(in.pointerWorldPosition());
+  if (isClicked)
+    aimTo(in.pointerWorldPosition());
+  else
+    aimByControls(in);
   if (auto* mark = world().get(shieldMark))
     if (mark->activeSelf() != isShield) mark->setActive(isShield);
 }
@@ -210,6 +214,22 @@ void ArcherCharacter::aimTo(Vec2 end) {
     HidePath();
     return;
   }
+  showAim(aim);
+}
+
+void ArcherCharacter::aimByControls(const engine::Input& in) {
+  if (world().clock().timeScale() <= 0) return;  // paused: space and A belong to the menus
+  const AimControls::Frame f = controls_.update(in, world().clock().deltaTime());
+  if (f.aiming) showAim(controls_.aim());
+  if (!f.loose) return;
+  // The shot the drag path would make with this aim.
+  showAim(controls_.aim());
+  battle_ui::playSound(battle_ui::kSoundBowThrow);
+  skill_ten();
+  invoke("resetArrow", 0.1f, [this] { resetArrow(); });
+}
+
+void ArcherCharacter::showAim(const flight::DragAim& aim) {
   setFacingLeft(aim.shootsLeft);
   angle_ADD = static_cast<int>(aim.angleAdd);
   if (auto* bow = rotateObject()) bow->transform().localRotation = aim.angle;

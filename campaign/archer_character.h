@@ -1,10 +1,11 @@
-// ArcherCharacter: the player's archer in a campaign battle: drag to aim, release to shoot,
-// health, and the ragdoll fall that ends the battle.
+// ArcherCharacter: the player's archer in a campaign battle: drag to aim, release to shoot
+// (or aim by keys or pad), health, and the ragdoll fall that ends the battle.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "campaign/aim_controls.h"
 #include "engine/math.h"
 #include "engine/object/component.h"
 #include "engine/object/handle.h"
@@ -12,8 +13,9 @@
 #include "heroes/archer_data.h"
 
 namespace engine {
+class Input;
 class Skeleton;
-}
+}  // namespace engine
 
 namespace campaign {
 
@@ -72,16 +74,21 @@ class ArcherCharacter : public engine::Component, public engine::SingleInstance<
   engine::Skeleton* animx() const;
   engine::GameObject* rotateObject() const;
   bool isDead() const { return dead_; }
+  /// The key and pad aim, kept between shots.
+  AimControls& controls() { return controls_; }
   /// The aim reference points' world positions, top to bottom.
   std::vector<engine::Vec2> pointPositions() const;
 
  private:
   void aimTo(engine::Vec2 end);
+  void showAim(const flight::DragAim& aim);
+  void aimByControls(const engine::Input& in);
   void placePath();
   void setFacingLeft(bool left);
   void moveTarget();
   void syncBow();
 
+  AimControls controls_;
   bool dead_ = false;
   bool facingLeft_ = false;
 };

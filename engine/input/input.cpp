@@ -15,6 +15,8 @@ void Input::beginFrame() {
   std::erase_if(claimed_, [&](uint64_t g) { return !raw_.held || g != gesture_; });
   pressed_.fill(false);
   released_.fill(false);
+  padPressed_.fill(false);
+  padReleased_.fill(false);
 }
 
 void Input::press(PointerSource src, int64_t finger, Vec2 p) {
@@ -79,6 +81,35 @@ void Input::keyUp(Key key) {
   if (key == Key::Count || !held_[index(key)]) return;
   held_[index(key)] = false;
   released_[index(key)] = true;
+}
+
+void Input::padAdded(int32_t id) {
+  if (!padId_) padId_ = id;
+}
+
+void Input::padRemoved(int32_t id) {
+  if (!isPad(id)) return;
+  for (size_t b = 0; b < kPadButtons; ++b)
+    if (padHeld_[b]) padButtonUp(static_cast<PadButton>(b));
+  axes_.fill(0);
+  padId_.reset();
+}
+
+void Input::padAxis(PadAxis axis, float value) {
+  if (axis == PadAxis::Count) return;
+  axes_[static_cast<size_t>(axis)] = std::clamp(value, -1.f, 1.f);
+}
+
+void Input::padButtonDown(PadButton b) {
+  if (b == PadButton::Count) return;
+  if (!padHeld_[index(b)]) padPressed_[index(b)] = true;
+  padHeld_[index(b)] = true;
+}
+
+void Input::padButtonUp(PadButton b) {
+  if (b == PadButton::Count || !padHeld_[index(b)]) return;
+  padHeld_[index(b)] = false;
+  padReleased_[index(b)] = true;
 }
 
 void Input::claimGesture(uint64_t gesture) {

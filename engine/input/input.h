@@ -1,8 +1,10 @@
-// One pointer for mouse and touch, plus a few keys; fed by the host or by tests, read by all.
+// One pointer for mouse and touch, a few keys and one game pad; fed by the host or by tests,
+// read by all.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/math.h"
@@ -12,7 +14,9 @@ namespace engine {
 
 class World;
 
-enum class Key : uint8_t { Escape, Space, F11, Return, R, P, Num0, Count };
+enum class Key : uint8_t { Escape, Space, F11, Return, R, P, Num0, Left, Right, Up, Down, Count };
+enum class PadButton : uint8_t { A, B, Start, DpadUp, DpadDown, DpadLeft, DpadRight, Count };
+enum class PadAxis : uint8_t { LeftX, LeftY, Count };
 enum class PointerSource : uint8_t { None, Mouse, Touch };
 
 /// One change of the pointer this frame, in output pixels.
@@ -53,6 +57,15 @@ class Input {
   void releasePointer();
   void keyDown(Key key);
   void keyUp(Key key);
+  /// The first pad to arrive is the one played with until it goes; `id` is the host's name
+  /// for it. Removing it lets go of its buttons and centres its stick.
+  void padAdded(int32_t id);
+  void padRemoved(int32_t id);
+  bool isPad(int32_t id) const { return padId_ && *padId_ == id; }
+  /// -1..1, y pointing down as pads report it.
+  void padAxis(PadAxis axis, float value);
+  void padButtonDown(PadButton button);
+  void padButtonUp(PadButton button);
 
   // What the world sees.
   PointerState pointer() const;
@@ -80,8 +93,17 @@ class Input {
   bool keyHeld(Key key) const { return held_[index(key)]; }
   bool keyReleased(Key key) const { return released_[index(key)]; }
 
+  bool padPresent() const { return padId_.has_value(); }
+  float padAxisValue(PadAxis axis) const { return axes_[static_cast<size_t>(axis)]; }
+  /// The left stick with y pointing up, as the world's axes are.
+  Vec2 padStick() const { return {padAxisValue(PadAxis::LeftX), -padAxisValue(PadAxis::LeftY)}; }
+  bool padPressed(PadButton b) const { return padPressed_[index(b)]; }
+  bool padHeld(PadButton b) const { return padHeld_[index(b)]; }
+  bool padReleased(PadButton b) const { return padReleased_[index(b)]; }
+
  private:
   static size_t index(Key k) { return static_cast<size_t>(k); }
+  static size_t index(PadButton b) { return static_cast<size_t>(b); }
   void press(PointerSource src, int64_t finger, Vec2 p);
   void move(Vec2 p);
   void release(Vec2 p);
@@ -96,6 +118,10 @@ class Input {
   std::vector<uint64_t> claimed_;
   static constexpr size_t kKeys = static_cast<size_t>(Key::Count);
   std::array<bool, kKeys> pressed_{}, held_{}, released_{};
+  std::optional<int32_t> padId_;
+  static constexpr size_t kPadButtons = static_cast<size_t>(PadButton::Count);
+  std::array<bool, kPadButtons> padPressed_{}, padHeld_{}, padReleased_{};
+  std::array<float, static_cast<size_t>(PadAxis::Count)> axes_{};
   mutable bool warnedNoCamera_ = false;
 };
 

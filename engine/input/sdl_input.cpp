@@ -3,6 +3,10 @@
 
 #include <SDL.h>
 
+#include <string>
+
+#include "engine/log.h"
+
 namespace engine {
 
 namespace {
@@ -25,10 +29,69 @@ Key keyOf(SDL_Keycode sym) {
     case SDLK_0:
     case SDLK_KP_0:
       return Key::Num0;
+    case SDLK_LEFT:
+      return Key::Left;
+    case SDLK_RIGHT:
+      return Key::Right;
+    case SDLK_UP:
+      return Key::Up;
+    case SDLK_DOWN:
+      return Key::Down;
     default:
       return Key::Count;
   }
 }
+PadButton buttonOf(uint8_t b) {
+  switch (b) {
+    case SDL_CONTROLLER_BUTTON_A:
+      return PadButton::A;
+    case SDL_CONTROLLER_BUTTON_B:
+      return PadButton::B;
+    case SDL_CONTROLLER_BUTTON_START:
+      return PadButton::Start;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+      return PadButton::DpadUp;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+      return PadButton::DpadDown;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+      return PadButton::DpadLeft;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+      return PadButton::DpadRight;
+    default:
+      return PadButton::Count;
+  }
+}
+
+PadAxis axisOf(uint8_t a) {
+  switch (a) {
+    case SDL_CONTROLLER_AXIS_LEFTX:
+      return PadAxis::LeftX;
+    case SDL_CONTROLLER_AXIS_LEFTY:
+      return PadAxis::LeftY;
+    default:
+      return PadAxis::Count;
+  }
+}
+
+void padArrived(Input& input, int deviceIndex) {
+  if (input.padPresent()) return;  // one pad plays; the others stay closed
+  SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex);
+  if (!pad) {
+    logError("INPUT", std::string("cannot open game controller: ") + SDL_GetError());
+    return;
+  }
+  input.padAdded(SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad)));
+}
+
+void padLeft(Input& input, SDL_JoystickID id) {
+  if (!input.isPad(id)) return;
+  if (SDL_GameController* pad = SDL_GameControllerFromInstanceID(id)) SDL_GameControllerClose(pad);
+  input.padRemoved(id);
+  // A pad still plugged in takes over, so a second player need not plug theirs in again.
+  for (int i = 0; i < SDL_NumJoysticks() && !input.padPresent(); ++i)
+    if (SDL_IsGameController(i) && SDL_JoystickGetDeviceInstanceID(i) != id) padArrived(input, i);
+}
+
 }  // namespace
 
 void feedSdlEvent(Input& input, const SDL_Event& e, Vec2 windowSize, Vec2 outputSize) {
@@ -69,6 +132,24 @@ void feedSdlEvent(Input& input, const SDL_Event& e, Vec2 windowSize, Vec2 output
       return;
     case SDL_KEYUP:
       input.keyUp(keyOf(e.key.keysym.sym));
+      return;
+    case SDL_CONTROLLERDEVICEADDED:
+      padArrived(input, e.cdevice.which);
+      return;
+    case SDL_CONTROLLERDEVICEREMOVED:
+      padLeft(input, e.cdevice.which);
+      return;
+    case SDL_CONTROLLERAXISMOTION:
+      if (input.isPad(e.caxis.which))
+        input.padAxis(axisOf(e.caxis.axis), static_cast<float>(e.caxis.value) / 32767.f);
+      return;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+      if (!input.isPad(e.cbutton.which)) return;
+      if (e.type == SDL_CONTROLLERBUTTONDOWN)
+        input.padButtonDown(buttonOf(e.cbutton.button));
+      else
+        input.padButtonUp(buttonOf(e.cbutton.button));
       return;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.releasePointer();

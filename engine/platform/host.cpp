@@ -70,6 +70,9 @@ bool Host::open(const HostConfig& config) {
     return false;
   }
   sdlStarted_ = true;
+  // Pads are welcome but not needed: without them the game plays on.
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+    logError("HOST", std::string("no game controllers: ") + SDL_GetError());
   audio().openDevice();
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

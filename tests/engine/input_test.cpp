@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/input/sdl_input.h"
 #include "engine/render/camera.h"
@@ -20,6 +21,7 @@ namespace {
 
 using engine::Input;
 using engine::Key;
+using engine::PadButton;
 using engine::PointerState;
 using engine::Vec2;
 
@@ -217,6 +219,102 @@ TEST(InputSdlKeys, KeysAndRepeats) {
   engine::feedSdlEvent(in, key(SDL_KEYDOWN, SDLK_SPACE, 1), {1, 1}, {1, 1});
   EXPECT_FALSE(in.keyPressed(Key::Space)) << "a repeat is not a press";
   EXPECT_TRUE(in.keyReleased(Key::F11));
+}
+
+TEST(InputSdlKeys, ArrowsAreAimingKeys) {
+  Input in;
+  in.beginFrame();
+  const std::pair<SDL_Keycode, Key> arrows[] = {
+      {SDLK_LEFT, Key::Left}, {SDLK_RIGHT, Key::Right}, {SDLK_UP, Key::Up}, {SDLK_DOWN, Key::Down}};
+  for (auto [sym, k] : arrows) {
+    engine::feedSdlEvent(in, key(SDL_KEYDOWN, sym), {1, 1}, {1, 1});
+    EXPECT_TRUE(in.keyHeld(k)) << sym;
+  }
+}
+
+SDL_Event padAxis(SDL_JoystickID id, Uint8 axis, Sint16 value) {
+  SDL_Event e{};
+  e.type = SDL_CONTROLLERAXISMOTION;
+  e.caxis.which = id;
+  e.caxis.axis = axis;
+  e.caxis.value = value;
+  return e;
+}
+
+SDL_Event padButton(Uint32 type, SDL_JoystickID id, Uint8 button) {
+  SDL_Event e{};
+  e.type = type;
+  e.cbutton.which = id;
+  e.cbutton.button = button;
+  return e;
+}
+
+TEST(InputPad, OnlyThePadInPlayIsHeardAndItsLeavingLetsGo) {
+  Input in;
+  const auto feed = [&](const SDL_Event& e) { engine::feedSdlEvent(in, e, {1, 1}, {1, 1}); };
+  in.beginFrame();
+  feed(padButton(SDL_CONTROLLERBUTTONDOWN, 4, SDL_CONTROLLER_BUTTON_A));
+  EXPECT_FALSE(in.padPressed(PadButton::A)) << "no pad in play yet";
+  in.padAdded(4);
+  in.padAdded(5);  // a second pad waits
+  EXPECT_TRUE(in.isPad(4));
+  feed(padButton(SDL_CONTROLLERBUTTONDOWN, 5, SDL_CONTROLLER_BUTTON_A));
+  EXPECT_FALSE(in.padHeld(PadButton::A));
+  feed(padButton(SDL_CONTROLLERBUTTONDOWN, 4, SDL_CONTROLLER_BUTTON_A));
+  feed(padAxis(4, SDL_CONTROLLER_AXIS_LEFTX, 32767));
+  feed(padAxis(4, SDL_CONTROLLER_AXIS_LEFTY, -32768));  // pushed up
+  feed(padAxis(5, SDL_CONTROLLER_AXIS_LEFTX, -32767));
+  EXPECT_TRUE(in.padPressed(PadButton::A));
+  EXPECT_FLOAT_EQ(in.padStick().x, 1);
+  EXPECT_FLOAT_EQ(in.padStick().y, 1) << "y points up, clamped";
+  in.beginFrame();
+  EXPECT_FALSE(in.padPressed(PadButton::A));
+  EXPECT_TRUE(in.padHeld(PadButton::A));
+  in.padRemoved(5);
+  EXPECT_TRUE(in.padPresent()) << "a waiting pad leaving changes nothing";
+  in.padRemoved(4);
+  EXPECT_FALSE(in.padPresent());
+  EXPECT_TRUE(in.padReleased(PadButton::A));
+  EXPECT_FALSE(in.padHeld(PadButton::A));
+  EXPECT_FLOAT_EQ(in.padStick().length(), 0);
+}
+
+TEST(InputPad, AVirtualSdlPadOpensOnArrivalAndAWaitingOneTakesOverWhenItLeaves) {
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
+  Input in;
+  const auto pump = [&] {
+    in.beginFrame();
+    SDL_JoystickUpdate();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) engine::feedSdlEvent(in, e, {1, 1}, {1, 1});
+  };
+  const int device = SDL_JoystickAttachVirtual(
+      SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+  ASSERT_GE(device, 0) << SDL_GetError();
+  pump();
+  ASSERT_TRUE(in.padPresent());
+  SDL_Joystick* stick = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(device));
+  ASSERT_NE(stick, nullptr) << "opened by the arrival";
+  SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTX, -16384);
+  SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_A, 1);
+  pump();
+  EXPECT_NEAR(in.padStick().x, -0.5f, 0.01f);
+  EXPECT_TRUE(in.padPressed(PadButton::A));
+  // A second pad waits while the first plays, and takes over when it goes.
+  const int second = SDL_JoystickAttachVirtual(
+      SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+  ASSERT_GE(second, 0) << SDL_GetError();
+  const SDL_JoystickID secondId = SDL_JoystickGetDeviceInstanceID(second);
+  pump();
+  EXPECT_FALSE(in.isPad(secondId));
+  SDL_JoystickDetachVirtual(device);
+  pump();
+  EXPECT_FALSE(in.padHeld(PadButton::A)) << "the first pad's A let go";
+  EXPECT_TRUE(in.isPad(secondId));
+  SDL_JoystickDetachVirtual(0);  // the second, now first in SDL's list
+  pump();
+  EXPECT_FALSE(in.padPresent());
+  SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 /// Counts what a world component sees of the pointer during update.
