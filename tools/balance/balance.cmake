@@ -7,4 +7,9 @@ target_link_libraries(bowrider_economy PRIVATE bowrider_balance)
 set_target_properties(bowrider_economy PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 if(BOWRIDER_TESTS)
   target_link_libraries(bowrider_tests PRIVATE bowrider_balance)
+  # Two levels, one seed: the runner prepares saves, plays and writes its CSV.
+  add_test(NAME balance_runner
+    COMMAND ${CMAKE_SOURCE_DIR}/tools/balance/balance --build ${CMAKE_BINARY_DIR}
+            --levels 2-3 --seeds 1 --jobs 1 --seconds 200 --check
+            --out ${CMAKE_BINARY_DIR}/balance-test)
 endif()
