@@ -1,10 +1,12 @@
 // The player's archer: aiming by drag, the dotted path, shooting, health and death.
 #include "campaign/archer_character.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 #include "campaign/arrow.h"
+#include "campaign/battle_stats.h"
 #include "campaign/battle_ui.h"
 #include "campaign/campaign_controller.h"
 #include "campaign/flight.h"
@@ -328,6 +330,7 @@ void ArcherCharacter::addArrow(Vec2 direction) {
     c->check_right_left = angle_ADD == 180;
   }
   if (auto* rb = a->getComponent<engine::Rigidbody>()) rb->launch(direction);
+  ++BattleStats::current().shots;
   battle_ui::setTutorial(6);
 }
 
@@ -339,6 +342,7 @@ bool ArcherCharacter::changeBlood(int i, const std::string& /*tag*/, Vec2 /*forc
     if (auto* mark = world().get(shieldMark)) mark->setActive(false);
     return false;
   }
+  if (i < 0) BattleStats::current().damageTaken += std::min(-i, std::max(blood, 0));
   blood += i;
   const Vec2 at = gameObject().position().xy();
   if (i <= 0) {

@@ -6,6 +6,7 @@
 #include "campaign/archer_bot.h"
 #include "campaign/archer_character.h"
 #include "campaign/battle_layers.h"
+#include "campaign/battle_stats.h"
 #include "campaign/battle_ui.h"
 #include "campaign/destroy_game_object.h"
 #include "campaign/enemy_campaign.h"
@@ -201,6 +202,10 @@ void Arrow::setDame(engine::Collider& other, const std::string& tag, Vec2 force)
       break;
     default:
       break;
+  }
+  if (hitCharacter && other.layer() != kLayerPlayer) {
+    ++BattleStats::current().hits;
+    if (head) ++BattleStats::current().headShots;
   }
   if (!head || !hitCharacter) return;
   if (other.layer() != kLayerPlayer) ui::missions::report(ui::missions::Event::HeadShot);

@@ -6,6 +6,7 @@
 
 #include "campaign/archer_bot.h"
 #include "campaign/archer_character.h"
+#include "campaign/battle_stats.h"
 #include "campaign/battle_ui.h"
 #include "campaign/enemy_campaign.h"
 #include "core/dont_destroy_onload.h"
@@ -68,6 +69,7 @@ GameObject* CampaignController::findObject(engine::ObjectHandle h, std::string_v
 }
 
 void CampaignController::initStart() {
+  BattleStats::current().begin(world().clock().time());
   enemyCountMax = 0;
   enemyCount = 0;
   redrawBar();
@@ -120,6 +122,7 @@ bool CampaignController::loadLevel() {
 void CampaignController::ready() {
   if (isGameOver || isBattle) return;
   isBattle = true;
+  BattleStats::current().startedAt = world().clock().time();
   startRoutine(addEnemy());
 }
 
@@ -335,7 +338,8 @@ void CampaignController::finish(bool victory) {
   GameObject* panel = victory ? battle_ui::winPanel() : battle_ui::deadPanel();
   engine::emitEvent(
       std::string("battle: ") + (victory ? "win" : "lost") + " level=" + std::to_string(level) +
-      (victory ? " stars=" + std::to_string(starsEarned_) : "") + " gold=" + std::to_string(gold));
+      (victory ? " stars=" + std::to_string(starsEarned_) : "") + " gold=" + std::to_string(gold) +
+      BattleStats::current().fields(world().clock().time()));
   if (panel) panel->setActive(true);
   if (save()) save()->changeCoin(gold);
   ui::missions::report(ui::missions::Event::BattlePlayed);

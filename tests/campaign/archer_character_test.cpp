@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "campaign/battle_stats.h"
 #include "campaign/flight.h"
 #include "engine/skeleton/skeleton.h"
 #include "tests/campaign/battle_fixture.h"
@@ -102,8 +103,10 @@ TEST_F(PlayerArcher, AimAnglesStayWithinAQuarterTurnAndDraggingRightShootsLeft) 
   EXPECT_TRUE(hero().animx()->mirrored());
   moveTo({0, -12});
   EXPECT_FLOAT_EQ(hero().rotateObject()->transform().localRotation, -90);
+  const int shotsBefore = BattleStats::current().shots;
   release({0, -12});
   ASSERT_EQ(flyingArrows().size(), 1u);
+  EXPECT_EQ(BattleStats::current().shots, shotsBefore + 1);
   EXPECT_TRUE(flyingArrows().front()->check_right_left);
   // It flies where the dots pointed: straight up, not down into the ground.
   EXPECT_GT(flyingArrows().front()->gameObject().getComponent<engine::Rigidbody>()->velocity().y,
@@ -123,7 +126,9 @@ TEST_F(PlayerArcher, DamageStopsAtZeroAndEndsTheBattleOnce) {
   EXPECT_TRUE(hero().animx()->ragdolled());
   seconds(1.5f);
   const std::string out = ::testing::internal::GetCapturedStdout();
-  EXPECT_NE(out.find("battle: lost level=2 gold=0"), std::string::npos) << out;
+  EXPECT_NE(out.find("battle: lost level=2 gold=0 seconds="), std::string::npos) << out;
+  // The health it had, not the blows' sum: 25 and the last 15 of the 100.
+  EXPECT_NE(out.find(" shots=0 hits=0 heads=0 taken=40"), std::string::npos) << out;
   EXPECT_EQ(out.find("battle: lost"), out.rfind("battle: lost")) << "lost once";
   EXPECT_TRUE(world.get(ui->deadPanel)->activeSelf());
 }
