@@ -77,6 +77,7 @@ int runGame(const Options& options) {
   config.seconds = options.seconds;
   config.screenshot = options.screenshot;
   config.frameStats = options.frameStats;
+  config.gameSpeed = options.gameSpeed;
   ScriptRunner* runner = nullptr;
   if (scriptDraws)
     config.drawHeadlessFrame = [&runner] { return runner && runner->wantsPicture(); };

@@ -76,7 +76,7 @@ std::string usage() {
   return "usage: bowrider [--headless] [--save PATH] [--seed N] [--seconds S] "
          "[--screenshot FILE] [--screen NAME] [--level L] [--autoplay] [--window WxH] "
          "[--frame-stats] [--goto NAME@S]... [--script FILE] [--mode campaign|birdhunt] "
-         "[--services URL] [--soak N]";
+         "[--services URL] [--soak N] [--game-speed F]";
 }
 
 ParseResult parseOptions(const std::vector<std::string>& args) {
@@ -128,6 +128,14 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       }
       o.soak = n;
       o.autoplay = true;
+    } else if (a == "--game-speed") {
+      if (!value(v)) return r;
+      double f;
+      if (!parseNumber(v, f) || !std::isfinite(f) || f < 0.05 || f > 4) {
+        r.error = "--game-speed takes a factor from 0.05 to 4, not '" + v + "'";
+        return r;
+      }
+      o.gameSpeed = static_cast<float>(f);
     } else if (a == "--frame-stats") {
       o.frameStats = true;
     } else if (a == "--goto") {

@@ -25,6 +25,8 @@ struct Options {
   /// The built-in player plays battle after battle through the touch path.
   bool autoplay = false;
   bool frameStats = false;
+  /// Game seconds per real second in a window (slowed playtests).
+  float gameSpeed = 1;
   /// Battles to play in a row, campaign and bird hunt in turn, logging resident memory after
   /// each (--soak N); it implies --autoplay.
   std::optional<int> soak;

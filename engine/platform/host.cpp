@@ -168,7 +168,8 @@ int Host::run(World& world) {
     float dt = frameTime;
     if (!config_.headless) {
       Uint64 now = SDL_GetPerformanceCounter();
-      dt = static_cast<float>(static_cast<double>(now - last) / static_cast<double>(freq));
+      dt = static_cast<float>(static_cast<double>(now - last) / static_cast<double>(freq)) *
+           config_.gameSpeed;
       last = now;
     }
     // Decoded images first, so a screen waiting on them can go on this very frame.

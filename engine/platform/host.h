@@ -31,6 +31,8 @@ struct HostConfig {
   std::string title = "Bowrider";
   int width = 1280, height = 720;
   float targetFps = 60;
+  /// Game seconds per real second of a window run: below 1 for slowed playtests.
+  float gameSpeed = 1;
   /// Logs at the end: the median, 99th percentile and longest of the frames' work time, the
   /// longest frame of each screen change, and the memory held (images, resident size).
   bool frameStats = false;

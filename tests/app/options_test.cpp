@@ -258,3 +258,22 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCase{"WithGoto", {"--soak", "5", "--goto", "Menu@3"}, "--goto"},
                     BadCase{"WithScript", {"--soak", "5", "--script", "/dev/null"}, "--script"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(OptionsGameSpeed, SlowsOrHastensTheWindowsClock) {
+  for (const auto& [text, speed] : {std::pair{"0.05", 0.05f}, {"0.25", 0.25f}, {"4", 4.f}}) {
+    const app::ParseResult r = parseOptions({"--game-speed", text});
+    ASSERT_EQ(r.error, "") << text;
+    EXPECT_FLOAT_EQ(r.options.gameSpeed, speed);
+  }
+  EXPECT_FLOAT_EQ(parseOptions({}).options.gameSpeed, 1.f);
+}
+
+INSTANTIATE_TEST_SUITE_P(OptionsGameSpeed, OptionsBad,
+                         testing::Values(BadCase{"Zero", {"--game-speed", "0"}, "--game-speed"},
+                                         BadCase{
+                                             "TooSlow", {"--game-speed", "0.01"}, "--game-speed"},
+                                         BadCase{"TooFast", {"--game-speed", "5"}, "--game-speed"},
+                                         BadCase{"Nan", {"--game-speed", "nan"}, "--game-speed"},
+                                         BadCase{"Word", {"--game-speed", "slow"}, "--game-speed"},
+                                         BadCase{"WithoutValue", {"--game-speed"}, "--game-speed"}),
+                         [](const auto& info) { return std::string(info.param.name); });
