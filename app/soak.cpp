@@ -1,7 +1,6 @@
 // The soak's battle count, its screen changes and its memory readings.
 #include "app/soak.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <fstream>
@@ -61,12 +60,12 @@ Soak::~Soak() {
 void Soak::onEvent(std::string_view line) {
   if (done_) return;
   if (startsWith(line, "battle: "))
-    battleEnded(true, startsWith(line, "battle: win"));
+    battleEnded(true);
   else if (startsWith(line, "hunt: "))
-    battleEnded(false, startsWith(line, "hunt: win"));
+    battleEnded(false);
 }
 
-void Soak::battleEnded(bool campaign, bool won) {
+void Soak::battleEnded(bool campaign) {
   if (phase_ != Phase::Battle) return;
   ++played_;
   const std::optional<long> kb = residentKb();
@@ -76,10 +75,11 @@ void Soak::battleEnded(bool campaign, bool won) {
   }
   engine::emitEvent("soak: battle=" + std::to_string(played_) +
                     " rss=" + (kb ? std::to_string(*kb) : std::string("?")) + " kB");
-  // A player who wins goes on to the next level; one who loses tries it again.
-  if (campaign && won)
+  // Every campaign battle goes on to the next level, won or lost, round to the first after
+  // the last: a soak is for covering every level's enemies, not for progress.
+  if (campaign)
     if (auto* state = core::DontDestroyOnload::instance)
-      state->level = std::min(state->level + 1, kLastLevel);
+      state->level = state->level >= kLastLevel ? 0 : state->level + 1;
   if (played_ >= battles_) {
     end();
     return;

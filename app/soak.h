@@ -36,7 +36,7 @@ class Soak : public engine::Component {
 
  private:
   void onEvent(std::string_view line);
-  void battleEnded(bool campaign, bool won);
+  void battleEnded(bool campaign);
   void end();
 
   enum class Phase { Start, Battle, Result, Menu };
