@@ -18,11 +18,9 @@
 //   waves of one to three; enemy aim from 12 to 60 (70 on boss levels).
 // * Enemy health is a number of the typical hero's body hits: archers and witches, which shoot
 //   back from the moment they land, 2.2 early and 3.2 late; shield bearers 3 to 5.4 and the
-//   arrow the shield stops; bombers about half that. The typical hero comes from an economy
-//   model (typical_player.cpp): each enemy's gold drop, tries and replays, the double-gold
-//   video half the time, daily rewards, the starter and tutorial gold, spent on whichever
-//   level-up, tier or hero (the roster's prices, the static level-up and tier costs) buys the
-//   most strength per coin within what a page of levels pays.
+//   arrow the shield stops; bombers about half that. The typical hero is the one the economy
+//   model (tools/balance/economy.cpp) gives at that level, read from the drops of the very map
+//   table written here: the balance runs play each level with the same hero.
 // * Wave lengths follow from the work: a well-played typical hero clears a wave in 55 % of the
 //   time to the next on a page's first level, 80 % before its boss, 85 % on the boss level.
 //   They grow from 9-13 s to 26-39 s.
