@@ -28,8 +28,12 @@ int gemLevelBy(int level) {
 // The scripted levels hit for one point a blow: the first-play hero has ten.
 constexpr int kTutorialDmg = 1;
 constexpr double kMinWaveSeconds = 4;
+// The most of the hero's health a careless run may lose on an ordinary level: it may drop
+// stars but lives through it. Boss levels may beat it (there it falls behind the walkers, and
+// no blow size changes that).
+constexpr double kCarelessMostLoss = 0.8;
 // The largest share of the hero's health one blow of each kind may take.
-constexpr std::array<double, kKinds> kMostOfHealth = {0.10, 0.15, 0.30, 0.12, 0.25};
+constexpr std::array<double, kKinds> kMostOfHealth = {0.10, 0.15, 0.30, 0.12, 0.16};
 
 BattleInput battleInput(const LevelNumbers& n) {
   BattleInput in;
@@ -102,8 +106,20 @@ void sizeEnemies(LevelNumbers& n) {
     }
   }
   for (int k = 0; k < kKinds; ++k) in.dmg[k] = n.dmg[k];
-  n.wellPlayed = playLevel(in, kWellPlayed);
   n.careless = playLevel(in, kCareless);
+  const double most = kCarelessMostLoss * n.heroHp;
+  const bool capped = !n.shape.tutorial && !n.shape.bossLevel;
+  // Harm grows with the blows, so scaling them down by the excess brings the careless run
+  // within reach; twice more catches what the rounding to whole points leaves.
+  for (int pass = 0; pass < 3 && capped && n.careless.damageTaken > most; ++pass) {
+    const double factor = most / n.careless.damageTaken;
+    for (int k = 0; k < kKinds; ++k) {
+      n.dmg[k] = std::max(1, int(std::lround(n.dmg[k] * factor)));
+      in.dmg[k] = n.dmg[k];
+    }
+    n.careless = playLevel(in, kCareless);
+  }
+  n.wellPlayed = playLevel(in, kWellPlayed);
 }
 
 std::string joinLines(const std::vector<std::string>& lines) {
