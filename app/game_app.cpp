@@ -104,7 +104,10 @@ int runGame(const Options& options) {
     if (options.autoplay) {
       engine::GameObject& player = world.create("Autoplay");
       player.keepAcrossScreens();
-      const engine::ComponentRef<Autoplay> bot(player.addComponent<Autoplay>());
+      AutoplayKnobs knobs;
+      knobs.aimError = options.aimError.value_or(knobs.aimError);
+      knobs.reactionSeconds = options.shotSeconds.value_or(knobs.reactionSeconds);
+      const engine::ComponentRef<Autoplay> bot(player.addComponent<Autoplay>(knobs));
       host.setInputHook([bot](engine::World&) {
         if (Autoplay* a = bot.get()) a->feed(a->world().input());
       });

@@ -19,6 +19,10 @@ constexpr int kLevels = 300;
 // A run cannot use more; a larger value is a typing slip, and 1e300 would never end.
 constexpr double kMaxSeconds = 365.0 * 24 * 3600;
 
+// Beyond these the bot misses everything or barely shoots: a slip, not a skill.
+constexpr float kMaxAimError = 20;
+constexpr float kMaxShotSeconds = 10;
+
 // A million battles is weeks of play; more is a slip.
 constexpr int kMaxSoak = 1000000;
 
@@ -76,7 +80,7 @@ std::string usage() {
   return "usage: bowrider [--headless] [--save PATH] [--seed N] [--seconds S] "
          "[--screenshot FILE] [--screen NAME] [--level L] [--autoplay] [--window WxH] "
          "[--frame-stats] [--goto NAME@S]... [--script FILE] [--mode campaign|birdhunt] "
-         "[--services URL] [--soak N] [--game-speed F]";
+         "[--services URL] [--soak N] [--game-speed F] [--aim-error U] [--shot-seconds S]";
 }
 
 ParseResult parseOptions(const std::vector<std::string>& args) {
@@ -118,6 +122,16 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       o.level = n;
     } else if (a == "--autoplay") {
       o.autoplay = true;
+    } else if (a == "--aim-error" || a == "--shot-seconds") {
+      if (!value(v)) return r;
+      const float most = a == "--aim-error" ? kMaxAimError : kMaxShotSeconds;
+      float f;
+      if (!parseNumber(v, f) || !std::isfinite(f) || f < 0 || f > most) {
+        r.error =
+            a + " takes a number from 0 to " + std::to_string(int(most)) + ", not '" + v + "'";
+        return r;
+      }
+      (a == "--aim-error" ? o.aimError : o.shotSeconds) = f;
     } else if (a == "--soak") {
       if (!value(v)) return r;
       int n;
@@ -214,6 +228,11 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
   }
   if (o.soak && !o.gotos.empty()) {
     r.error = "--soak changes screens itself; it cannot be used with --goto";
+    return r;
+  }
+  if ((o.aimError || o.shotSeconds) && !o.autoplay) {
+    r.error = std::string(o.aimError ? "--aim-error" : "--shot-seconds") +
+              " sets the built-in player's skill; it needs --autoplay";
     return r;
   }
   if (o.script && o.autoplay) {

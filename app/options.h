@@ -24,6 +24,10 @@ struct Options {
   std::optional<int> level;
   /// The built-in player plays battle after battle through the touch path.
   bool autoplay = false;
+  /// The built-in player's skill (--aim-error U, --shot-seconds S): the half-width of its aim's
+  /// random slip in world units and its least pause between shots; unset keeps its own.
+  std::optional<float> aimError;
+  std::optional<float> shotSeconds;
   bool frameStats = false;
   /// Game seconds per real second in a window (slowed playtests).
   float gameSpeed = 1;

@@ -277,3 +277,25 @@ INSTANTIATE_TEST_SUITE_P(OptionsGameSpeed, OptionsBad,
                                          BadCase{"Word", {"--game-speed", "slow"}, "--game-speed"},
                                          BadCase{"WithoutValue", {"--game-speed"}, "--game-speed"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(OptionsSkill, SetsTheBuiltInPlayersAimAndPace) {
+  const app::ParseResult none = parseOptions({"--autoplay"});
+  EXPECT_EQ(none.options.aimError, std::nullopt);
+  EXPECT_EQ(none.options.shotSeconds, std::nullopt);
+  const app::ParseResult r =
+      parseOptions({"--autoplay", "--aim-error", "3.5", "--shot-seconds", "0"});
+  ASSERT_EQ(r.error, "");
+  EXPECT_EQ(r.options.aimError, 3.5f);
+  EXPECT_EQ(r.options.shotSeconds, 0.f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OptionsSkill, OptionsBad,
+    testing::Values(BadCase{"WithoutAutoplay", {"--aim-error", "2"}, "needs --autoplay"},
+                    BadCase{"PaceWithoutAutoplay", {"--shot-seconds", "1"}, "--shot-seconds"},
+                    BadCase{"Negative", {"--autoplay", "--aim-error", "-1"}, "--aim-error"},
+                    BadCase{"TooWide", {"--autoplay", "--aim-error", "21"}, "--aim-error"},
+                    BadCase{"Word", {"--autoplay", "--shot-seconds", "slow"}, "--shot-seconds"},
+                    BadCase{"NotANumber", {"--autoplay", "--aim-error", "nan"}, "--aim-error"},
+                    BadCase{"WithoutValue", {"--autoplay", "--aim-error"}, "--aim-error"}),
+    [](const auto& info) { return std::string(info.param.name); });

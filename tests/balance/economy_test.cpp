@@ -101,5 +101,32 @@ TEST(Economy, LevelDropsFollowTheWaveMix) {
   }
 }
 
+TEST(Economy, EnemyPowerSumsHealthTimesBlowOverAnAveragePlay) {
+  // Two waves, each an archer or two shield bearers, half and half: one archer and two shield
+  // bearers a play.
+  const std::string map = R"([{"Wave":2,"1 0 0 0 0":1,"0 2 0 0 0":1},{"Wave":1,"0 0 0 0 1":1}])";
+  const std::string row =
+      R"("HPArrow":10,"DMGArrow":2,"HPShield":20,"DMGShield":3,"HPBoom":1,"DMGBoom":1,)"
+      R"("HPWitch":1,"DMGWitch":1,"HPBoss":100,"DMGBoss":5)";
+  struct Case {
+    const char* name;
+    std::string enemies;
+    std::vector<double> want;
+  };
+  const Case cases[] = {
+      {"both levels", "[{" + row + "},{" + row + "}]", {1 * 10 * 2 + 2 * 20 * 3, 500}},
+      // The second level is missing; a kind without DMG counts nothing.
+      {"short table", "[{" + row + "}]", {140, 0}},
+      {"kind lacks DMG", R"([{"HPArrow":10,"HPShield":20,"DMGShield":3},{}])", {120, 0}},
+      {"not a table", "nope", {0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto power = enemyPower(map, c.enemies);
+    ASSERT_EQ(power.size(), c.want.size());
+    for (size_t i = 0; i < power.size(); ++i) EXPECT_NEAR(power[i], c.want[i], 1e-9);
+  }
+}
+
 }  // namespace
 }  // namespace balance

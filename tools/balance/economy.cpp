@@ -39,6 +39,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "campaign/level_data.h"
 #include "core/static_var.h"
 #include "engine/log.h"
 #include "heroes/archer_data.h"
@@ -51,6 +52,7 @@ constexpr int kTutorialLastLevel = 1;
 constexpr double kWeekGold = 1000 + 5000 + 0.3 * 9000 + 0.3 * 40000;
 constexpr double kWeekDiamonds = 20 + 20 + 50;
 constexpr double kGoldPerDiamond = 100;
+constexpr size_t kEnemyKinds = campaign::kEnemyKindCount;
 
 long long costPart(const std::string& cost, bool diamonds) {
   const size_t cut = cost.find('_');
@@ -122,15 +124,15 @@ HeroPick maxedHero(const Tables& t) {
   return best;
 }
 
-std::vector<double> levelDrops(const std::string& mapdataJson, const std::vector<int>& goldEnemy) {
-  std::vector<double> drops;
+std::vector<std::vector<double>> levelEnemies(const std::string& mapdataJson) {
+  std::vector<std::vector<double>> out;
   const auto levels = nlohmann::json::parse(mapdataJson, nullptr, false);
   if (!levels.is_array()) {
-    engine::logError("BALANCE", "the map table is not a JSON array; no level drops");
-    return drops;
+    engine::logError("BALANCE", "the map table is not a JSON array; no level enemies");
+    return out;
   }
   for (const auto& level : levels) {
-    double perWave = 0;
+    std::vector<double> perWave(kEnemyKinds, 0.0);
     double weights = 0;
     int waves = 0;
     if (level.is_object()) {
@@ -138,23 +140,62 @@ std::vector<double> levelDrops(const std::string& mapdataJson, const std::vector
       for (const auto& [key, value] : level.items()) {
         if (!value.is_number() || key == "Wave" || key == "MinTime" || key == "MaxTime") continue;
         std::istringstream counts(key);
-        double gold = 0;
         int n = 0;
         for (size_t kind = 0; counts >> n; ++kind)
-          if (kind < goldEnemy.size()) gold += double(n) * goldEnemy[kind];
-        perWave += value.get<double>() * gold;
+          if (kind < perWave.size()) perWave[kind] += value.get<double>() * n;
         weights += value.get<double>();
       }
     }
     if (waves <= 0 || weights <= 0) {
-      engine::logError("BALANCE", "level " + std::to_string(drops.size()) +
-                                      " has no waves or no wave mix; it drops 0");
-      drops.push_back(0);
+      engine::logError("BALANCE", "level " + std::to_string(out.size()) +
+                                      " has no waves or no wave mix; it has no enemies");
+      out.emplace_back(kEnemyKinds, 0.0);
       continue;
     }
-    drops.push_back(waves * perWave / weights);
+    for (double& n : perWave) n *= waves / weights;
+    out.push_back(perWave);
+  }
+  return out;
+}
+
+std::vector<double> levelDrops(const std::string& mapdataJson, const std::vector<int>& goldEnemy) {
+  std::vector<double> drops;
+  for (const auto& enemies : levelEnemies(mapdataJson)) {
+    double gold = 0;
+    for (size_t kind = 0; kind < enemies.size() && kind < goldEnemy.size(); ++kind)
+      gold += enemies[kind] * goldEnemy[kind];
+    drops.push_back(gold);
   }
   return drops;
+}
+
+std::vector<double> enemyPower(const std::string& mapdataJson, const std::string& enemyDataJson) {
+  const auto enemies = levelEnemies(mapdataJson);
+  const auto table = nlohmann::json::parse(enemyDataJson, nullptr, false);
+  if (!table.is_array())
+    engine::logError("BALANCE", "the enemy table is not a JSON array; every level counts 0");
+  std::vector<double> out;
+  for (size_t level = 0; level < enemies.size(); ++level) {
+    double power = 0;
+    const bool known = table.is_array() && level < table.size() && table[level].is_object();
+    if (table.is_array() && !known)
+      engine::logError("BALANCE",
+                       "the enemy table has no level " + std::to_string(level) + "; it counts 0");
+    for (size_t kind = 0; known && kind < kEnemyKinds; ++kind) {
+      const std::string& word = campaign::enemyKindWords()[kind];
+      const auto& row = table[level];
+      const auto hp = row.find("HP" + word);
+      const auto dmg = row.find("DMG" + word);
+      if (hp == row.end() || dmg == row.end() || !hp->is_number() || !dmg->is_number()) {
+        engine::logError("BALANCE", "level " + std::to_string(level) + " lacks HP or DMG of " +
+                                        word + "; the kind counts 0");
+        continue;
+      }
+      power += enemies[level][kind] * hp->get<double>() * dmg->get<double>();
+    }
+    out.push_back(power);
+  }
+  return out;
 }
 
 std::vector<LevelEconomy> modelCampaign(const std::vector<double>& drops, const Tables& t,

@@ -69,6 +69,16 @@ HeroPick maxedHero(const Tables& t);
 /// logged.
 std::vector<double> levelDrops(const std::string& mapdataJson, const std::vector<int>& goldEnemy);
 
+/// Expected enemies of each kind (Arrow, Shield, Boom, Witch, Boss) in one play of each level,
+/// from the map table's wave counts and mixes. A level that cannot be read has none and is
+/// logged.
+std::vector<std::vector<double>> levelEnemies(const std::string& mapdataJson);
+
+/// What a level's enemies bring against a hero, in heroPower's units: every enemy of an
+/// average play, its health times its blow, summed. The hero's side is heroPower. Kinds and
+/// levels the enemy table lacks count 0 and are logged.
+std::vector<double> enemyPower(const std::string& mapdataJson, const std::string& enemyDataJson);
+
 /// The purse and hero before each level, for levels 0..drops.size()-1.
 std::vector<LevelEconomy> modelCampaign(const std::vector<double>& drops, const Tables& t,
                                         const Assumptions& a = {});

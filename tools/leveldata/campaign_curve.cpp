@@ -62,9 +62,9 @@ LevelShape levelShape(int level) {
   const double ramp = s.bossLevel ? 1.0 : double(s.pos) / double(kPageSize - 2);
 
   const double baseWaves = 3 + 6 * std::pow(p, 0.85);
-  s.waves = int(std::lround(baseWaves + (s.bossLevel ? 3 + p : 1.5 * ramp)));
+  s.waves = int(std::lround(baseWaves + (s.bossLevel ? 2.5 + 0.5 * p : 1.5 * ramp)));
   // Across a page the waves come closer together against how fast the hero clears them.
-  s.pressure = s.bossLevel ? 0.85 : 0.55 + 0.25 * ramp;
+  s.pressure = s.bossLevel ? 0.8 : 0.55 + 0.25 * ramp;
 
   const double one =
       along({{2, 1.0}, {10, 0.85}, {30, 0.65}, {75, 0.45}, {150, 0.3}, {299, 0.2}}, level);
@@ -87,11 +87,11 @@ LevelShape levelShape(int level) {
   s.hits[kWitch] = shooter * 0.9;  // she shields another enemy instead
   s.hits[kShield] = walker * 1.2;  // and the arrow its shield stops
   s.hits[kBoom] = walker * 0.6;    // fast; an arrow in the bomb kills it at once
-  s.hits[kBoss] = walker * (3 + 2 * p);
+  s.hits[kBoss] = walker * (2.2 + 1.0 * p);
 
-  s.targetLoss = s.bossLevel ? 0.40 + 0.05 * p : 0.12 + 0.13 * ramp + 0.05 * p;
+  s.targetLoss = s.bossLevel ? 0.22 : 0.12 + 0.13 * ramp + 0.05 * p;
 
-  const double aim = 12 + 48 * std::pow(p, 0.8) + 5 * ramp + (s.bossLevel ? 5 : 0);
+  const double aim = 12 + 48 * std::pow(p, 0.8) + 5 * ramp;
   s.intelligenceArrow = std::clamp(int(std::lround(aim)), 0, 100);
   s.intelligenceWitch = std::clamp(int(std::lround(aim + 5)), 0, 100);
   return s;

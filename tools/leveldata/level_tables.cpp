@@ -19,11 +19,21 @@ using Json = nlohmann::ordered_json;
 // Enemies are sized for the hero of the last few levels, not of this one: an upgrade is felt
 // for a while before the campaign catches up with it.
 constexpr int kTrail = 8;
+// Gem level a player has set by a campaign level: chest gems come at level 1; crafting three
+// into one takes gems and gold a player has in quantity only in the middle of the campaign.
+int gemLevelBy(int level) {
+  return level < 100 ? 1 : level < 200 ? 2 : 3;
+}
+
 // The scripted levels hit for one point a blow: the first-play hero has ten.
 constexpr int kTutorialDmg = 1;
 constexpr double kMinWaveSeconds = 4;
+// The most of the hero's health a careless run may lose on an ordinary level: it may drop
+// stars but lives through it. Boss levels may beat it (there it falls behind the walkers, and
+// no blow size changes that).
+constexpr double kCarelessMostLoss = 0.8;
 // The largest share of the hero's health one blow of each kind may take.
-constexpr std::array<double, kKinds> kMostOfHealth = {0.10, 0.15, 0.30, 0.12, 0.25};
+constexpr std::array<double, kKinds> kMostOfHealth = {0.10, 0.15, 0.30, 0.12, 0.16};
 
 BattleInput battleInput(const LevelNumbers& n) {
   BattleInput in;
@@ -35,7 +45,7 @@ BattleInput battleInput(const LevelNumbers& n) {
   in.intelligenceArrow = n.shape.intelligenceArrow;
   in.intelligenceWitch = n.shape.intelligenceWitch;
   in.heroDmg = n.heroDmg;
-  in.skill = n.hero.skill;
+  in.skill = n.skill;
   return in;
 }
 
@@ -96,8 +106,20 @@ void sizeEnemies(LevelNumbers& n) {
     }
   }
   for (int k = 0; k < kKinds; ++k) in.dmg[k] = n.dmg[k];
-  n.wellPlayed = playLevel(in, kWellPlayed);
   n.careless = playLevel(in, kCareless);
+  const double most = kCarelessMostLoss * n.heroHp;
+  const bool capped = !n.shape.tutorial && !n.shape.bossLevel;
+  // Harm grows with the blows, so scaling them down by the excess brings the careless run
+  // within reach; twice more catches what the rounding to whole points leaves.
+  for (int pass = 0; pass < 3 && capped && n.careless.damageTaken > most; ++pass) {
+    const double factor = most / n.careless.damageTaken;
+    for (int k = 0; k < kKinds; ++k) {
+      n.dmg[k] = std::max(1, int(std::lround(n.dmg[k] * factor)));
+      in.dmg[k] = n.dmg[k];
+    }
+    n.careless = playLevel(in, kCareless);
+  }
+  n.wellPlayed = playLevel(in, kWellPlayed);
 }
 
 std::string joinLines(const std::vector<std::string>& lines) {
@@ -114,7 +136,6 @@ std::string joinLines(const std::vector<std::string>& lines) {
 
 std::vector<LevelNumbers> buildCampaign() {
   std::vector<LevelNumbers> levels(kLevels);
-  TypicalPlayer player;
   for (int level = 0; level < kLevels; ++level) {
     LevelNumbers& n = levels[size_t(level)];
     n.shape = levelShape(level);
@@ -123,9 +144,24 @@ std::vector<LevelNumbers> buildCampaign() {
     paceWaves(n);
     for (int k = 0; k < kKinds; ++k)
       n.goldDropped += n.shape.waves * n.mix.count[k] * core::StaticVar::goldEnemy[size_t(k)];
-    n.hero = player.hero();
-    n.goldEarned = player.goldEarned();
-    player.finishLevel(level, n.goldDropped);
+  }
+  // The hero each level is sized for is the one the balance runs bring: the economy model
+  // reads the drops back from the very table written here.
+  const balance::Tables tables = balance::Tables::builtIn();
+  const auto economy =
+      balance::modelCampaign(balance::levelDrops(mapDataText(levels), tables.goldEnemy), tables);
+  for (size_t i = 0; i < levels.size(); ++i) {
+    LevelNumbers& n = levels[i];
+    // A short model (a table it could not read) leaves the first hero at level 1.
+    if (i < economy.size())
+      n.hero = economy[i].hero;
+    else if (!tables.roster.empty())
+      n.hero = balance::pick(tables.roster.front(), 1, 1);
+    else
+      n.hero = {"none", 1, 1, 1, 1, 1};
+    n.goldEarned = i < economy.size() ? economy[i].goldEarned : 0;
+    // One skill per tier, 5 % per gem level.
+    n.skill = 0.05 * gemLevelBy(n.shape.level) * n.hero.tier;
   }
   smooth(levels);
   for (LevelNumbers& n : levels) sizeEnemies(n);

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "tools/balance/economy.h"
 #include "tools/leveldata/battle_model.h"
 #include "tools/leveldata/campaign_curve.h"
-#include "tools/leveldata/typical_player.h"
 #include "tools/leveldata/wave_weights.h"
 
 namespace leveldata {
@@ -17,8 +17,9 @@ struct LevelNumbers {
   Weights weights{};
   WaveMix mix;
   double goldDropped = 0;    // every enemy of an average play killed
-  HeroEstimate hero;         // the typical player's hero as the level starts
-  long long goldEarned = 0;  // by the typical player before the level
+  balance::HeroPick hero;    // the economy model's hero as the level starts
+  double skill = 0;          // chance one of its arrows carries an element
+  long long goldEarned = 0;  // by the modelled player before the level
   double heroDmg = 0;        // the estimate the enemies are sized for: a smoothed trail of `hero`
   double heroHp = 0;
   std::array<int, kKinds> hp{};

@@ -3,7 +3,7 @@
 # test holds the committed data/MapData copies to its output. `leveldata_update` writes them.
 file(GLOB LEVELDATA_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/leveldata/*.cpp)
 add_executable(bowrider_leveldata ${LEVELDATA_SOURCES})
-target_link_libraries(bowrider_leveldata PRIVATE bowrider_game)
+target_link_libraries(bowrider_leveldata PRIVATE bowrider_balance)
 
 set(LEVELDATA_OUT ${CMAKE_BINARY_DIR}/leveldata)
 set(LEVELDATA_FILES ${LEVELDATA_OUT}/MapData/Mapdata.json ${LEVELDATA_OUT}/MapData/EnemyDataLevel.json)

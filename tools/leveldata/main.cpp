@@ -4,27 +4,28 @@
 // Design of the curve
 // -------------------
 // * Pages of 15 levels climb like a saw. Across a page waves, hits to kill, enemy aim and the
-//   pace of the waves rise; its last level is a boss level: three or four waves more than the
-//   page's first level, a boss in enough waves that only 8 % of plays meet none (about two a
-//   play), bosses of 10 body hits early and 27 late, and harm worth 40-45 % of the hero's
-//   health in a well-played run (2 stars). The next page starts low again: every boss is followed
-//   by a breather.
+//   pace of the waves rise; its last level is a boss level: two or three waves more than the
+//   page's first level (always more than the level before), a boss in enough waves that only
+//   8 % of plays meet none (about two a play), bosses of 8 body hits early and 18 late, and
+//   harm worth 22 % of the hero's health in an average well-played run. What makes it the
+//   page's hardest is the spread: a boss that reaches the hero strikes for up to a sixth of
+//   its health, so plays vary from 3 stars to a loss (played by tools/balance at a person-like
+//   skill, won more than four times in five). The next page starts low again: every boss is
+//   followed by a breather.
 // * Levels 0 and 1 are the scripted tutorial (an archer, a witch, a shield bearer): two body
 //   hits each, one point of damage a blow, aim 10.
 // * Archers and shield bearers come first. Witches join at level 5 and bombers at level 8, in
 //   fewer than one wave in ten at first, and their share grows over the next pages. Bosses walk
 //   only at the ends of pages until level 60, then rarely in other levels too.
-// * Over the campaign: waves from 3 to 9 (13 on the last boss level); waves of one enemy become
-//   waves of one to three; enemy aim from 12 to 60 (70 on boss levels).
+// * Over the campaign: waves from 3 to 9 (12 on the last boss level); waves of one enemy become
+//   waves of one to three; enemy aim from 12 to 60, 5 more before a boss.
 // * Enemy health is a number of the typical hero's body hits: archers and witches, which shoot
 //   back from the moment they land, 2.2 early and 3.2 late; shield bearers 3 to 5.4 and the
-//   arrow the shield stops; bombers about half that. The typical hero comes from an economy
-//   model (typical_player.cpp): each enemy's gold drop, tries and replays, the double-gold
-//   video half the time, daily rewards, the starter and tutorial gold, spent on whichever
-//   level-up, tier or hero (the roster's prices, the static level-up and tier costs) buys the
-//   most strength per coin within what a page of levels pays.
+//   arrow the shield stops; bombers about half that. The typical hero is the one the economy
+//   model (tools/balance/economy.cpp) gives at that level, read from the drops of the very map
+//   table written here: the balance runs play each level with the same hero.
 // * Wave lengths follow from the work: a well-played typical hero clears a wave in 55 % of the
-//   time to the next on a page's first level, 80 % before its boss, 85 % on the boss level.
+//   time to the next on a page's first level, 80 % before its boss and on the boss level.
 //   They grow from 9-13 s to 26-39 s.
 // * Enemy damage comes from a battle model (battle_model.cpp): an average play in time steps,
 //   enemies placed as the controller places them, walkers at their speeds, archers shooting as
@@ -33,8 +34,9 @@
 //   a careless player pays for) at the one scale where a well-played run costs 12 % of the
 //   hero's health on a page's first level and 25 % before its boss (5 % more late): 3 stars.
 //   A careless run (1.6 s a shot, 60 % on target, first come first shot) then loses a star or
-//   two later in a page, can die before a boss late in the campaign and dies on boss levels.
-// Run with --report to see the table; the tests hold the saw and the gentle starts in place.
+//   two later in a page and dies on boss levels; where it would lose more than 80 % of its
+//   health on an ordinary level, every blow is scaled down until it does not.
+// Run with --report to see the table; tools/balance plays the result (tools/balance/summary.txt).
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
