@@ -21,7 +21,7 @@ void StatusBadges::build(engine::GameObject& root, int order) {
   root.addComponent<StatusBadges>();
   for (const std::string& element : core::StaticVar::skillID) {
     engine::GameObject& o = parts::child(root, badgeName(element), {0, kHeight});
-    parts::sprite(o, "Sprites\\Effect\\" + badgeName(element), {3.6f, 3.6f}, order);
+    parts::sprite(o, "Sprites\\Effect\\" + badgeName(element), {4.5f, 4.5f}, order);
     o.setActive(false);
   }
 }

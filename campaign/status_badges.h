@@ -16,8 +16,8 @@ namespace campaign {
 class StatusBadges : public engine::Component {
  public:
   /// World units between badge centres, and the badges' height over the enemy's feet.
-  static constexpr float kSpacing = 4.2f;
-  static constexpr float kHeight = 14.5f;
+  static constexpr float kSpacing = 5.f;
+  static constexpr float kHeight = 15.f;
 
   /// Adds one hidden badge child per element ("Status_<Element>") to `root`; call once while
   /// building the status marks.
