@@ -265,6 +265,8 @@ void SoundController::loadSettingPanel() {
     if (engine::GameObject* rows = panel->child(1)) {
       showChild(rows->child(0), 0, musicOff);
       showChild(rows->child(1), 0, effectsOff);
+      showChild(rows->child(2), 0, !reducedMotion());
+      showChild(rows->child(3), 0, !largeText());
     }
   }
 }
