@@ -14,8 +14,8 @@ float gTextScale = 1;
 // Without the font at hand, glyph widths of a bold sans as a share of its size: capitals and
 // digits are wide, lower case narrower, spaces narrow. Enough to tell when a larger size would
 // spill out of its box; letters outside ASCII count as capitals.
-constexpr float kWideGlyph = 0.72f;
-constexpr float kNarrowGlyph = 0.6f;
+constexpr float kWideGlyph = 0.78f;
+constexpr float kNarrowGlyph = 0.62f;
 constexpr float kSpaceGlyph = 0.32f;
 constexpr float kLineHeight = 1.17f;
 

@@ -31,15 +31,15 @@ TEST_F(TextScaleTest, DrawnSizeGrowsWhereItFits) {
   const Case cases[] = {
       {"off", "PLAY", 40, {400, 100}, false, 1, 40},
       {"roomy", "PLAY", 40, {400, 100}, false, 1.25f, 50},
-      // 10 capitals at 0.72 of the size each: 360 fits 50, 320 holds it at 44.4.
-      {"narrow", "ABCDEFGHIJ", 40, {320, 100}, false, 1.25f, 320 / 7.2f},
-      // Lower case and spaces are narrower: 0.72 + 4 x 0.6 + 0.32 + 3 x 0.6 = 5.24 sizes.
-      {"mixed case", "Hello you", 40, {5.24f * 50, 100}, false, 1.25f, 50},
+      // 10 capitals at 0.78 of the size each: 390 fits 50, 360 holds it at 46.2.
+      {"narrow", "ABCDEFGHIJ", 40, {360, 100}, false, 1.25f, 360 / 7.8f},
+      // Lower case and spaces are narrower: 0.78 + 4 x 0.62 + 0.32 + 3 x 0.62 = 5.44 sizes.
+      {"mixed case", "Hello you", 40, {5.44f * 50, 100}, false, 1.25f, 50},
       {"already too wide", "ABCDEFGHIJ", 40, {100, 100}, false, 1.25f, 40},
       {"wrapped text ignores the width", "ABCDEFGHIJ", 40, {100, 200}, true, 1.25f, 50},
       // Two lines of 1.17 line height in 100: 42.7.
       {"two lines in a short box", "AB\nCD", 40, {400, 100}, false, 1.25f, 100 / 2.34f},
-      {"accents count once", "\xc3\x89T\xc3\x89", 40, {3 * 0.72f * 50, 100}, false, 1.25f, 50},
+      {"accents count once", "\xc3\x89T\xc3\x89", 40, {3 * 0.78f * 50, 100}, false, 1.25f, 50},
       {"clamped scale", "PLAY", 40, {4000, 1000}, false, 9, 80},
   };
   for (const Case& c : cases) {
