@@ -9,6 +9,7 @@
 #include "campaign/campaign_controller.h"
 #include "campaign/flight.h"
 #include "campaign/ice_slots.h"
+#include "campaign/status_badges.h"
 #include "core/prefaps_list.h"
 #include "core/static_var.h"
 #include "engine/log.h"
@@ -322,10 +323,14 @@ void ArcherBot::dead(const std::string& bone, Vec2 force) {
 
 void ArcherBot::loadEffectStatusArrow(const std::string& skill, int damage) {
   if (skill.empty()) return;
+  StatusBadges* badges = statusBadges(world(), hitBox);
   if (skill == "Ice") {
     setIceSkill();
+    if (badges) badges->show(skill, kStunSeconds);
   } else if (skill == "Nature") {
     setNatureSkill();
+    // As long as the vine mark shows.
+    if (badges) badges->show(skill, 2);
   } else if (skill == "Light") {
     setLightSkill(damage);
   }

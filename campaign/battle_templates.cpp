@@ -11,6 +11,7 @@
 #include "campaign/destroy_game_object.h"
 #include "campaign/enemy_campaign.h"
 #include "campaign/flight.h"
+#include "campaign/status_badges.h"
 #include "campaign/template_parts.h"
 #include "core/prefaps_list.h"
 #include "core/static_var.h"
@@ -241,6 +242,7 @@ GameObject& buildStatusMarks(World& world, GameObject* parent) {
     sprite(o, m.art, m.size, kCharacterOrder + 3);
     o.setActive(false);
   }
+  StatusBadges::build(root, kCharacterOrder + 5);
   return root;
 }
 

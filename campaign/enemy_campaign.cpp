@@ -10,6 +10,7 @@
 #include "campaign/campaign_controller.h"
 #include "campaign/destroy_game_object.h"
 #include "campaign/ice_slots.h"
+#include "campaign/status_badges.h"
 #include "core/prefaps_list.h"
 #include "core/static_var.h"
 #include "engine/log.h"
@@ -192,15 +193,20 @@ void EnemyCampaign::loadEffectStatusArrow(const std::string& skill, int damage) 
   int e = -1;
   for (size_t k = 0; k < ids.size(); ++k)
     if (ids[k] == skill) e = static_cast<int>(k);
+  StatusBadges* badges = statusBadges(world(), hitBox);
   switch (e) {
     case 1:
       setIceSkill();
+      if (badges) badges->show(skill, kStunSeconds);
       break;
     case 3:
       setNatureSkill();
+      if (badges) badges->show(skill, kNatureSeconds);
       break;
     case 4:
       setEarthSkill();
+      // The slow lasts as long as the enemy does.
+      if (badges) badges->show(skill, 0);
       break;
     case 6:
       setLightSkill(damage);
@@ -240,7 +246,7 @@ engine::Routine EnemyCampaign::natureRoutine() {
   engine::GameObject* vine = fx ? fx->child(3) : nullptr;
   if (vine) vine->setActive(true);
   if (engine::Skeleton* s = animx()) s->animation().setTimeScale(0);
-  co_await engine::WaitSeconds{1.9f};
+  co_await engine::WaitSeconds{kNatureSeconds - 0.1f};
   if (vine)
     if (auto* vs = vine->getComponent<engine::Skeleton>(); vs && vs->rig())
       vs->animation().setAnimation(0, "idle", false);

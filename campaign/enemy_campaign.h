@@ -23,6 +23,8 @@ class EnemyCampaign : public engine::Component {
  public:
   static constexpr float kBlastRadius = 12;
   static constexpr float kStunSeconds = 2;
+  /// How long the Nature vine holds a walker.
+  static constexpr float kNatureSeconds = 2;
 
   EnemyCampaign();
 

@@ -84,8 +84,12 @@ void TweenAlphaTo::TweenPlay() {
     onStart.invoke(world());
   };
   o.onComplete = [this] { onComplete.invoke(world()); };
-  setRun(world().tweens().value(
-      gameObject().handle(), valueFrom, valueTo, tweenTime, [this](float a) { setAlpha(a); },
+  // A one-off fade is quicker under reduced motion; a breathing loop keeps its pace.
+  engine::Tweens& tweens = world().tweens();
+  const bool shorter = tweens.reducedMotion() && loopType == engine::Loop::None;
+  const float seconds = shorter ? tweenTime * engine::Tweens::kReducedMotionTime : tweenTime;
+  setRun(tweens.value(
+      gameObject().handle(), valueFrom, valueTo, seconds, [this](float a) { setAlpha(a); },
       std::move(o)));
 }
 

@@ -115,6 +115,9 @@ void SaveGame::defaultKey() {
   text(14, StaticVar::gemSaveDefault);
   text(15, StaticVar::archerInforDefault);
   text(16, "0_0_0");
+  // Settings read 0 as on; these two start off so a new player gets the game as it was made.
+  integer(19, 1);
+  integer(20, 1);
   if (!checkKey(k[17])) {
     setKey(0, k[17]);
     if (!checkGold(1000)) changeCoin(1000);

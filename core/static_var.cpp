@@ -181,7 +181,8 @@ const std::vector<std::string> StaticVar::keySaveGame = {
     "Name", "Coin", "Diamond", "LevelCampaign", "HighScore",           // 0-4
     "CharacterChoose", "CharacterOwn", "Music", "Sound", "Vibration",  // 5-9
     "Turtorial", "LevelSave", "Notication", "ItemOwn", "GemBag",       // 10-14
-    "CharacterSave", "DailySave", "StarEarn", "TurtorialUpgrades"};    // 15-18
+    "CharacterSave", "DailySave", "StarEarn", "TurtorialUpgrades",     // 15-18
+    "ReduceMotion", "LargeText"};                                      // 19-20
 // clang-format on
 const std::vector<std::string> StaticVar::keySound = {"BG", "InGame"};
 const std::vector<std::string> StaticVar::keyMusic = {

@@ -6,6 +6,7 @@
 
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
+#include "ui/motion.h"
 
 namespace ui {
 
@@ -16,6 +17,7 @@ DroppedCoin::DroppedCoin() {
 void DroppedCoin::onEnable() {
   age_ = 0;
   baseY_ = gameObject().transform().localPosition.y;
+  still_ = reducedMotion();
   if (auto* s = gameObject().getComponent<engine::SpriteRenderer>()) s->color.a = 1;
 }
 
@@ -23,9 +25,11 @@ void DroppedCoin::update() {
   age_ += world().clock().deltaTime();
   const float t = std::min(1.f, age_ / seconds);
   engine::Transform& tr = gameObject().transform();
-  tr.localPosition.y = baseY_ + hop * std::sin(t * 3.14159265f * 0.8f);
-  // The coin spins about its upright axis: its width swings.
-  tr.localScale.x = std::cos(t * 3.14159265f * 4.f);
+  if (!still_) {
+    tr.localPosition.y = baseY_ + hop * std::sin(t * 3.14159265f * 0.8f);
+    // The coin spins about its upright axis: its width swings.
+    tr.localScale.x = std::cos(t * 3.14159265f * 4.f);
+  }
   if (auto* s = gameObject().getComponent<engine::SpriteRenderer>())
     s->color.a = t < 0.7f ? 1.f : 1.f - (t - 0.7f) / 0.3f;
   if (t >= 1) {

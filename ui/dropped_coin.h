@@ -18,6 +18,7 @@ class DroppedCoin : public engine::Component {
  private:
   float age_ = 0;
   float baseY_ = 0;
+  bool still_ = false;  // reduced motion: it only fades
 };
 
 }  // namespace ui

@@ -10,6 +10,7 @@
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
 #include "engine/platform/device.h"
+#include "ui/motion.h"
 
 namespace ui {
 
@@ -247,6 +248,8 @@ void SoundController::setPanels(engine::ObjectHandle settingPanel,
 void SoundController::loadSettingPanel() {
   if (!attached()) return;
   engine::World& w = world();
+  // Every screen comes through here, so the accessibility settings reach it before it plays.
+  applyAccessibility(w);
   bool musicOff = !checkSound();
   bool effectsOff = !checkMusic();
   if (engine::GameObject* panel = w.get(settingPanel_)) {
@@ -254,12 +257,16 @@ void SoundController::loadSettingPanel() {
       showChild(rows->child(2), 1, musicOff);
       showChild(rows->child(3), 1, effectsOff);
       showChild(rows->child(4), 1, !checkVibration());
+      showChild(rows->child(6), 1, !reducedMotion());
+      showChild(rows->child(7), 1, !largeText());
     }
   }
   if (engine::GameObject* panel = w.get(pausePanel_)) {
     if (engine::GameObject* rows = panel->child(1)) {
       showChild(rows->child(0), 0, musicOff);
       showChild(rows->child(1), 0, effectsOff);
+      showChild(rows->child(2), 0, !reducedMotion());
+      showChild(rows->child(3), 0, !largeText());
     }
   }
 }

@@ -70,8 +70,10 @@ class SoundController : public engine::Component, public engine::SingleInstance<
   void setNotication(engine::ObjectHandle g = {});
 
   /// The current screen's settings and pause panels (either may be null); refreshes them.
-  /// Settings panel: child 0, rows 2, 3, 4 (music, effects, vibration) show child 1 when off.
-  /// Pause panel: child 1, rows 0, 1 (music, effects) show child 0 when off.
+  /// Settings panel: child 0, rows 2, 3, 4 (music, effects, vibration) and 6, 7 (reduced
+  /// motion, larger text) show child 1 when off. Pause panel: child 1, rows 0 to 3 (music,
+  /// effects, reduced motion, larger text) show child 0 when off. Also applies the
+  /// accessibility settings to the engine.
   void setPanels(engine::ObjectHandle settingPanel, engine::ObjectHandle pausePanel);
   /// Shows the "off" marks of the panels set last, if they are still there.
   void loadSettingPanel();

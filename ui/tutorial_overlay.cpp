@@ -15,6 +15,7 @@
 #include "engine/ui/ui_control.h"
 #include "engine/ui/ui_input.h"
 #include "engine/ui/ui_layout.h"
+#include "ui/motion.h"
 
 namespace ui {
 
@@ -115,6 +116,7 @@ Vec2 TutorialOverlay::canvasSize() const {
 
 void TutorialOverlay::onEnable() {
   shownAt_ = world().clock().realTime();
+  still_ = reducedMotion();
   loggedLost_ = false;
   lostSince_ = -1;
   pressInside_ = false;
@@ -230,9 +232,10 @@ void TutorialOverlay::cover(const Vec2& canvas, const std::optional<Rect>& hole)
   place(w, parts.covers[1], {0, bottom, canvas.x, canvas.y - bottom});
   place(w, parts.covers[2], {0, top, left, bottom - top});
   place(w, parts.covers[3], {right, top, canvas.x - right, bottom - top});
-  // The corners breathe outwards and back, so the eye finds the hole.
+  // The corners breathe outwards and back, so the eye finds the hole; the hand's own moves
+  // show the gesture and stay even with reduced motion.
   const float t = static_cast<float>(w.clock().realTime() - shownAt_);
-  const float out = 4 + 5 * (0.5f + 0.5f * std::sin(t * 6.2832f));
+  const float out = still_ ? 6.5f : 4 + 5 * (0.5f + 0.5f * std::sin(t * 6.2832f));
   const Vec2 at[4] = {{left - out, top - out},
                       {right + out, top - out},
                       {left - out, bottom + out},

@@ -124,6 +124,7 @@ class TutorialOverlay : public engine::Component {
   bool loggedLost_ = false;
   double lostSince_ = -1;
   double shownAt_ = 0;
+  bool still_ = false;  // reduced motion: the corners hold still
 };
 
 }  // namespace ui

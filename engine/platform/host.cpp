@@ -82,6 +82,9 @@ bool Host::open(const HostConfig& config) {
     logError("HOST", std::string("SDL_CreateWindow: ") + SDL_GetError());
     return false;
   }
+  // Buttons are sized to stay fingertip-sized down to this window, not below it.
+  SDL_SetWindowMinimumSize(window_, static_cast<int>(kSmallestWindow.x),
+                           static_cast<int>(kSmallestWindow.y));
   // No vsync: the loop paces itself at the target frame rate.
   sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
   if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);

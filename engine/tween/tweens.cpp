@@ -78,6 +78,14 @@ TweenId Tweens::start(Tween t, float seconds) {
       t.legs = kPlayOnce;
     }
   }
+  if (reducedMotion_) {
+    const bool moves = t.kind == Kind::Move || t.kind == Kind::MoveX || t.kind == Kind::MoveY ||
+                       t.kind == Kind::Scale || t.kind == Kind::Rotate;
+    // Endless motion is decoration; one-off moves carry meaning (a coin flying to its counter).
+    if (moves && t.legs == kForever) return 0;
+    if (isShake(t.kind)) t.amount = {};
+    if (t.kind == Kind::Fade || t.kind == Kind::Scale) t.duration *= kReducedMotionTime;
+  }
   t.id = nextId_++;
   TweenId id = t.id;
   (stepping_ ? pending_ : tweens_).push_back(std::move(t));

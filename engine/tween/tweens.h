@@ -109,6 +109,14 @@ class Tweens {
   bool isRunning(TweenId id) const;
   size_t activeCount() const;
 
+  /// Reduced motion, for players whom movement troubles: shakes keep their time but stay at
+  /// rest, endless moves, turns and scales (idle bobbing, drifting) are not started (0), and
+  /// fades and scale tweens take half as long. Tweens already running are left as they are.
+  void setReducedMotion(bool on) { reducedMotion_ = on; }
+  /// The share of its time a fade or pop takes under reduced motion.
+  static constexpr float kReducedMotionTime = 0.5f;
+  bool reducedMotion() const { return reducedMotion_; }
+
   /// Advances every tween by this frame's time; World::step calls it after the update phase.
   void step();
 
@@ -172,6 +180,7 @@ class Tweens {
   std::vector<Tween> pending_;  // started during step(); join tweens_ after it
   TweenId nextId_ = 1;
   bool stepping_ = false;
+  bool reducedMotion_ = false;
 };
 
 }  // namespace engine

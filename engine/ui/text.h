@@ -26,4 +26,12 @@ class Text : public Component, public Fadeable {
   void setAlpha(float a) override { color.a = a; }
 };
 
+/// The larger-text setting: every label is drawn this much larger (1, the default, draws them
+/// as authored). Values outside 1..2 are clamped.
+void setTextScale(float scale);
+float textScale();
+/// The size `t` is drawn at in a rectangle of `box` (reference pixels): its fontSize times
+/// textScale(), held back where the larger size would overflow the box, never below fontSize.
+float drawnFontSize(const Text& t, Vec2 box);
+
 }  // namespace engine

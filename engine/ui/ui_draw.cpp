@@ -60,7 +60,10 @@ void drawImage(const UiNode& n, const Image& img, float scale, Renderer& r) {
 
 void drawLabel(const UiNode& n, const Text& t, float scale, Renderer& r) {
   TextStyle s;
-  s.pixelSize = t.fontSize * scale * n.drawScale;
+  // The rectangle is shrunk with the object already; the label is measured at its own scale.
+  const float unscale = n.drawScale > 0 ? 1 / n.drawScale : 1;
+  s.pixelSize =
+      drawnFontSize(t, {n.drawRect.w * unscale, n.drawRect.h * unscale}) * scale * n.drawScale;
   s.color = faded(t.color, n.alpha);
   s.align = t.alignment;
   s.outlineColor = faded(t.outlineColor, n.alpha);

@@ -1,8 +1,12 @@
 // UI-first routing of presses: raycast, claim, and the press's life on its control.
 #include "engine/ui/ui_input.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_control.h"
@@ -39,16 +43,46 @@ UiControl* dragTaker(UiControl& held, Vec2 from, Vec2 to) {
 }
 }  // namespace
 
+Rect touchRect(const Rect& r) {
+  const float w = std::max(r.w, kMinTouchTarget), h = std::max(r.h, kMinTouchTarget);
+  return {r.x + (r.w - w) * 0.5f, r.y + (r.h - h) * 0.5f, w, h};
+}
+
 UiHit raycastUi(World& world, Vec2 canvasSize, Vec2 point) {
   UiHit hit;
+  size_t order = 0, hitOrder = 0;
+  // Buttons whose grown area holds the point: a small button still takes a fingertip.
+  struct Near {
+    GameObject* object;
+    size_t order;
+    float distance;
+  };
+  std::vector<Near> nearby;
   walkUi(world, canvasSize, [&](const UiNode& n) {
-    if (!n.blocksRaycasts || !n.rect.contains(point)) return;
+    ++order;
+    if (!n.blocksRaycasts) return;
     if (n.clip && !n.clip->contains(point)) return;
     auto* img = n.object->getComponent<Image>();
+    auto* button = n.object->getComponent<Button>();
     bool target = (img && img->enabled() && img->raycastTarget) ||
                   (n.object->getComponent<UiControl>() != nullptr);
-    if (target) hit.object = n.object;  // later ones are drawn on top
+    if (!target) return;
+    if (n.rect.contains(point)) {
+      hit.object = n.object;  // later ones are drawn on top
+      hitOrder = order;
+    } else if (button && button->enabled() && touchRect(n.rect).contains(point)) {
+      const Vec2 centre{n.rect.x + n.rect.w * 0.5f, n.rect.y + n.rect.h * 0.5f};
+      nearby.push_back({n.object, order, (centre - point).length()});
+    }
   });
+  // A button's own area beats any grown one; otherwise the nearest button above the hit.
+  const bool onButton = hit.object && dynamic_cast<Button*>(controlFor(hit.object));
+  if (!onButton) {
+    const Near* best = nullptr;
+    for (const Near& c : nearby)
+      if (c.order > hitOrder && (!best || c.distance < best->distance)) best = &c;
+    if (best) hit.object = best->object;
+  }
   if (hit.object) {
     hit.control = controlFor(hit.object);
     hit.interactable = hit.control && hit.control->interactableInHierarchy();
@@ -63,7 +97,8 @@ void dispatchUiInput(World& world) {
     UiPointer up;
     up.position = p;
     up.canvasSize = cs.size;
-    if (auto r = uiRect(c.gameObject(), cs.size)) up.rect = *r;
+    if (auto r = uiRect(c.gameObject(), cs.size))
+      up.rect = dynamic_cast<Button*>(&c) ? touchRect(*r) : *r;
     return up;
   };
   // Copied: a click may change what the input holds.

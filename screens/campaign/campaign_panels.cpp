@@ -1,8 +1,9 @@
 // Panel trees. Result panels: child 0 is the card; its child 0 the gold row (child 0 the
-// "+ N" label), its child 1 the double-gold button. Pause panel: child 1 holds the music and
-// effects rows, each with its "off" mark at child 0.
+// "+ N" label), its child 1 the double-gold button. Pause panel: child 1 holds the music,
+// effects, reduced-motion and larger-text toggles, each with its "off" mark at child 0.
 #include "screens/campaign/campaign_panels.h"
 
+#include <functional>
 #include <string>
 
 #include "campaign/star_fx_controller.h"
@@ -18,6 +19,7 @@
 #include "screens/campaign/hud_widgets.h"
 #include "screens/palette.h"
 #include "screens/ui_build.h"
+#include "ui/motion.h"
 #include "ui/pop_in_on_show.h"
 #include "ui/popup_panel.h"
 #include "ui/ui_controller.h"
@@ -134,20 +136,29 @@ engine::GameObject& pausePanel(engine::GameObject& canvas, ui::UIController& ui)
   engine::GameObject& card =
       uiImage(panel, "Card", {0, 20}, {700, 560}, {1, 1, 1, 1}, "Sprites\\UI\\PanelBlue");
   ribbon(card, "Sprites\\UI\\RibbonBlue", -270, "PAUSED");
-  // 1: the toggles, each row a button whose child 0 is its "off" mark.
-  engine::GameObject& toggles = uiNode(panel, "Toggles", {0, -30}, {500, 180});
+  // 1: the toggles (music, effects, reduced motion, larger text), each a button whose child 0
+  // is its "off" mark; 160 apart, so a fingertip lands on one only.
+  engine::GameObject& toggles = uiNode(panel, "Toggles", {0, -30}, {640, 180});
+  engine::World& w = canvas.world();
   struct Row {
     const char* name;
     const char* sprite;
-    float x;
-    void (ui::UIController::*op)(engine::ObjectHandle);
+    std::function<void(engine::ObjectHandle)> toggle;
   };
-  for (const Row& r :
-       {Row{"Music", "Sprites\\UI\\ButtonMusic", -110, &ui::UIController::setSound},
-        Row{"Effects", "Sprites\\UI\\ButtonSound", 110, &ui::UIController::setMusic}}) {
-    engine::GameObject& b = iconButton(toggles, r.name, r.sprite, {r.x, 0}, {160, 160}, {});
-    b.getComponent<engine::Button>()->onClick = [&ui, op = r.op, h = b.handle()] { (ui.*op)(h); };
-    uiImage(b, "Off", {0, 0}, {160, 160}, {1, 1, 1, 1}, "Sprites\\UI\\IconOff").setActive(false);
+  const Row rows[] = {
+      {"Music", "Sprites\\UI\\ButtonMusic", [&ui](engine::ObjectHandle h) { ui.setSound(h); }},
+      {"Effects", "Sprites\\UI\\ButtonSound", [&ui](engine::ObjectHandle h) { ui.setMusic(h); }},
+      {"ReduceMotion", "Sprites\\UI\\ButtonMotion",
+       [&w](engine::ObjectHandle) { ui::toggleReducedMotion(w); }},
+      {"LargeText", "Sprites\\UI\\ButtonText",
+       [&w](engine::ObjectHandle) { ui::toggleLargeText(w); }},
+  };
+  float x = -240;
+  for (const Row& r : rows) {
+    engine::GameObject& b = iconButton(toggles, r.name, r.sprite, {x, 0}, {140, 140}, {});
+    b.getComponent<engine::Button>()->onClick = [toggle = r.toggle, h = b.handle()] { toggle(h); };
+    uiImage(b, "Off", {0, 0}, {140, 140}, {1, 1, 1, 1}, "Sprites\\UI\\IconOff").setActive(false);
+    x += 160;
   }
   // 2: leave or play on.
   engine::GameObject& row = uiNode(panel, "Buttons", {0, 170}, {600, 130});

@@ -215,7 +215,7 @@ GameObject& craftSection(GameObject& card, heroes::BagController& bag, ui::UICon
 }
 
 void tabs(GameObject& card, ui::UIController& ui, GameObject& bagPart, GameObject& craftPart) {
-  GameObject& row = uiNode(card, "Tabs", {0, -360}, {700, 96});
+  GameObject& row = uiNode(card, "Tabs", {0, -372}, {700, 96});
   engine::World& w = card.world();
   const engine::ObjectHandle sections[] = {bagPart.handle(), craftPart.handle()};
   const char* names[] = {"BagTab", "CraftTab"};
@@ -268,7 +268,7 @@ void buildBagPanels(MenuBuild& m) {
   tabs(card, m.ui, bagPart, craftPart);
   const engine::ObjectHandle h = panel.handle();
   ui::UIController& ui = m.ui;
-  iconButton(card, "CloseButton", "Sprites\\UI\\ButtonClose", {850, -430}, {110, 110}, [&ui, h] {
+  iconButton(card, "CloseButton", "Sprites\\UI\\ButtonClose", {850, -395}, {110, 110}, [&ui, h] {
     ui.buttonMusic();
     ui.popupScaleOff(h);
   });

@@ -28,7 +28,8 @@ engine::GameObject& tile(engine::GameObject& canvas, const char* name, engine::V
   uiImage(b, "Icon", {0, -18}, {118, 118}, {1, 1, 1, 1}, icon)
       .getComponent<engine::Image>()
       ->preserveAspect = true;
-  battle::label(b, "Caption", {0, 58}, {200, 56}, caption, 34, palette::kCream, 4);
+  // As wide as the tile, so larger text stays on it.
+  battle::label(b, "Caption", {0, 58}, {kTile.x, 56}, caption, 34, palette::kCream, 4);
   return b;
 }
 

@@ -107,7 +107,7 @@ heroes::HeroCardRefs heroCard(const menu::HeroPanelLinks& links, engine::GameObj
   refs.levelLabel = label(level, "Level", {20, -1}, {60, 56}, "1", 36, palette::kCream, 3).handle();
   // 7: owned heroes open their information panel, through the shop when there is one.
   engine::GameObject& info =
-      wideButton(card, "InfoButton", "Sprites\\UI\\ButtonOrange", {0, 245}, {220, 76}, "INFO", {});
+      wideButton(card, "InfoButton", "Sprites\\UI\\ButtonOrange", {0, 232}, {220, 76}, "INFO", {});
   menu::bindByName(info, links.controllers, "loadInforArcher", card.handle(), [links, id] {
     if (heroes::HeroController* c = links.heroes.get()) c->loadHeroInfoUI(id);
   });

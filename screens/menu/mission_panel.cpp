@@ -210,7 +210,7 @@ void buildMissionPanel(MenuBuild& m, MenuParts& parts) {
   ui::UIController& ui = m.ui;
   tabs(panel, ui, missions);
   const engine::ObjectHandle h = panel.handle();
-  battle::iconButton(panel, "CloseButton", "Sprites\\UI\\ButtonClose", {850, -430}, {110, 110},
+  battle::iconButton(panel, "CloseButton", "Sprites\\UI\\ButtonClose", {850, -395}, {110, 110},
                      [&ui, h] {
                        ui.buttonMusic();
                        ui.popupScaleOff(h);

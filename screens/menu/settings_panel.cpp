@@ -1,5 +1,8 @@
-// The settings panel: music, sound effects and vibration, each row a toggle whose "off" mark
-// the sound controller shows, and a row of community links under them.
+// The settings panel: music, sound effects, vibration, reduced motion and larger text, each row
+// a toggle whose "off" mark the sound controller shows, and a row of community links under them.
+#include <functional>
+#include <utility>
+
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -11,6 +14,7 @@
 #include "screens/ui_build.h"
 #include "services/bridge_controller.h"
 #include "ui/mission_events.h"
+#include "ui/motion.h"
 #include "ui/ui_controller.h"
 
 namespace screens::menu {
@@ -48,16 +52,35 @@ void buildCommunityRow(engine::GameObject& card, engine::Vec2 pos) {
     x += 160;
   }
 }
+
+// A settings row: the whole row is the toggle, its "off" mark at child 1 over the icon.
+engine::GameObject& settingRow(engine::GameObject& card, const char* name, const char* icon,
+                               const char* caption, float y, std::function<void()> onClick) {
+  engine::GameObject& row =
+      uiImage(card, name, {0, y}, {640, 124}, {1, 1, 1, 0.85f}, "Sprites\\UI\\PanelDark");
+  auto& button = row.addComponent<engine::Button>();
+  button.pressedScale = 0.96f;
+  button.onClick = std::move(onClick);
+  uiImage(row, "Icon", {-230, 0}, {104, 104}, {1, 1, 1, 1}, icon)
+      .getComponent<engine::Image>()
+      ->preserveAspect = true;
+  uiImage(row, "Off", {-230, 0}, {104, 104}, {1, 1, 1, 1}, "Sprites\\UI\\IconOff").setActive(false);
+  engine::GameObject& label =
+      battle::label(row, "Caption", {60, 0}, {440, 90}, caption, 44, palette::kCream, 4);
+  label.getComponent<engine::Text>()->alignment = engine::TextAlign::Left;
+  return row;
+}
 }  // namespace
 
 void buildSettingsPanel(MenuBuild& m, MenuParts& parts) {
   engine::GameObject& panel =
-      modalPanel(m.canvas, "SettingPanel", {0, 30}, {820, 720}, "Sprites\\UI\\PanelBlue");
+      modalPanel(m.canvas, "SettingPanel", {0, 10}, {820, 1040}, "Sprites\\UI\\PanelBlue");
   parts.settingPanel = panel.handle();
   engine::GameObject& card = *panel.child(0);
-  // 0: title, 1: close, 2..4: the rows, each with its "off" mark at child 1, 5: the links.
-  titleRibbon(card, "Sprites\\UI\\RibbonBlue", -350, "SETTINGS");
-  closeButton(card, panel.handle(), {360, -300});
+  // 0: title, 1: close, 2..4: the sound rows, 5: the links, 6..7: reduced motion and larger
+  // text; each row shows its "off" mark at child 1.
+  titleRibbon(card, "Sprites\\UI\\RibbonBlue", -450, "SETTINGS");
+  closeButton(card, panel.handle(), {360, -420});
   struct Row {
     const char* name;
     const char* icon;
@@ -69,24 +92,22 @@ void buildSettingsPanel(MenuBuild& m, MenuParts& parts) {
       {"Effects", "Sprites\\UI\\ButtonSound", "SOUND EFFECTS", &ui::UIController::setMusic},
       {"Vibration", "Sprites\\UI\\ButtonVibrate", "VIBRATION", &ui::UIController::setVibration},
   };
-  float y = -200;
+  // Rows 148 apart: a fingertip (48 dp in the smallest window) lands on one row only.
+  constexpr float kTop = -300, kStep = 148;
+  float y = kTop;
   for (const Row& r : rows) {
-    engine::GameObject& row =
-        uiImage(card, r.name, {0, y}, {640, 130}, {1, 1, 1, 0.85f}, "Sprites\\UI\\PanelDark");
-    auto& button = row.addComponent<engine::Button>();
-    button.pressedScale = 0.96f;
-    button.onClick = [&ui = m.ui, op = r.op, h = row.handle()] { (ui.*op)(h); };
-    uiImage(row, "Icon", {-220, 0}, {116, 116}, {1, 1, 1, 1}, r.icon)
-        .getComponent<engine::Image>()
-        ->preserveAspect = true;
-    uiImage(row, "Off", {-220, 0}, {116, 116}, {1, 1, 1, 1}, "Sprites\\UI\\IconOff")
-        .setActive(false);
-    engine::GameObject& caption =
-        battle::label(row, "Caption", {70, 0}, {420, 90}, r.caption, 46, palette::kCream, 4);
-    caption.getComponent<engine::Text>()->alignment = engine::TextAlign::Left;
-    y += 145;
+    engine::GameObject& row = settingRow(card, r.name, r.icon, r.caption, y, {});
+    row.getComponent<engine::Button>()->onClick = [&ui = m.ui, op = r.op, h = row.handle()] {
+      (ui.*op)(h);
+    };
+    y += kStep;
   }
-  buildCommunityRow(card, {0, 240});
+  buildCommunityRow(card, {0, kTop + 5 * kStep});
+  engine::World& w = m.canvas.world();
+  settingRow(card, "ReduceMotion", "Sprites\\UI\\ButtonMotion", "REDUCED MOTION", y,
+             [&w] { ui::toggleReducedMotion(w); });
+  settingRow(card, "LargeText", "Sprites\\UI\\ButtonText", "LARGER TEXT", y + kStep,
+             [&w] { ui::toggleLargeText(w); });
 }
 
 }  // namespace screens::menu

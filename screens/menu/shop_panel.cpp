@@ -31,9 +31,9 @@ namespace {
 using battle::iconButton;
 using battle::label;
 using battle::wideButton;
+using engine::GameObject;
 using menu::closeButton;
 using menu::dimLayer;
-using engine::GameObject;
 
 constexpr engine::Color kWhite{1, 1, 1, 1};
 // The menu's purse stays in sight above the shop.
@@ -339,7 +339,7 @@ void buildShopPanels(MenuBuild& m) {
   GameObject& offers = offersSection(card, target);
   GameObject& chests = chestsSection(card, target);
   tabs(card, m.ui, {&heroes, &offers, &chests});
-  closeButton(card, panel.handle(), {850, -430}, 110, true);
+  closeButton(card, panel.handle(), {850, -395}, 110, true);
   GameObject& preview = previewPanel(panel);
   GameObject& display = chestDisplay(panel, m.ui);
   panel.setActive(false);

@@ -90,6 +90,8 @@ TEST_F(AppScript, PauseAndGoBackToTheMenu) {
       "script: list",
       "button: Campaign/PanelCanvas/PausePanel/Toggles/Music",
       "button: Campaign/PanelCanvas/PausePanel/Toggles/Effects",
+      "button: Campaign/PanelCanvas/PausePanel/Toggles/ReduceMotion",
+      "button: Campaign/PanelCanvas/PausePanel/Toggles/LargeText",
       "button: Campaign/PanelCanvas/PausePanel/Buttons/Menu",
       "button: Campaign/PanelCanvas/PausePanel/Buttons/Resume",
       "script: screenshot " + png.string(),

@@ -123,6 +123,9 @@ TEST_F(SaveGameTest, FreshStoreHoldsExactlyTheFirstRunValues) {
       {"DailySave", StoreKind::Text, "0_0_0", false},
       {"StarEarn", StoreKind::Int, "0", false},
       {"TurtorialUpgrades", StoreKind::Text, StaticVar::turtorialKeyUpgrades, false},
+      // Settings read 0 as on; these start off.
+      {"ReduceMotion", StoreKind::Int, "1", false},
+      {"LargeText", StoreKind::Int, "1", false},
   };
   for (const FreshKey& e : expected) {
     SCOPED_TRACE(e.key);

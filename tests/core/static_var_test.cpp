@@ -49,7 +49,7 @@ TEST(StaticVarLists, SizesMatchTheirUsers) {
   };
   const std::vector<Case> cases = {
       {"mode", StaticVar::mode.size(), 4},
-      {"keySaveGame", StaticVar::keySaveGame.size(), 19},
+      {"keySaveGame", StaticVar::keySaveGame.size(), 21},
       {"keySound", StaticVar::keySound.size(), 2},
       {"keyMusic", StaticVar::keyMusic.size(), 19},
       {"animationName", StaticVar::animationName.size(), 7},
@@ -74,6 +74,8 @@ TEST(StaticVarLists, PositionsCodeDependsOn) {
   EXPECT_EQ(StaticVar::keySaveGame[10], "Turtorial");
   EXPECT_EQ(StaticVar::keySaveGame[17], "StarEarn");
   EXPECT_EQ(StaticVar::keySaveGame[18], "TurtorialUpgrades");
+  EXPECT_EQ(StaticVar::keySaveGame[19], "ReduceMotion");
+  EXPECT_EQ(StaticVar::keySaveGame[20], "LargeText");
   EXPECT_EQ(
       std::set<std::string>(StaticVar::keySaveGame.begin(), StaticVar::keySaveGame.end()).size(),
       StaticVar::keySaveGame.size());

@@ -1,6 +1,7 @@
 // Paints the gems, the gem circles of the hero sockets, the skill icons and the item icons.
 #include <string>
 
+#include "tools/art/paint_access.h"
 #include "tools/art/paint_icons.h"
 #include "tools/art/paint_kit.h"
 #include "tools/art/sprite_registry.h"
@@ -29,6 +30,8 @@ void paintGem(cairo_t* cr, int w, int h, const std::string& element, int level) 
   double cy = h * 0.43;
   icons::gem(cr, element, level, w / 2.0, cy, radius);
   icons::pips(cr, level, w / 2.0, h * 0.9, w * 0.13, pal::kGold);
+  // The symbol tells elements of like colour apart.
+  art::access::elementBadge(cr, element, w * 0.82, h * 0.2, w * 0.15);
 }
 
 // A round socket ring; the free and locked slots share it so a hero's nine slots line up.
@@ -50,6 +53,7 @@ void paintGemCircle(cairo_t* cr, int w, int h, const std::string& element, int l
   kit::glow(cr, cx, cy, w * 0.36, kit::withAlpha(hue, 0.55));
   icons::gem(cr, element, level, cx, cy - h * 0.03, w * (0.22 + 0.03 * level));
   icons::pips(cr, level, cx, h * 0.87, w * 0.11, pal::kGold);
+  art::access::elementBadge(cr, element, w * 0.8, h * 0.2, w * 0.14);
 }
 
 void paintFreeCircle(cairo_t* cr, int w, int h) {
