@@ -73,7 +73,9 @@ bool Host::open(const HostConfig& config) {
   // Pads are welcome but not needed: without them the game plays on.
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
     logError("HOST", std::string("no game controllers: ") + SDL_GetError());
-  audio().openDevice();
+  // The sound device opens after the first frame (see run()): it takes a tenth of a second
+  // that the loading screen, silent anyway, hides, instead of delaying the window.
+  audioPending_ = true;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              config.width, config.height,
@@ -202,6 +204,16 @@ int Host::run(World& world) {
     if (lastFrame && config_.screenshot && !renderer_->screenshot(*config_.screenshot))
       exitCode_ = exitCode_ ? exitCode_ : 1;
     if (!drawsNothing) renderer_->present();
+    if (audioPending_) {
+      audioPending_ = false;
+      audio().openDevice();
+    }
+    if (!afterPresent_.empty()) {
+      // Taken out first: a call may ask for the next frame again.
+      auto calls = std::move(afterPresent_);
+      afterPresent_.clear();
+      for (auto& fn : calls) fn();
+    }
     if (config_.frameStats) {
       float ms = static_cast<float>(static_cast<double>(SDL_GetPerformanceCounter() - frameStart) *
                                     1000.0 / static_cast<double>(freq));
