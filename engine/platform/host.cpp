@@ -29,6 +29,8 @@ namespace {
 constexpr Color kClear = Color::rgb(0x1b2a41);
 // Frames after a switch-over that still count to the change: the new screen's first draws.
 constexpr int kChangeTailFrames = 3;
+// Building time a window frame may spend on a screen being loaded (of 16.7 ms).
+constexpr double kBuildBudgetMs = 8;
 
 std::string changeLine(const std::string& from, const std::string& to, size_t frames, float maxMs) {
   char line[200];
@@ -147,6 +149,9 @@ int Host::run(World& world) {
   const float frameTime = 1.f / config_.targetFps;
   // Headless frames are fixed steps; waiting on the decoder thread would make them vary.
   world.screens().setDecodeInPlace(config_.headless);
+  // A window run builds screens in what is left of each frame: a screen change then lasts as
+  // long as its work, not one frame per step. Headless runs keep one step a frame.
+  if (!config_.headless) world.screens().setStepBudgetMs(kBuildBudgetMs);
   Uint64 freq = SDL_GetPerformanceFrequency();
   Uint64 last = SDL_GetPerformanceCounter();
   // A paused game clock must not keep a timed run alive forever.
@@ -174,7 +179,7 @@ int Host::run(World& world) {
       last = now;
     }
     // Decoded images first, so a screen waiting on them can go on this very frame.
-    images().update();
+    images().update(world.screens().loading() && !config_.headless ? kBuildBudgetMs : 4);
     // Finished downloads reach their callbacks before the frame's logic; nothing waits here.
     http().step();
     world.step(dt);
