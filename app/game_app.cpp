@@ -2,6 +2,7 @@
 #include "app/game_app.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -18,6 +19,7 @@
 #include "engine/object/world.h"
 #include "engine/platform/host.h"
 #include "engine/platform/open_external.h"
+#include "engine/platform/startup_clock.h"
 #include "engine/random.h"
 #include "engine/resources/resources.h"
 #include "engine/store/settings_store.h"
@@ -89,12 +91,23 @@ int runGame(const Options& options) {
   if (!options.headless) engine::setLauncher(std::make_unique<engine::SpawnLauncher>());
 
   int exitCode;
+  bool menuShown = false;  // the start-up figure is logged once
   {
     engine::World world;
     world.setSettings(store.get());
     // Our own network stands behind all four ad adapters; offline it asks for nothing.
     Veldra::Services::setAdSdkFactory(Veldra::House::houseSdkFactory(world));
-    world.screens().onLoaded([](const std::string& name) { engine::emitEvent("screen: " + name); });
+    world.screens().onLoaded([&host, &menuShown](const std::string& name) {
+      engine::emitEvent("screen: " + name);
+      // Start-up ends with the first frame of a menu that takes input.
+      if (name != "Menu" || menuShown) return;
+      menuShown = true;
+      host.afterNextPresent([] {
+        engine::logInfo(
+            "STARTUP",
+            "menu ready in " + std::to_string(std::lround(engine::msSinceProcessStart())) + " ms");
+      });
+    });
     const std::string first = options.level ? "Campaign" : options.screen.value_or("Menu");
     screens::registerScreens(world, first);
     world.screens().loadNow("Loading");

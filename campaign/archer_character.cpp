@@ -118,6 +118,9 @@ void ArcherCharacter::initStart() {
       if (auto* portraits = tl->child(0))
         for (engine::GameObject* p : portraits->children())
           if (p->name() == archerData.id) {
+            // The HUD pictures only the hero it expected; another one brings its own.
+            if (auto* image = p->getComponent<engine::Image>(); image && image->sprite.empty())
+              image->sprite = "Sprites\\Characters\\" + archerData.id + "\\Portrait";
             p->setActive(true);
             break;
           }

@@ -6,12 +6,14 @@
 #include "core/save_game.h"
 #include "engine/log.h"
 #include "engine/object/world.h"
+#include "engine/render/image_cache.h"
 #include "engine/store/settings_store.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "screens/backdrop.h"
+#include "screens/menu/menu_images_ahead.h"
 #include "screens/palette.h"
 #include "screens/ui_build.h"
 #include "services/ad_sdk_factory.h"
@@ -46,6 +48,11 @@ void buildLoadingScreen(engine::ScreenBuild& build, const std::string& nextScree
   build.preload({"Sprites\\Background\\Sky", "Sprites\\Background\\HillsFar",
                  "Sprites\\Background\\HillsNear", "Sprites\\UI\\Logo",
                  "Sprites\\UI\\ProgressTrack", "Sprites\\UI\\ProgressFillGreen"});
+  // The menu's images decode during the wait before its build, which then finds them ready.
+  // Not a preload: this screen does not wait for them.
+  if (nextScreen == "Menu")
+    for (const std::string& image : menu::menuImagesAhead())
+      engine::images().load(image, build.imageOwner());
 
   engine::GameObject& root = build.root();
   root.addComponent<engine::Canvas>();

@@ -29,6 +29,8 @@ namespace {
 constexpr Color kClear = Color::rgb(0x1b2a41);
 // Frames after a switch-over that still count to the change: the new screen's first draws.
 constexpr int kChangeTailFrames = 3;
+// Building time a window frame may spend on a screen being loaded (of 16.7 ms).
+constexpr double kBuildBudgetMs = 8;
 
 std::string changeLine(const std::string& from, const std::string& to, size_t frames, float maxMs) {
   char line[200];
@@ -73,7 +75,9 @@ bool Host::open(const HostConfig& config) {
   // Pads are welcome but not needed: without them the game plays on.
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
     logError("HOST", std::string("no game controllers: ") + SDL_GetError());
-  audio().openDevice();
+  // The sound device opens after the first frame (see run()): it takes a tenth of a second
+  // that the loading screen, silent anyway, hides, instead of delaying the window.
+  audioPending_ = true;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              config.width, config.height,
@@ -148,6 +152,9 @@ int Host::run(World& world) {
   const float frameTime = 1.f / config_.targetFps;
   // Headless frames are fixed steps; waiting on the decoder thread would make them vary.
   world.screens().setDecodeInPlace(config_.headless);
+  // A window run builds screens in what is left of each frame: a screen change then lasts as
+  // long as its work, not one frame per step. Headless runs keep one step a frame.
+  if (!config_.headless) world.screens().setStepBudgetMs(kBuildBudgetMs);
   Uint64 freq = SDL_GetPerformanceFrequency();
   Uint64 last = SDL_GetPerformanceCounter();
   // A paused game clock must not keep a timed run alive forever.
@@ -176,7 +183,7 @@ int Host::run(World& world) {
       last = now;
     }
     // Decoded images first, so a screen waiting on them can go on this very frame.
-    images().update();
+    images().update(world.screens().loading() && !config_.headless ? kBuildBudgetMs : 4);
     // Finished downloads reach their callbacks before the frame's logic; nothing waits here.
     http().step();
     world.step(dt);
@@ -206,6 +213,16 @@ int Host::run(World& world) {
     if (lastFrame && config_.screenshot && !renderer_->screenshot(*config_.screenshot))
       exitCode_ = exitCode_ ? exitCode_ : 1;
     if (!drawsNothing) renderer_->present();
+    if (audioPending_) {
+      audioPending_ = false;
+      audio().openDevice();
+    }
+    if (!afterPresent_.empty()) {
+      // Taken out first: a call may ask for the next frame again.
+      auto calls = std::move(afterPresent_);
+      afterPresent_.clear();
+      for (auto& fn : calls) fn();
+    }
     if (config_.frameStats) {
       float ms = static_cast<float>(static_cast<double>(SDL_GetPerformanceCounter() - frameStart) *
                                     1000.0 / static_cast<double>(freq));

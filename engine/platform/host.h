@@ -56,6 +56,9 @@ class Host {
   /// Extra drawing each frame after the world's UI (world sprites come before it).
   void setDrawHook(std::function<void(Renderer&)> hook) { drawHook_ = std::move(hook); }
 
+  /// Calls `fn` once, right after the next frame is shown (headless: after the next frame).
+  void afterNextPresent(std::function<void()> fn) { afterPresent_.push_back(std::move(fn)); }
+
   /// Runs frames until the window closes or the time is up; returns the exit code.
   int run(World& world);
 
@@ -81,7 +84,9 @@ class Host {
   std::unique_ptr<Renderer> renderer_;
   std::function<void(Renderer&)> drawHook_;
   std::function<void(World&)> inputHook_;
+  std::vector<std::function<void()>> afterPresent_;
   bool sdlStarted_ = false;
+  bool audioPending_ = false;  // a window run opens the sound device after its first frame
   bool quit_ = false;
   int exitCode_ = 0;
 };

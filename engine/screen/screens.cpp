@@ -2,6 +2,7 @@
 #include "engine/screen/screens.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/log.h"
 #include "engine/render/image_cache.h"
@@ -97,18 +98,31 @@ float Screens::progress() const {
 
 void Screens::step() {
   if (!pending_) return;
+  const auto began = std::chrono::steady_clock::now();
+  const Pending* building = pending_.get();
+  // With a budget, more steps follow in the same frame while time is left; the switch-over
+  // still waits for a frame of its own, so a bar reads full on the frame before it.
+  for (bool first = true;; first = false) {
+    if (!stepOnce(first) || budgetMs_ <= 0 || pending_.get() != building) return;
+    const double used =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
+    if (used >= budgetMs_) return;
+  }
+}
+
+bool Screens::stepOnce(bool mayFinish) {
   Pending& p = *pending_;
   if (!world_.get(p.root)) {
     logError("SCREEN", "screen '" + p.name + "' lost its root while loading");
     pending_.reset();
-    return;
+    return false;
   }
   ScreenBuild& b = *p.build;
   if (!p.started) {
     p.started = true;
     builders_[p.name](b);
     lastProgress_ = progress();
-    return;
+    return true;
   }
   for (; b.done_ < b.steps_.size() && !b.steps_[b.done_].work; ++b.done_) {
     const std::vector<std::string>& wanted = b.steps_[b.done_].images;
@@ -118,7 +132,7 @@ void Screens::step() {
     if (!std::all_of(wanted.begin(), wanted.end(),
                      [](const std::string& p) { return images().settled(p); })) {
       lastProgress_ = progress();
-      return;
+      return false;
     }
   }
   if (b.done_ < b.steps_.size()) {
@@ -127,9 +141,10 @@ void Screens::step() {
     ++b.done_;
     work();
     lastProgress_ = progress();
-    return;
+    return true;
   }
-  finish();
+  if (mayFinish) finish();
+  return false;
 }
 
 void Screens::finish() {

@@ -67,6 +67,10 @@ class Screens {
   /// Every build waits for its images on the spot, so a screen is ready after the same
   /// number of frames on any machine (headless runs repeat exactly for a seed).
   void setDecodeInPlace(bool inPlace) { inPlace_ = inPlace; }
+  /// Building steps a frame may take, in milliseconds of real time: 0 (the default) takes one
+  /// step a frame, so that a build lasts the same number of frames everywhere; more lets a
+  /// window run go on while the frame has time left. The switch-over always has its own frame.
+  void setStepBudgetMs(double ms) { budgetMs_ = ms; }
   bool loading() const { return pending_ != nullptr; }
   /// 0 to 0.9 while building, 1 once the new screen is in place.
   float progress() const;
@@ -80,6 +84,8 @@ class Screens {
 
  private:
   struct Pending;
+  /// One building step, or the switch-over when `mayFinish`; true when a step was taken.
+  bool stepOnce(bool mayFinish);
   void finish();
 
   World& world_;
@@ -89,6 +95,7 @@ class Screens {
   float lastProgress_ = 1;
   bool now_ = false;  // inside loadNow(): preloads are waited for on the spot
   bool inPlace_ = false;
+  double budgetMs_ = 0;
   std::function<void(const std::string&)> onLoaded_;
 };
 

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "core/save_game.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -23,10 +24,16 @@ void buildHeroStatus(engine::GameObject& canvas, HudParts& parts) {
   engine::GameObject& top = anchored(canvas, "TopLeft", {0, 0}, {24, 18}, {560, 190});
   parts.topLeft = top.handle();
   engine::GameObject& portraits = uiNode(top, "Portraits", {-195, -10}, {150, 150});
+  // Only the chosen hero's portrait can show in a battle: the others get no picture, so the
+  // screen does not load nine images it never draws (the hero sets its own when it differs).
+  std::string chosen = "Archer_1";
+  if (const auto* save = core::SaveGame::instance)
+    chosen = save->getKey("CharacterChoose").value_or(chosen);
   for (int i = 1; i <= kHeroes; ++i) {
     const std::string id = "Archer_" + std::to_string(i);
-    engine::GameObject& p = uiImage(portraits, id, {0, 0}, {150, 150}, {1, 1, 1, 1},
-                                    "Sprites\\Characters\\" + id + "\\Portrait");
+    engine::GameObject& p =
+        uiImage(portraits, id, {0, 0}, {150, 150}, {1, 1, 1, 1},
+                id == chosen ? "Sprites\\Characters\\" + id + "\\Portrait" : std::string());
     p.setActive(false);
   }
   engine::GameObject& health = uiNode(top, "Health", {95, -40}, {400, 56});

@@ -76,6 +76,18 @@ TEST_F(ScreensTest, ProgressRisesToNineTenthsWhileBuildingThenOne) {
   EXPECT_EQ(screens().current(), "Title");
 }
 
+TEST_F(ScreensTest, ABudgetTakesEveryStepInOneFrameButTheSwitchOverWaitsForTheNext) {
+  screens().setStepBudgetMs(1000);
+  ASSERT_TRUE(screens().load("Title"));
+  world.step(kFrame);
+  EXPECT_EQ(titleSteps, 3);
+  ASSERT_TRUE(screens().loading()) << "a bar must get to read full before the switch";
+  EXPECT_NEAR(screens().progress(), 0.9f, 1e-6);
+  world.step(kFrame);
+  EXPECT_FALSE(screens().loading());
+  EXPECT_EQ(screens().current(), "Title");
+}
+
 TEST_F(ScreensTest, NewScreenSleepsUntilTheSwitchOver) {
   screens().load("Title");
   for (int i = 0; i < 4; ++i) world.step(kFrame);

@@ -12,6 +12,7 @@
 #include "core/save_game.h"
 #include "engine/log.h"
 #include "engine/random.h"
+#include "engine/render/image_cache.h"
 #include "engine/scene/world.h"
 #include "engine/store/settings_store.h"
 #include "engine/ui/button.h"
@@ -84,6 +85,28 @@ TEST_F(CampaignScreen, HasEveryPartTheControllersAreHanded) {
   EXPECT_EQ(obj(battle->topLeft)->child(0)->find("Archer_10") != nullptr, true);
   for (GameObject* f : obj(ui->dameListText)->children())
     EXPECT_FALSE(f->child(0)->activeSelf()) << "every figure starts free";
+}
+
+TEST_F(CampaignScreen, LoadsOnlyTheChosenHerosPortraitAndShowsIt) {
+  const engine::ImageOwner screen = engine::images().currentOwner();
+  EXPECT_TRUE(engine::images().held("Sprites\\Characters\\Archer_1\\Portrait", screen));
+  for (int i = 2; i <= 10; ++i) {
+    const std::string other = "Sprites\\Characters\\Archer_" + std::to_string(i) + "\\Portrait";
+    EXPECT_EQ(engine::images().state(other), engine::ImageState::Absent) << other;
+  }
+  // A hero the HUD did not expect brings its own picture: here the HUD's is taken away.
+  GameObject* portraits = obj(battle->topLeft)->child(0);
+  ASSERT_NE(portraits, nullptr);
+  portraits->find("Archer_1")->getComponent<engine::Image>()->sprite.clear();
+  seconds(3);  // the intro, then the hero shows its portrait
+  int shown = 0;
+  for (GameObject* p : portraits->children())
+    if (p->activeSelf()) {
+      ++shown;
+      EXPECT_EQ(p->getComponent<engine::Image>()->sprite,
+                "Sprites\\Characters\\" + p->name() + "\\Portrait");
+    }
+  EXPECT_EQ(shown, 1);
 }
 
 TEST_F(CampaignScreen, TheIntroStartsTheBattleAndTheHeroStandsInTheBox) {
