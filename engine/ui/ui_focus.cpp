@@ -246,8 +246,8 @@ Button* shownFocus(World& world) {
 
 void drawFocusFrame(Renderer& renderer, const Rect& around, float scale) {
   // Corners a little outside the button, sized to it within bounds that read at phone size.
-  const float corner = std::clamp(std::min(around.w, around.h) * 0.4f, 28 * scale, 60 * scale);
-  const float out = 10 * scale;
+  const float corner = std::clamp(std::min(around.w, around.h) * 0.45f, 36 * scale, 72 * scale);
+  const float out = 12 * scale;
   const float left = around.x - out, top = around.y - out;
   const float right = around.x + around.w + out - corner;
   const float bottom = around.y + around.h + out - corner;

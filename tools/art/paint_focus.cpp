@@ -35,7 +35,7 @@ void bracketPath(cairo_t* cr, double w, double t, double in) {
 }
 
 void focusCorner(cairo_t* cr, int w, int h) {
-  const double size = w, t = size * 0.26, in = 8;
+  const double size = w, t = size * 0.32, in = 8;
   // A soft halo first, so the bracket lifts off busy pictures.
   bracketPath(cr, size, t + 8, in - 4);
   kit::setColor(cr, kit::withAlpha(kRim, 0.35));
