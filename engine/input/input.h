@@ -96,6 +96,8 @@ class Input {
   std::vector<ObjectHandle> uiFocusTrail;
   /// The stick came back to the middle since it last moved the focus.
   bool uiStickCentred = true;
+  /// The button keys or the pad clicked this frame, for whatever watches taps on it.
+  ObjectHandle uiKeyClick;
 
   bool keyPressed(Key key) const { return pressed_[index(key)]; }
   bool keyHeld(Key key) const { return held_[index(key)]; }

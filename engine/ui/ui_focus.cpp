@@ -113,7 +113,10 @@ void remember(Input& in, ObjectHandle covered) {
 /// Clicks a button held by handle, as a release over it would.
 void press(World& world, ObjectHandle h) {
   if (GameObject* o = world.get(h))
-    if (auto* b = o->getComponent<Button>()) b->click();
+    if (auto* b = o->getComponent<Button>()) {
+      world.input().uiKeyClick = h;
+      b->click();
+    }
 }
 }  // namespace
 
