@@ -96,6 +96,8 @@ class Input {
   std::vector<ObjectHandle> uiFocusTrail;
   /// The stick came back to the middle since it last moved the focus.
   bool uiStickCentred = true;
+  /// Real seconds the arrow or d-pad direction moving the focus has been held.
+  float uiMoveHeld = 0;
   /// The button keys or the pad clicked this frame, for whatever watches taps on it.
   ObjectHandle uiKeyClick;
 

@@ -22,6 +22,9 @@ constexpr size_t kTrail = 8;
 // lower mark.
 constexpr float kStickPush = 0.6f;
 constexpr float kStickRest = 0.3f;
+// A held arrow moves again after a pause, then steadily, as text cursors do.
+constexpr float kRepeatAfter = 0.45f;
+constexpr float kRepeatEvery = 0.12f;
 
 Vec2 centre(const Rect& r) {
   return {r.x + r.w / 2, r.y + r.h / 2};
@@ -48,13 +51,28 @@ struct Asked {
   bool back = false;
 };
 
-Asked readKeys(Input& in) {
+Asked readKeys(Input& in, float realDt) {
   Asked a;
-  auto either = [&](Key k, PadButton b) { return in.keyPressed(k) || in.padPressed(b); };
-  if (either(Key::Up, PadButton::DpadUp)) a.move = FocusMove::Up;
-  if (either(Key::Down, PadButton::DpadDown)) a.move = FocusMove::Down;
-  if (either(Key::Left, PadButton::DpadLeft)) a.move = FocusMove::Left;
-  if (either(Key::Right, PadButton::DpadRight)) a.move = FocusMove::Right;
+  struct Way {
+    Key key;
+    PadButton pad;
+    FocusMove move;
+  };
+  static constexpr Way kWays[] = {{Key::Up, PadButton::DpadUp, FocusMove::Up},
+                                  {Key::Down, PadButton::DpadDown, FocusMove::Down},
+                                  {Key::Left, PadButton::DpadLeft, FocusMove::Left},
+                                  {Key::Right, PadButton::DpadRight, FocusMove::Right}};
+  std::optional<FocusMove> held;
+  for (const Way& w : kWays) {
+    if (in.keyPressed(w.key) || in.padPressed(w.pad)) a.move = w.move;
+    if (!held && (in.keyHeld(w.key) || in.padHeld(w.pad))) held = w.move;
+  }
+  if (a.move || !held) {
+    in.uiMoveHeld = 0;
+  } else if ((in.uiMoveHeld += realDt) >= kRepeatAfter) {
+    a.move = held;
+    in.uiMoveHeld = kRepeatAfter - kRepeatEvery;
+  }
   const Vec2 stick = in.padStick();
   const float push = std::max(std::fabs(stick.x), std::fabs(stick.y));
   if (push < kStickRest) in.uiStickCentred = true;
@@ -185,7 +203,7 @@ void dispatchUiFocus(World& world) {
   Input& in = world.input();
   for (const PointerEvent& e : in.events())
     if (e.kind == PointerEvent::Kind::Down) in.uiFocusShown = false;
-  const Asked asked = readKeys(in);
+  const Asked asked = readKeys(in, world.clock().unscaledDeltaTime());
   const bool acts = asked.move || asked.confirm || asked.back;
   if (!acts && !in.uiFocusShown) return;
 

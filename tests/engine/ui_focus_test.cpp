@@ -107,6 +107,28 @@ TEST_F(UiFocusTest, PadDpadAndStickMoveLikeArrows) {
   EXPECT_EQ(focused(), "G");
 }
 
+TEST_F(UiFocusTest, AHeldArrowMovesAgainAfterAPauseThenSteadily) {
+  // A row long enough to count the repeats: A B C and seven more to the right.
+  for (int i = 0; i < 7; ++i)
+    buttons["R" + std::to_string(i)] =
+        &button("R" + std::to_string(i), {1300.f + 80.f * static_cast<float>(i), 100, 60, 100});
+  focusOn("A");
+  frame([](engine::Input& in) { in.keyDown(Key::Right); });
+  EXPECT_EQ(focused(), "B");
+  const auto holdFor = [this](float s) {
+    for (float t = 0; t < s - 1e-4f; t += 1 / 60.f) frame();
+  };
+  holdFor(0.4f);
+  EXPECT_EQ(focused(), "B") << "no repeat before the pause is over";
+  holdFor(0.1f);
+  EXPECT_EQ(focused(), "C");
+  holdFor(0.36f);  // three repeat times
+  EXPECT_EQ(focused(), "R2");
+  frame([](engine::Input& in) { in.keyUp(Key::Right); });
+  holdFor(1);
+  EXPECT_EQ(focused(), "R2") << "let go, it stays";
+}
+
 TEST_F(UiFocusTest, HiddenLockedAndClippedButtonsAreSkipped) {
   struct Case {
     const char* name;
