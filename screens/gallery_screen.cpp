@@ -22,6 +22,8 @@ engine::GameObject& pageButton(engine::GameObject& parent, const char* name, con
   auto& button = b.addComponent<engine::Button>();
   button.pressedScale = 0.9f;
   button.onClick = std::move(onClick);
+  // Space and Return turn the page already; a focused arrow would turn it twice.
+  button.focusable = false;
   return b;
 }
 }  // namespace

@@ -20,6 +20,7 @@
 #include "engine/log.h"
 #include "engine/object/value_args.h"
 #include "engine/scene/world.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -262,6 +263,8 @@ void MenuController::loadLevelCampaign() {
         if (auto* img = open->getComponent<engine::Image>())
           img->sprite =
               level == unlocked ? "Sprites\\UI\\LevelButtonCurrent" : "Sprites\\UI\\LevelButton";
+      // Keys land on the level to play next.
+      if (auto* b = button->getComponent<engine::Button>()) b->focusDefault = level == unlocked;
       const int s = stars.star(level);
       for (int k = 0; k < 3; ++k) setVisible(marks->child(static_cast<size_t>(3 + k)), k < s);
     }

@@ -355,6 +355,12 @@ void TutorialOverlay::watchTaps() {
   engine::World& w = world();
   const engine::Input& in = w.input();
   const engine::CanvasScale cs = engine::CanvasScale::fit(in.screenSize());
+  // Pressed by keys or the pad: the focus could only reach it through the hole.
+  if (GameObject* keyed = w.get(in.uiKeyClick);
+      keyed && done && !route.empty() && keyed == resolve(route[0])) {
+    done();
+    return;
+  }
   for (const engine::PointerEvent& e : in.events()) {
     const Vec2 p = cs.toCanvas(e.position);
     if (e.kind == engine::PointerEvent::Kind::Down) {

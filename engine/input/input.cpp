@@ -11,6 +11,7 @@ namespace engine {
 void Input::beginFrame() {
   raw_.down = raw_.up = false;
   events_.clear();
+  uiKeyClick = {};
   // Only a claim on the press still held lasts into the next frame.
   std::erase_if(claimed_, [&](uint64_t g) { return !raw_.held || g != gesture_; });
   pressed_.fill(false);

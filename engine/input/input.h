@@ -88,6 +88,18 @@ class Input {
   ObjectHandle uiTarget;
   /// Where that press went down, in canvas reference units.
   Vec2 uiPressStart{};
+  /// The button keys and the pad act on, and whether its frame shows; kept by the UI.
+  ObjectHandle uiFocus;
+  bool uiFocusShown = false;
+  /// Buttons the focus left for a panel above them, latest last: it goes back when they can
+  /// be reached again.
+  std::vector<ObjectHandle> uiFocusTrail;
+  /// The stick came back to the middle since it last moved the focus.
+  bool uiStickCentred = true;
+  /// Real seconds the arrow or d-pad direction moving the focus has been held.
+  float uiMoveHeld = 0;
+  /// The button keys or the pad clicked this frame, for whatever watches taps on it.
+  ObjectHandle uiKeyClick;
 
   bool keyPressed(Key key) const { return pressed_[index(key)]; }
   bool keyHeld(Key key) const { return held_[index(key)]; }

@@ -19,6 +19,14 @@ class Button : public UiControl {
   Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
   /// Size of the drawn button (and its children) while pressed; 1 keeps it.
   float pressedScale = 1;
+  /// Arrows, d-pad and stick may move the focus here (off for controls the arrows do not
+  /// reach, such as a battle's HUD while the arrows aim).
+  bool focusable = true;
+  /// Where the focus lands first when this button's panel comes up.
+  bool focusDefault = false;
+  /// Escape and the pad's B and Start press it while it can be reached: a panel's close, a
+  /// screen's back or pause.
+  bool backKey = false;
 
   /// Called on a click, before the operation.
   std::function<void()> onClick;

@@ -11,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_focus.h"
 #include "engine/ui/ui_layout.h"
 
 namespace engine {
@@ -83,7 +84,11 @@ void drawUi(World& world, Renderer& renderer) {
   auto toPixels = [&](const Rect& r) {
     return Rect{r.x * cs.scale, r.y * cs.scale, r.w * cs.scale, r.h * cs.scale};
   };
+  // The focus frame goes over everything, where its button shows this frame.
+  const Button* focus = shownFocus(world);
+  std::optional<Rect> focusRect;
   walkUi(world, cs.size, [&](const UiNode& n) {
+    if (focus && n.object == &focus->gameObject()) focusRect = n.drawRect;
     if (n.clip != clip) {
       clip = n.clip;
       renderer.setClip(clip ? std::optional<Rect>(toPixels(*clip)) : std::nullopt);
@@ -94,6 +99,7 @@ void drawUi(World& world, Renderer& renderer) {
       drawLabel(n, *t, cs.scale, renderer);
   });
   if (clip) renderer.setClip(std::nullopt);
+  if (focusRect) drawFocusFrame(renderer, toPixels(*focusRect), cs.scale);
 }
 
 }  // namespace engine

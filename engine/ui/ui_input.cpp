@@ -10,6 +10,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_control.h"
+#include "engine/ui/ui_focus.h"
 #include "engine/ui/ui_layout.h"
 
 namespace engine {
@@ -138,6 +139,7 @@ void dispatchUiInput(World& world) {
       c->pointerUp(pointerAt(*c, p));
     }
   }
+  dispatchUiFocus(world);
 }
 
 }  // namespace engine

@@ -32,6 +32,7 @@ UiHit raycastUi(World& world, Vec2 canvasSize, Vec2 point);
 
 /// Goes through world.input()'s events of this frame: a press landing on the UI is claimed,
 /// so the world's pointer no longer sees it, and its moves and release go to that control.
+/// Then the frame's keys and pad move and press the focus (dispatchUiFocus).
 /// Call after feeding the frame's events and before World::step.
 void dispatchUiInput(World& world);
 

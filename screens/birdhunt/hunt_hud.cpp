@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/scene/world.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -104,6 +105,9 @@ HudParts buildHud(engine::GameObject& canvas, ui::UIController& ui) {
   rt->anchorMin = rt->anchorMax = rt->pivot = {0, 0};
   rt->anchoredPosition = {34, 136};
   parts.pauseButton = pause.handle();
+  auto& pauseButton = *pause.getComponent<engine::Button>();
+  pauseButton.focusable = false;
+  pauseButton.backKey = true;  // Escape, B and Start pause
   buildScoreCoins(canvas, parts);
   // Where the end coins burst out: over the result panel's card.
   engine::GameObject& pos = uiNode(canvas, "Pos", {0, -120}, {10, 10});

@@ -104,6 +104,8 @@ engine::GameObject& resultPanel(engine::GameObject& canvas, ui::UIController& ui
         ui.buttonMusic();
         ui.showAds(false);
       });
+  replay.getComponent<engine::Button>()->focusDefault = true;
+  row.find("Menu")->getComponent<engine::Button>()->backKey = true;
   // Once the coins have landed, another hunt nudges the player.
   auto& nudge = replay.addComponent<components::TweenShake>();
   nudge.amount = {14, 0, 0};
@@ -124,7 +126,9 @@ engine::GameObject& notice(engine::GameObject& canvas) {
   n.getComponent<engine::Image>()->raycastTarget = true;
   engine::World& w = canvas.world();
   const engine::ObjectHandle h = n.handle();
-  n.addComponent<engine::Button>().onClick = [&w, h] {
+  auto& b = n.addComponent<engine::Button>();
+  b.focusable = false;  // it goes by itself; the arrows aim meanwhile
+  b.onClick = [&w, h] {
     if (engine::GameObject* o = w.get(h)) o->setActive(false);
   };
   n.addComponent<ui::PopupPanel>();

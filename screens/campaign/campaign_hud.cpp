@@ -5,6 +5,7 @@
 
 #include "core/save_game.h"
 #include "engine/scene/world.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -110,6 +111,8 @@ void buildBattleButtons(engine::GameObject& canvas, ui::UIController& ui, HudPar
       (ui.*op)();
     });
     *s.button = b.handle();
+    // The arrows aim in battle; these are pressed by pointer.
+    b.getComponent<engine::Button>()->focusable = false;
     engine::GameObject& badge =
         uiImage(b, "Badge", {54, -54}, {60, 60}, {1, 1, 1, 1}, "Sprites\\UI\\PanelRed");
     *s.count = label(badge, "Count", {0, -2}, {60, 60}, "1", 38, palette::kCream, 3).handle();
@@ -133,6 +136,9 @@ HudParts buildHud(engine::GameObject& canvas, ui::UIController& ui) {
   rt->anchorMin = rt->anchorMax = rt->pivot = {1, 0};
   rt->anchoredPosition = {-24, 22};
   parts.pauseButton = pause.handle();
+  auto& pauseButton = *pause.getComponent<engine::Button>();
+  pauseButton.focusable = false;
+  pauseButton.backKey = true;  // Escape, B and Start pause
   // Where the end-of-battle coins burst out: over the result panel's stars.
   engine::GameObject& pos = uiNode(canvas, "Pos", {0, -180}, {10, 10});
   uiNode(pos, "From", {0, 0}, {10, 10});

@@ -115,6 +115,9 @@ engine::GameObject& resultPanel(engine::GameObject& canvas, ui::UIController& ui
       ui.buttonMusic();
       ui.showAds(true);
     });
+  // Keys land on the way on; back goes home.
+  row.find(victory ? "Next" : "Replay")->getComponent<engine::Button>()->focusDefault = true;
+  row.find("Menu")->getComponent<engine::Button>()->backKey = true;
   // Once the stars and coins have had their moment, the way on nudges the player.
   if (engine::GameObject* way = row.find(victory ? "Next" : "Replay")) {
     auto& nudge = way->addComponent<components::TweenShake>();
@@ -166,8 +169,13 @@ engine::GameObject& pausePanel(engine::GameObject& canvas, ui::UIController& ui)
     ui.buttonMusic();
     ui.reset(0);
   });
-  wideButton(row, "Resume", "Sprites\\UI\\ButtonGreen", {150, 0}, {260, 100}, "RESUME",
-             [&ui] { ui.resumeGame(); });
+  auto& resume =
+      *wideButton(row, "Resume", "Sprites\\UI\\ButtonGreen", {150, 0}, {260, 100}, "RESUME", [&ui] {
+         ui.resumeGame();
+       }).getComponent<engine::Button>();
+  // Back (or Start) again plays on, as the pause key does on consoles.
+  resume.focusDefault = true;
+  resume.backKey = true;
   panel.setActive(false);
   return panel;
 }
@@ -180,6 +188,7 @@ engine::GameObject& notice(engine::GameObject& parent, const char* name, engine:
       uiImage(parent, name, pos, {1000, height}, {1, 1, 1, 0.95f}, "Sprites\\UI\\NoticeBox");
   n.getComponent<engine::Image>()->raycastTarget = true;
   auto& b = n.addComponent<engine::Button>();
+  b.focusable = false;  // it goes by itself; the arrows aim meanwhile
   const engine::ObjectHandle h = n.handle();
   engine::World& w = parent.world();
   b.onClick = [&w, h] {

@@ -268,10 +268,13 @@ void buildBagPanels(MenuBuild& m) {
   tabs(card, m.ui, bagPart, craftPart);
   const engine::ObjectHandle h = panel.handle();
   ui::UIController& ui = m.ui;
-  iconButton(card, "CloseButton", "Sprites\\UI\\ButtonClose", {850, -395}, {110, 110}, [&ui, h] {
-    ui.buttonMusic();
-    ui.popupScaleOff(h);
-  });
+  iconButton(card, "CloseButton", "Sprites\\UI\\ButtonClose", {850, -395}, {110, 110},
+             [&ui, h] {
+               ui.buttonMusic();
+               ui.popupScaleOff(h);
+             })
+      .getComponent<engine::Button>()
+      ->backKey = true;
   panel.setActive(false);
 
   bag.bagPanel = bagPart.handle();

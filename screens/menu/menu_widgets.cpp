@@ -45,15 +45,17 @@ engine::GameObject& titleRibbon(engine::GameObject& parent, const char* sprite, 
 engine::GameObject& closeButton(engine::GameObject& parent, engine::ObjectHandle panel,
                                 engine::Vec2 pos, float size, bool shrink) {
   engine::World& w = parent.world();
-  return battle::iconButton(parent, "CloseButton", "Sprites\\UI\\ButtonClose", pos, {size, size},
-                            [&w, panel, shrink] {
-                              ui::UIController* ui = ui::UIController::instance;
-                              if (ui) ui->buttonMusic();
-                              if (shrink && ui)
-                                ui->popupScaleOff(panel);
-                              else if (engine::GameObject* o = w.get(panel))
-                                o->setActive(false);
-                            });
+  engine::GameObject& b = battle::iconButton(parent, "CloseButton", "Sprites\\UI\\ButtonClose", pos,
+                                             {size, size}, [&w, panel, shrink] {
+                                               ui::UIController* ui = ui::UIController::instance;
+                                               if (ui) ui->buttonMusic();
+                                               if (shrink && ui)
+                                                 ui->popupScaleOff(panel);
+                                               else if (engine::GameObject* o = w.get(panel))
+                                                 o->setActive(false);
+                                             });
+  b.getComponent<engine::Button>()->backKey = true;
+  return b;
 }
 
 void openPanel(engine::GameObject& panel) {

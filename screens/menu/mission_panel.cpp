@@ -214,7 +214,9 @@ void buildMissionPanel(MenuBuild& m, MenuParts& parts) {
                      [&ui, h] {
                        ui.buttonMusic();
                        ui.popupScaleOff(h);
-                     });
+                     })
+      .getComponent<engine::Button>()
+      ->backKey = true;
   GameObject& days = section(panel, "Daily", "DailyList", daily, "ReceiveDaily", kDailyScale,
                              kDailyLettering, target, "receiveDailyMission");
   auto& grid = days.child(0)->addComponent<ShownGrid>();

@@ -6,6 +6,7 @@
 #include "components/scrolling_horizontal_ui.h"
 #include "engine/object/component_ref.h"
 #include "engine/scene/world.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -103,11 +104,13 @@ void buildModeCarousel(MenuBuild& m, MenuParts& parts) {
   engine::World& w = m.world;
   const engine::ObjectHandle carouselHandle = carousel.handle();
   const engine::ObjectHandle controllers = m.controllers.handle();
-  battle::wideButton(m.canvas, "PlayButton", "Sprites\\UI\\ButtonGreen", {0, 345}, {380, 136},
-                     "PLAY", [&w, &ui = m.ui, controllers, carouselHandle] {
-                       ui.buttonMusic();
-                       engine::sendMessage(w, controllers, "play", carouselHandle);
-                     });
+  engine::GameObject& play =
+      battle::wideButton(m.canvas, "PlayButton", "Sprites\\UI\\ButtonGreen", {0, 345}, {380, 136},
+                         "PLAY", [&w, &ui = m.ui, controllers, carouselHandle] {
+                           ui.buttonMusic();
+                           engine::sendMessage(w, controllers, "play", carouselHandle);
+                         });
+  play.getComponent<engine::Button>()->focusDefault = true;
 }
 
 }  // namespace screens::menu

@@ -121,9 +121,12 @@ void buildPromoVideo(engine::GameObject& canvas, CrossPromotionControllerScene& 
                 56 * k, palette::kCream, 5);
   adBadge(panel, engine::Vec2{-400, -290} * k, 64 * k);
   battle::iconButton(panel, "Close", "Sprites\\UI\\ButtonClose", engine::Vec2{430, -310} * k,
-                     engine::Vec2{110, 110} * k, [s] {
+                     engine::Vec2{110, 110} * k,
+                     [s] {
                        if (s) s->hideVideoCrossPromotion();
-                     });
+                     })
+      .getComponent<engine::Button>()
+      ->backKey = true;
   battle::wideButton(panel, "Get", "Sprites\\UI\\ButtonGreen", engine::Vec2{0, 280} * k,
                      engine::Vec2{380, 100} * k, "GET IT", open);
 

@@ -139,6 +139,7 @@ bool HouseAdOverlay::showInterstitial(const std::string& picture, double closeAf
   elapsed_ = 0;
   ended_ = std::move(ended);
   panel_ = panel.handle();
+  x.getComponent<engine::Button>()->backKey = true;  // Escape and B close it once it shows
   close_ = x.handle();
   creative_ = {};
   fill_ = {};
@@ -180,6 +181,7 @@ bool HouseAdOverlay::showRewarded(const std::string& picture, double duration, s
   elapsed_ = 0;
   ended_ = std::move(ended);
   panel_ = panel.handle();
+  x.getComponent<engine::Button>()->backKey = true;  // Escape and B close it once it shows
   close_ = x.handle();
   creative_ = film.handle();
   fill_ = fill.handle();

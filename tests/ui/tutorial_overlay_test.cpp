@@ -97,6 +97,19 @@ TEST_F(Overlay, OnlyTheTaughtControlTakesPressesAndATapOnItDoesTheStep) {
   EXPECT_EQ(ui::Turtorial::instance->shownOverlay(), nullptr);
 }
 
+TEST_F(Overlay, KeysReachOnlyTheTaughtControlAndPressingItDoesTheStep) {
+  build(lesson(TutorialLesson::Tap, {{"Taught", "Tap it", {}, {}}}));
+  const auto key = [this](engine::Key k) {
+    feed([k](engine::Input& in) { in.keyDown(k); });
+    feed([k](engine::Input& in) { in.keyUp(k); });
+  };
+  key(engine::Key::Return);  // shows the focus, on the one control the cover leaves open
+  key(engine::Key::Right);
+  key(engine::Key::Return);
+  EXPECT_EQ(clicks, std::vector<std::string>{"Taught"});
+  EXPECT_EQ(current(), 4);
+}
+
 TEST_F(Overlay, APanelInFrontIsClosedFirstAndOnlyTheTaughtControlDoesTheStep) {
   build(lesson(TutorialLesson::Tap,
                {{"Taught", "Tap it", {}, {}}, {"Popup/Close", "Close", {}, {}}}));
