@@ -47,7 +47,8 @@ AimControls::Frame AimControls::update(const engine::Input& in, float dt) {
   if (stepped) engaged_ = true;
 
   Frame f;
-  f.loose = in.keyPressed(Key::Space) || in.padPressed(PadButton::A);
+  // A press that clicked a focused button (a tutorial's, a panel's) is not a shot too.
+  f.loose = (in.keyPressed(Key::Space) || in.padPressed(PadButton::A)) && in.uiKeyClick.isNull();
   f.aiming = engaged_ && !f.loose;
   if (f.loose) engaged_ = false;
   return f;

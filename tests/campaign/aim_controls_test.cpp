@@ -114,6 +114,24 @@ TEST(AimControls, SpaceOrALooseOnceAndThePathWaitsForTheNextTouch) {
   }
 }
 
+TEST(AimControls, APressThatClickedAFocusedButtonLoosesNothing) {
+  for (bool pad : {false, true}) {
+    AimControls aim;
+    Input in;
+    in.padAdded(0);
+    in.keyDown(Key::Right);
+    aim.update(in, kDt);
+    in.keyUp(Key::Right);
+    in.beginFrame();
+    if (pad)
+      in.padButtonDown(PadButton::A);
+    else
+      in.keyDown(Key::Space);
+    in.uiKeyClick = engine::ObjectHandle{3, 1};  // the focus clicked a button with it
+    EXPECT_FALSE(aim.update(in, kDt).loose);
+  }
+}
+
 TEST(AimControls, ReadsAsTheAimOfTheDragThatFliesTheSameWay) {
   // Every direction round the circle gives the bow angle, side and draw a drag would, so the
   // dots and the arrow are the drag's.
