@@ -60,6 +60,9 @@ LevelShape levelShape(int level) {
   const double p = s.progress;
   // 0 on a page's first level, 1 on the level before its boss.
   const double ramp = s.bossLevel ? 1.0 : double(s.pos) / double(kPageSize - 2);
+  // How far an ordinary level climbs toward its boss: the first page stays gentle, it is
+  // where the game is learnt.
+  const double climb = s.bossLevel ? 0.0 : (level < kPageSize ? 0.3 : 1.0) * ramp;
 
   const double baseWaves = 3 + 6 * std::pow(p, 0.85);
   s.waves = int(std::lround(baseWaves + (s.bossLevel ? 2.5 + 0.5 * p : 1.5 * ramp)));
@@ -81,7 +84,9 @@ LevelShape levelShape(int level) {
   // Archers and witches shoot back from the moment they land, so they fall quickly; walkers
   // carry the health: the hero has until they arrive.
   const double bump = s.bossLevel ? 1.0 : 0.6 * ramp;
-  const double shooter = 2.2 + 1.0 * p + 0.5 * bump;
+  // Archers that live longer and aim better late in a page are what a good player feels:
+  // blows are clipped, so only more arrows in the air make the climb.
+  const double shooter = 2.2 + 1.0 * p + 0.5 * bump + 1.0 * climb;
   const double walker = 2.5 + 2 * p + bump;
   s.hits[kArrow] = shooter;
   s.hits[kWitch] = shooter * 0.9;  // she shields another enemy instead
@@ -89,9 +94,18 @@ LevelShape levelShape(int level) {
   s.hits[kBoom] = walker * 0.6;    // fast; an arrow in the bomb kills it at once
   s.hits[kBoss] = walker * (2.2 + 1.0 * p);
 
-  s.targetLoss = s.bossLevel ? 0.22 : 0.12 + 0.13 * ramp + 0.05 * p;
+  // A careless run may die on the last levels before a boss, not only on the boss level.
+  s.carelessMostLoss = 0.8 + 2.0 * climb;
+  // Where a good player is rarely hit, blows are clipped to a share of the hero's health; the
+  // clip loosens toward the boss so the few hits that land there cost a star.
+  s.blowClip = 1.0 + 0.8 * climb;
+  // The harm a good player meets climbs fastest just before the boss; the last pages are hard
+  // enough already, so their climb is gentler.
+  const double lateEase = std::min(1.0, 1.6 - p);
+  const double extraLoss = (0.1 * climb + 0.3 * climb * climb * climb) * lateEase;
+  s.targetLoss = s.bossLevel ? 0.22 : 0.12 + 0.13 * ramp + 0.05 * p + extraLoss;
 
-  const double aim = 12 + 48 * std::pow(p, 0.8) + 5 * ramp;
+  const double aim = 12 + 48 * std::pow(p, 0.8) + 5 * ramp + 12 * climb;
   s.intelligenceArrow = std::clamp(int(std::lround(aim)), 0, 100);
   s.intelligenceWitch = std::clamp(int(std::lround(aim + 5)), 0, 100);
   return s;

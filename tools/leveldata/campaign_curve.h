@@ -34,6 +34,10 @@ struct LevelShape {
   std::array<double, kKinds> hits{};
   /// Share of the hero's health a well-played run should cost (3 stars below 0.3).
   double targetLoss = 0;
+  /// The most of the hero's health a careless run may lose on an ordinary level.
+  double carelessMostLoss = 0.8;
+  /// Scales the largest share of the hero's health one blow may take (kMostOfHealth).
+  double blowClip = 1.0;
   int intelligenceArrow = 0;
   int intelligenceWitch = 0;
 };

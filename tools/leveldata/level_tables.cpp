@@ -28,10 +28,6 @@ int gemLevelBy(int level) {
 // The scripted levels hit for one point a blow: the first-play hero has ten.
 constexpr int kTutorialDmg = 1;
 constexpr double kMinWaveSeconds = 4;
-// The most of the hero's health a careless run may lose on an ordinary level: it may drop
-// stars but lives through it. Boss levels may beat it (there it falls behind the walkers, and
-// no blow size changes that).
-constexpr double kCarelessMostLoss = 0.8;
 // The largest share of the hero's health one blow of each kind may take.
 constexpr std::array<double, kKinds> kMostOfHealth = {0.10, 0.15, 0.30, 0.12, 0.16};
 
@@ -101,13 +97,16 @@ void sizeEnemies(LevelNumbers& n) {
     const double scale = unit > 0 ? n.shape.targetLoss * n.heroHp / unit : n.heroHp;
     for (int k = 0; k < kKinds; ++k) {
       // However well the hero is modelled to keep ahead, one blow takes no more than this.
-      const double blow = std::min(kRelativeDmg[k] * scale, kMostOfHealth[k] * n.heroHp);
+      const double most = kMostOfHealth[k] * n.shape.blowClip * n.heroHp;
+      const double blow = std::min(kRelativeDmg[k] * scale, most);
       n.dmg[k] = std::max(1, int(std::lround(blow)));
     }
   }
   for (int k = 0; k < kKinds; ++k) in.dmg[k] = n.dmg[k];
   n.careless = playLevel(in, kCareless);
-  const double most = kCarelessMostLoss * n.heroHp;
+  // A careless run may drop stars on an ordinary level, and late in a page die, but no more.
+  // Boss levels may beat it (there it falls behind the walkers, and no blow size changes that).
+  const double most = n.shape.carelessMostLoss * n.heroHp;
   const bool capped = !n.shape.tutorial && !n.shape.bossLevel;
   // Harm grows with the blows, so scaling them down by the excess brings the careless run
   // within reach; twice more catches what the rounding to whole points leaves.
