@@ -94,15 +94,15 @@ LevelShape levelShape(int level) {
   s.hits[kBoom] = walker * 0.6;    // fast; an arrow in the bomb kills it at once
   s.hits[kBoss] = walker * (2.2 + 1.0 * p);
 
+  // The last pages are hard enough already: the harm a good player meets there climbs less.
+  const double lateEase = std::min(1.0, 2.5 * (1 - p));
   // A careless run may die on the last levels before a boss, not only on the boss level.
   s.carelessMostLoss = 0.8 + 2.0 * climb;
   // Where a good player is rarely hit, blows are clipped to a share of the hero's health; the
   // clip loosens toward the boss so the few hits that land there cost a star.
   s.blowClip = 1.0 + 0.8 * climb;
-  // The harm a good player meets climbs fastest just before the boss; the last pages are hard
-  // enough already, so their climb is gentler.
-  const double lateEase = std::min(1.0, 1.6 - p);
-  const double extraLoss = (0.1 * climb + 0.3 * climb * climb * climb) * lateEase;
+  // The harm a good player meets climbs fastest just before the boss.
+  const double extraLoss = (0.1 * climb + 0.45 * std::pow(climb, 4)) * lateEase;
   s.targetLoss = s.bossLevel ? 0.22 : 0.12 + 0.13 * ramp + 0.05 * p + extraLoss;
 
   const double aim = 12 + 48 * std::pow(p, 0.8) + 5 * ramp + 12 * climb;

@@ -33,8 +33,8 @@
 //   Blows keep fixed ratios (archer 1, witch 1.2, shield 3, boss 5, bomber 6: walkers are what
 //   a careless player pays for) at the one scale where a well-played run costs 12 % of the
 //   hero's health on a page's first level and 25 % before its boss (5 % more late), plus a
-//   climb from page 2 on that is steepest just before the boss (up to 40 % more, less on the
-//   last pages): the person-like bot keeps 3 stars early in a page and drops to about 2.5
+//   climb from page 2 on that is steepest just before the boss (up to 55 % more, fading out
+//   over the last pages): the person-like bot keeps 3 stars early in a page and drops to about 2.5
 //   before the boss. A careless run (1.6 s a shot, 60 % on target, first come first shot)
 //   loses a star or two later in a page and dies on the last levels before a boss and on the
 //   boss level; where it would lose more than its level's share (80 % of its health on a
