@@ -34,10 +34,10 @@
 //   a careless player pays for) at the one scale where a well-played run costs 12 % of the
 //   hero's health on a page's first level and 25 % before its boss (5 % more late), plus a
 //   climb from page 2 on that is steepest just before the boss (up to 55 % more, fading out
-//   over the last pages): the person-like bot keeps 3 stars early in a page and drops to about 2.5
-//   before the boss. A careless run (1.6 s a shot, 60 % on target, first come first shot)
-//   loses a star or two later in a page and dies on the last levels before a boss and on the
-//   boss level; where it would lose more than its level's share (80 % of its health on a
+//   over the last pages): the person-like bot keeps 3 stars early in a page and drops to
+//   about 2.6 before the boss. A careless run (1.6 s a shot, 60 % on target, first come first
+//   shot) loses a star or two later in a page and dies on the last levels before a boss and on
+//   the boss level; where it would lose more than its level's share (80 % of its health on a
 //   page's first level, up to 280 % before the boss) every blow is scaled down until it does
 //   not. No blow takes more than a fixed share of the hero's health, a share that loosens by
 //   up to 80 % across the page; archers and witches also take another body hit and aim 12
