@@ -39,6 +39,7 @@ struct Rect {
   constexpr bool contains(Vec2 p) const {
     return p.x >= x && p.x < x + w && p.y >= y && p.y < y + h;
   }
+  constexpr Vec2 centre() const { return {x + w / 2, y + h / 2}; }
   constexpr bool operator==(const Rect&) const = default;
 };
 

@@ -93,12 +93,6 @@ void setScale(engine::World& w, engine::ObjectHandle h, float s) {
   if (GameObject* o = w.get(h)) o->transform().localScale = {s, s, 1};
 }
 
-engine::UiControl* controlFor(GameObject* obj) {
-  for (GameObject* o = obj; o; o = o->parent())
-    if (auto* c = o->getComponent<engine::UiControl>(); c && c->enabled()) return c;
-  return nullptr;
-}
-
 bool under(const GameObject* obj, const GameObject* root) {
   for (const GameObject* o = obj; o; o = o->parent())
     if (o == root) return true;
@@ -198,7 +192,7 @@ std::optional<std::pair<int, Rect>> TutorialOverlay::reachableTarget() {
   for (const Candidate& c : candidates) {
     // A lit part that is no control only has to be there.
     if (!c.control) return std::make_pair(c.index, c.rect);
-    if (controlFor(c.hit) == c.control && c.control->interactableInHierarchy())
+    if (engine::controlFor(c.hit) == c.control && c.control->interactableInHierarchy())
       return std::make_pair(c.index, c.rect);
   }
   return std::nullopt;
@@ -370,7 +364,7 @@ void TutorialOverlay::watchTaps() {
       auto* control = taught ? taught->getComponent<engine::UiControl>() : nullptr;
       const std::optional<Rect> r = taught ? engine::uiRect(*taught, cs.size) : std::nullopt;
       if (!control || !r || !r->contains(p)) continue;
-      if (controlFor(engine::raycastUi(w, cs.size, p).object) != control) continue;
+      if (engine::controlFor(engine::raycastUi(w, cs.size, p).object) != control) continue;
       pressInside_ = true;
       pressRect_ = *r;
     } else if (e.kind == engine::PointerEvent::Kind::Up) {

@@ -26,16 +26,6 @@ constexpr float kStickRest = 0.3f;
 constexpr float kRepeatAfter = 0.45f;
 constexpr float kRepeatEvery = 0.12f;
 
-Vec2 centre(const Rect& r) {
-  return {r.x + r.w / 2, r.y + r.h / 2};
-}
-
-UiControl* controlFor(GameObject* obj) {
-  for (GameObject* o = obj; o; o = o->parent())
-    if (auto* c = o->getComponent<UiControl>(); c && c->enabled()) return c;
-  return nullptr;
-}
-
 /// An element a press stops on.
 struct Seen {
   GameObject* object;
@@ -115,7 +105,7 @@ const FocusTarget* landing(World& world, const std::vector<FocusTarget>& ts, Vec
   const FocusTarget* best = nullptr;
   float bestDistance = 0;
   for (const FocusTarget& t : ts) {
-    const float d = (centre(t.rect) - mid).length();
+    const float d = (t.rect.centre() - mid).length();
     if (!best || d < bestDistance) best = &t, bestDistance = d;
   }
   return best;
@@ -155,7 +145,7 @@ std::vector<FocusTarget> reachableButtons(World& world, Vec2 canvasSize) {
   std::vector<FocusTarget> out;
   for (size_t i = 0; i < seen.size(); ++i) {
     if (!seen[i].button) continue;
-    const Vec2 c = centre(seen[i].rect);
+    const Vec2 c = seen[i].rect.centre();
     if (seen[i].clip && !seen[i].clip->contains(c)) continue;
     // The topmost press-taker over the centre must be this button or a part of it.
     GameObject* top = nullptr;
@@ -175,7 +165,7 @@ std::optional<size_t> nextFocus(const std::vector<FocusTarget>& targets, Vec2 fr
   std::optional<size_t> best;
   float bestScore = 0;
   for (size_t i = 0; i < targets.size(); ++i) {
-    const Vec2 d = centre(targets[i].rect) - from;
+    const Vec2 d = targets[i].rect.centre() - from;
     float along = 0, aside = 0;
     switch (move) {
       case FocusMove::Up:
@@ -214,7 +204,7 @@ void dispatchUiFocus(World& world) {
     auto* b = focused ? focused->getComponent<Button>() : nullptr;
     if (b && b->isActiveAndEnabled()) {
       if (auto r = uiRect(*focused, cs.size)) {
-        UiHit hit = raycastUi(world, cs.size, centre(*r));
+        UiHit hit = raycastUi(world, cs.size, r->centre());
         if (hit.control == b && hit.interactable && b->focusable) return;
       }
     }
@@ -253,7 +243,7 @@ void dispatchUiFocus(World& world) {
     return;
   }
   if (asked.move)
-    if (auto next = nextFocus(ts, centre(current->rect), *asked.move))
+    if (auto next = nextFocus(ts, current->rect.centre(), *asked.move))
       in.uiFocus = ts[*next].button->gameObject().handle();
 }
 

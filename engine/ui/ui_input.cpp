@@ -15,12 +15,13 @@
 
 namespace engine {
 
-namespace {
 UiControl* controlFor(GameObject* obj) {
   for (GameObject* o = obj; o; o = o->parent())
     if (auto* c = o->getComponent<UiControl>(); c && c->enabled()) return c;
   return nullptr;
 }
+
+namespace {
 
 /// The control holding the current press, while it may still have it.
 UiControl* heldControl(World& world) {
@@ -72,8 +73,7 @@ UiHit raycastUi(World& world, Vec2 canvasSize, Vec2 point) {
       hit.object = n.object;  // later ones are drawn on top
       hitOrder = order;
     } else if (button && button->enabled() && touchRect(n.rect).contains(point)) {
-      const Vec2 centre{n.rect.x + n.rect.w * 0.5f, n.rect.y + n.rect.h * 0.5f};
-      nearby.push_back({n.object, order, (centre - point).length()});
+      nearby.push_back({n.object, order, (n.rect.centre() - point).length()});
     }
   });
   // A button's own area beats any grown one; otherwise the nearest button above the hit.

@@ -16,6 +16,9 @@ inline constexpr Vec2 kSmallestWindow{640, 360};
 /// window, whose canvas scale is 640 / 1920.
 inline constexpr float kMinTouchTarget = 48.f * 1920.f / kSmallestWindow.x;
 
+/// The enabled control on `obj` or the nearest one above it, if any.
+UiControl* controlFor(GameObject* obj);
+
 /// `r` grown about its centre to at least kMinTouchTarget on each side.
 Rect touchRect(const Rect& r);
 
