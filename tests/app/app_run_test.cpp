@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "tests/app/app_runner.h"
+#include "tests/build_paths.h"
 
 namespace {
 
@@ -294,8 +295,8 @@ TEST_F(AppRun, KilledDuringTheFreshStartLeavesTheOldStoreOrTheWholeNewOne) {
       const int devNull = open("/dev/null", O_RDWR);
       dup2(devNull, 1);
       dup2(devNull, 2);
-      execl(BOWRIDER_EXE, BOWRIDER_EXE, "--headless", "--save", save.c_str(), "--seconds", "5",
-            static_cast<char*>(nullptr));
+      execl(build_paths::gameExe(), build_paths::gameExe(), "--headless", "--save", save.c_str(),
+            "--seconds", "5", static_cast<char*>(nullptr));
       _exit(127);
     }
     usleep(static_cast<useconds_t>(delayUs(rng)));

@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+#include "tests/build_paths.h"
+
 namespace apptest {
 
 namespace fs = std::filesystem;
@@ -65,7 +67,7 @@ inline fs::path freshDir(const std::string& what) {
 inline RunResult runGame(const fs::path& dir, const std::vector<std::string>& args,
                          bool unprivileged = false) {
   const fs::path errFile = dir / "stderr.txt";
-  std::string cmd = quote(BOWRIDER_EXE);
+  std::string cmd = quote(build_paths::gameExe());
   if (unprivileged && geteuid() == 0)
     cmd = "setpriv --reuid=65534 --regid=65534 --clear-groups " + cmd;
   for (const std::string& a : args) cmd += " " + quote(a);

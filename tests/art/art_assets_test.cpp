@@ -18,13 +18,14 @@
 #include "core/static_var.h"
 #include "engine/render/layered_sprite.h"
 #include "engine/resources/resources.h"
+#include "tests/build_paths.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 fs::path assetDir() {
-  return BOWRIDER_ASSET_DIR;
+  return build_paths::assetDir();
 }
 
 fs::path pngFor(const std::string& gamePath) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/skeleton/rig_loader.h"
+#include "tests/build_paths.h"
 
 namespace {
 
@@ -120,7 +121,7 @@ TEST_P(ArtEnemyRigs, HaveHiddenIceSlots) {
 }
 
 TEST_P(ArtRigs, EverySpriteItNamesIsPainted) {
-  std::filesystem::path assets = BOWRIDER_ASSET_DIR;
+  std::filesystem::path assets = build_paths::assetDir();
   for (const engine::SlotData& slot : rig_->slots) {
     for (const engine::AttachmentData& a : slot.attachments) {
       std::string rel = a.sprite;

@@ -12,13 +12,14 @@
 #include <vector>
 
 #include "engine/audio/wav_file.h"
+#include "tests/build_paths.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 fs::path soundFile(const std::string& name) {
-  return fs::path(BOWRIDER_ASSET_DIR) / "Sounds" / (name + ".wav");
+  return fs::path(build_paths::assetDir()) / "Sounds" / (name + ".wav");
 }
 
 struct ClipCase {

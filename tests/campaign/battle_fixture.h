@@ -43,6 +43,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_input.h"
 #include "heroes/hero_controller.h"
+#include "tests/build_paths.h"
 #include "ui/ui_controller.h"
 
 namespace campaign::testing {
@@ -61,8 +62,8 @@ class TempLevelData {
     dir_ = std::filesystem::temp_directory_path() /
            ("bowrider-levels-" + std::to_string(getpid()) + "-" + std::to_string(++counter));
     std::filesystem::create_directories(dir_ / "MapData");
-    std::filesystem::create_directory_symlink(std::filesystem::path(BOWRIDER_DATA_DIR) / "Rigs",
-                                              dir_ / "Rigs");
+    std::filesystem::create_directory_symlink(
+        std::filesystem::path(build_paths::dataDir()) / "Rigs", dir_ / "Rigs");
     if (const char* old = std::getenv("BOWRIDER_DATA")) previous_ = old;
     setenv("BOWRIDER_DATA", dir_.c_str(), 1);
   }

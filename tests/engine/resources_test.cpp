@@ -1,5 +1,6 @@
 // Tests of resource lookup: game paths, the data folder override and loading text files.
 #include "engine/resources/resources.h"
+#include "tests/build_paths.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -76,7 +77,7 @@ class ResourceFiles : public ::testing::Test {
 TEST_F(ResourceFiles, DataFolderFollowsTheEnvironment) {
   EXPECT_EQ(engine::dataFolder(), dir_);
   ::setenv("BOWRIDER_DATA", "", 1);
-  EXPECT_EQ(engine::dataFolder(), fs::path(BOWRIDER_DATA_DIR)) << "empty means unset";
+  EXPECT_EQ(engine::dataFolder(), fs::path(build_paths::dataDir())) << "empty means unset";
 }
 
 TEST_F(ResourceFiles, LoadsByGamePathTryingJsonThenTxtThenBare) {
