@@ -33,11 +33,8 @@ std::string quoted(const fs::path& p) {
 // The PNG is written at the end of the run: a path that cannot take it fails now, not then,
 // and no folder is ever made for it.
 std::string checkScreenshotPath(const fs::path& png) {
-  std::error_code ec;
-  if (fs::is_directory(png, ec)) return "--screenshot " + quoted(png) + " is a folder, not a file";
-  const fs::path folder = png.has_parent_path() ? png.parent_path() : fs::path(".");
-  if (!fs::is_directory(folder, ec))
-    return "--screenshot " + quoted(png) + ": the folder " + quoted(folder) + " does not exist";
+  if (std::string why = screenshotPathProblem(png); !why.empty())
+    return "--screenshot " + quoted(png) + why;
   return {};
 }
 

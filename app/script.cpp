@@ -5,8 +5,10 @@
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
+#include <optional>
 #include <system_error>
+
+#include "engine/platform/regular_file.h"
 
 namespace app {
 
@@ -170,30 +172,46 @@ ScriptParse parseScript(std::string_view text) {
   return r;
 }
 
+std::string screenshotPathProblem(const std::filesystem::path& png) {
+  if (std::string kind = engine::notARegularFile(png, true); !kind.empty())
+    return " is " + kind + ", not a file";
+  const std::filesystem::path folder = png.has_parent_path() ? png.parent_path() : ".";
+  std::error_code ec;
+  if (!std::filesystem::is_directory(folder, ec))
+    return ": the folder '" + folder.string() + "' does not exist";
+  return {};
+}
+
 ScriptParse loadScript(const std::filesystem::path& file) {
   ScriptParse r;
   const std::string name = "'" + file.string() + "'";
-  std::error_code ec;
-  if (std::filesystem::is_directory(file, ec)) {
-    r.error = name + " is a folder, not a script";
+  // A pipe, a device or a folder is refused unopened: reading one could wait for ever.
+  if (std::string kind = engine::notARegularFile(file, true); !kind.empty()) {
+    r.error = name + " is " + kind + ", not a script";
     return r;
   }
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    r.error = name + " cannot be read";
+  std::string why;
+  const std::optional<std::string> text = engine::readRegularFile(file, kMaxScriptBytes, why);
+  if (!text) {
+    r.error = name + (why.starts_with("longer than") ? " " : " cannot be read: ") + why;
     return r;
   }
-  // One byte past the cap tells a file that is too long from one that is just long enough;
-  // a pipe or a device is read the same way, never further.
-  std::string text(kMaxScriptBytes + 1, '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  if (in.bad()) {
-    r.error = name + " cannot be read";
+  r = parseScript(*text);
+  if (!r.error.empty()) {
+    r.error = name + " " + r.error;
     return r;
   }
-  text.resize(static_cast<size_t>(in.gcount()));
-  r = parseScript(text);
-  if (!r.error.empty()) r.error = name + " " + r.error;
+  // A picture that could never be written there fails now, before anything runs; a folder
+  // that is missing may yet be made, and fails the step when it runs.
+  for (const ScriptStep& step : r.script.steps) {
+    if (step.kind != ScriptStep::Kind::Screenshot) continue;
+    if (std::string kind = engine::notARegularFile(step.name, true); !kind.empty()) {
+      r.error = name + " line " + std::to_string(step.line) + ": screenshot '" + step.name +
+                "' is " + kind + ", not a file";
+      r.script.steps.clear();
+      return r;
+    }
+  }
   return r;
 }
 

@@ -44,7 +44,13 @@ inline constexpr size_t kMaxScriptLineBytes = 1000;
 
 /// Reads the steps from `text`; blank lines and lines starting with '#' are skipped.
 ScriptParse parseScript(std::string_view text);
-/// Reads at most kMaxScriptBytes of `file` and parses them; errors name the file.
+/// Reads at most kMaxScriptBytes of the regular file `file` (a pipe or a device is refused
+/// unopened, never waited on) and parses them; a screenshot step whose file could never be
+/// written is refused too. Errors name the file.
 ScriptParse loadScript(const std::filesystem::path& file);
+
+/// Empty when a PNG can be written at `png` (a regular file or a new name in a folder that
+/// exists); else why not, as the end of a sentence naming the file (" is a pipe, not a file").
+std::string screenshotPathProblem(const std::filesystem::path& png);
 
 }  // namespace app

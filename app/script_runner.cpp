@@ -10,6 +10,7 @@
 #include "engine/input/input.h"
 #include "engine/input/sdl_input.h"
 #include "engine/log.h"
+#include "engine/render/frame_capture.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
@@ -170,23 +171,20 @@ ScriptRunner::Progress ScriptRunner::expectScreen(const ScriptStep& step) {
 
 ScriptRunner::Progress ScriptRunner::screenshot(const ScriptStep& step) {
   if (frame_ == 0) {
-    const std::filesystem::path png = step.name;
-    const std::filesystem::path folder = png.has_parent_path() ? png.parent_path() : ".";
-    std::error_code ec;
-    if (std::filesystem::is_directory(png, ec)) return fail("'" + step.name + "' is a folder");
-    if (!std::filesystem::is_directory(folder, ec))
-      return fail("the folder '" + folder.string() + "' does not exist");
-    shot_ = png;
+    // Checked when the script was read, and again now: the file system may have changed.
+    if (std::string problem = screenshotPathProblem(step.name); !problem.empty())
+      return fail("'" + step.name + "'" + problem);
+    shot_ = std::filesystem::path(step.name);
     return Progress::Busy;
   }
   if (!shotOk_) return fail("this run draws no frames to take a picture of");
-  if (!*shotOk_) return fail("the picture could not be written to '" + step.name + "'");
+  if (!*shotOk_) return fail("the picture could not be written: " + shotError_);
   return Progress::Done;
 }
 
 void ScriptRunner::afterDraw(engine::Renderer& renderer) {
   if (!shot_) return;
-  shotOk_ = renderer.screenshot(*shot_);
+  shotOk_ = engine::writeScreenshot(renderer, *shot_, shotError_);
   shot_.reset();
 }
 

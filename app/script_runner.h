@@ -84,6 +84,7 @@ class ScriptRunner {
   // A screenshot asked for this frame, and its outcome once drawn.
   std::optional<std::filesystem::path> shot_;
   std::optional<bool> shotOk_;
+  std::string shotError_;
 };
 
 }  // namespace app

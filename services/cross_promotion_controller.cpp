@@ -25,6 +25,8 @@ constexpr const char* kIconOnMenu = "EnableIconOnMenu";
 constexpr const char* kIconOnEndgame = "EnableIconOnEndgame";
 constexpr const char* kBannerOnSetting = "EnableBannerOnSetting";
 constexpr const char* kBannerOnEndGame = "EnableBannerOnEndGame";
+// An icon or banner far larger than any slot it fills is refused before it is decoded.
+constexpr engine::PictureLimits kPromoImageLimits{4096, 16'000'000};
 }  // namespace
 
 void CrossPromotionController::awake() {
@@ -106,21 +108,29 @@ void CrossPromotionController::GetImage(const std::string& url,
                                         std::function<void(const PromoImage&)> done) {
   if (url.empty()) return;
   const auto& settings = Services::serviceSettings();
+  engine::ComponentRef<CrossPromotionController> self(*this);
   request(url, settings.httpOptions(settings.maxImageBytes),
-          [url, done = std::move(done)](engine::HttpResponse&& r) {
+          [self, url, done = std::move(done)](engine::HttpResponse&& r) {
             if (!r.ok()) {
               engine::logError(kTag,
                                "image " + engine::loggableUrl(url) + " not loaded: " + r.error);
               return;
             }
+            // Sized up from its header, decoded on the image worker, shown once uploaded.
             const std::string name = imageName(url);
-            std::string why;
-            if (!engine::images().adoptEncoded(name, r.body, engine::kKeepImages, &why)) {
-              engine::logError(kTag, "image " + engine::loggableUrl(url) + " is unusable: " + why);
-              return;
-            }
-            const auto size = engine::images().size(name);
-            done(PromoImage{name, size.value_or(engine::Vec2{})});
+            engine::images().adoptEncoded(
+                name, std::move(r.body), engine::kKeepImages, kPromoImageLimits,
+                [self, url, name, done](const std::string& why) {
+                  // The decode may end after this controller has gone with its object.
+                  if (!self) return;
+                  if (!why.empty()) {
+                    engine::logError(kTag,
+                                     "image " + engine::loggableUrl(url) + " is unusable: " + why);
+                    return;
+                  }
+                  const auto size = engine::images().size(name);
+                  done(PromoImage{name, size.value_or(engine::Vec2{})});
+                });
           });
 }
 

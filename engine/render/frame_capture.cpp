@@ -5,10 +5,11 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <system_error>
+#include <cstdint>
 #include <utility>
 
 #include "engine/log.h"
+#include "engine/platform/regular_file.h"
 
 namespace engine {
 
@@ -76,7 +77,32 @@ FrameImage shrinkImage(const FrameImage& image, int maxWidth) {
   return out;
 }
 
-bool writePng(const FrameImage& image, const std::filesystem::path& file, std::string& why) {
+namespace {
+// An SDL stream that appends to a byte vector, so the PNG is made in memory and written whole.
+Sint64 sizeOf(SDL_RWops* rw) {
+  return static_cast<Sint64>(
+      static_cast<std::vector<std::uint8_t>*>(rw->hidden.unknown.data1)->size());
+}
+Sint64 seekIn(SDL_RWops* rw, Sint64 offset, int whence) {
+  // The encoder only asks where it is; it never moves back.
+  return offset == 0 && (whence == RW_SEEK_CUR || whence == RW_SEEK_END) ? sizeOf(rw) : -1;
+}
+size_t readNothing(SDL_RWops*, void*, size_t, size_t) {
+  return 0;
+}
+size_t append(SDL_RWops* rw, const void* data, size_t size, size_t count) {
+  auto* out = static_cast<std::vector<std::uint8_t>*>(rw->hidden.unknown.data1);
+  const auto* p = static_cast<const std::uint8_t*>(data);
+  out->insert(out->end(), p, p + size * count);
+  return count;
+}
+int closeStream(SDL_RWops* rw) {
+  SDL_FreeRW(rw);
+  return 0;
+}
+}  // namespace
+
+bool encodePng(const FrameImage& image, std::vector<std::uint8_t>& out, std::string& why) {
   if (image.width <= 0 || image.height <= 0 ||
       image.rgb.size() != static_cast<size_t>(image.width) * image.height * 3) {
     why = "the picture is empty";
@@ -85,27 +111,37 @@ bool writePng(const FrameImage& image, const std::filesystem::path& file, std::s
   SDL_Surface* s =
       SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(image.rgb.data()), image.width,
                                          image.height, 24, image.width * 3, SDL_PIXELFORMAT_RGB24);
-  if (!s) {
+  SDL_RWops* rw = s ? SDL_AllocRW() : nullptr;
+  if (!rw) {
     why = SDL_GetError();
+    if (s) SDL_FreeSurface(s);
     return false;
   }
-  std::filesystem::path part = file;
-  part += ".part";
-  const bool saved = IMG_SavePNG(s, part.string().c_str()) == 0;
+  out.clear();
+  rw->size = sizeOf;
+  rw->seek = seekIn;
+  rw->read = readNothing;
+  rw->write = append;
+  rw->close = closeStream;
+  rw->hidden.unknown.data1 = &out;
+  const bool encoded = IMG_SavePNG_RW(s, rw, 1) == 0;
   SDL_FreeSurface(s);
-  std::error_code ec;
-  if (!saved) {
-    why = std::string("cannot write ") + part.string() + ": " + IMG_GetError();
-    std::filesystem::remove(part, ec);
+  if (!encoded) why = std::string("cannot encode the picture: ") + IMG_GetError();
+  return encoded;
+}
+
+bool writeScreenshot(Renderer& renderer, const std::filesystem::path& file, std::string& why) {
+  FrameImage frame;
+  if (!renderer.readFrame(frame)) {
+    why = "this renderer cannot read its frame back";
     return false;
   }
-  std::filesystem::rename(part, file, ec);
-  if (ec) {
-    why = "cannot replace " + file.string() + ": " + ec.message();
-    std::filesystem::remove(part, ec);
-    return false;
-  }
-  return true;
+  return writePng(frame, file, why);
+}
+
+bool writePng(const FrameImage& image, const std::filesystem::path& file, std::string& why) {
+  std::vector<std::uint8_t> png;
+  return encodePng(image, png, why) && writeFileWhole(file, png, why);
 }
 
 }  // namespace engine

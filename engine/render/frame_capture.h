@@ -1,9 +1,11 @@
 // Reading back the frame just drawn (screen captures) and writing it as a PNG file.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/render/renderer.h"
 
@@ -26,9 +28,18 @@ std::optional<FrameImage> readFrame();
 /// `image` shrunk to at most `maxWidth` pixels wide (box average), proportions kept.
 FrameImage shrinkImage(const FrameImage& image, int maxWidth);
 
-/// Writes `image` as a 24-bit PNG at `file`, through a temporary file beside it, so an
-/// earlier file is replaced only by a whole new one. Safe on a worker thread once
-/// readFrame() ran on the main thread. False with the reason in `why`.
+/// Writes the frame `renderer` has drawn so far as a PNG at `file`, as writePng does. False
+/// with the reason in `why` (a renderer that cannot read back, a write that failed).
+bool writeScreenshot(Renderer& renderer, const std::filesystem::path& file, std::string& why);
+
+/// `image` as a 24-bit PNG in memory. Safe on a worker thread once readFrame() ran on the main
+/// thread. False with the reason in `why`.
+bool encodePng(const FrameImage& image, std::vector<std::uint8_t>& out, std::string& why);
+
+/// Writes `image` as a 24-bit PNG at `file`, a regular file or a new one, through a temporary
+/// file beside it, so an earlier file is replaced only by a whole new one and any write error
+/// is reported. Safe on a worker thread once readFrame() ran on the main thread. False with
+/// the reason in `why`.
 bool writePng(const FrameImage& image, const std::filesystem::path& file, std::string& why);
 
 }  // namespace engine

@@ -59,6 +59,7 @@ void ImageCache::detach(SDL_Renderer* device) {
 void ImageCache::reset() {
   decoder_.cancelAll();
   jobs_.clear();
+  encodedJobs_.clear();
   for (auto& [path, e] : entries_)
     if (e.texture) SDL_DestroyTexture(e.texture);
   entries_.clear();
@@ -274,6 +275,13 @@ void ImageCache::update(double budgetMs) {
     std::optional<ImageDecoder::Result> taken = decoder_.takeFinished();
     if (!taken) break;
     ImageDecoder::Result& r = *taken;
+    if (auto encoded = encodedJobs_.find(r.job); encoded != encodedJobs_.end()) {
+      EncodedJob job = std::move(encoded->second);
+      encodedJobs_.erase(encoded);
+      encodedDecoded(std::move(job), r);
+      first = false;
+      continue;
+    }
     auto job = jobs_.find(r.job);
     if (job == jobs_.end()) {
       // Released while it was being decoded.

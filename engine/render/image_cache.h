@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 #include "engine/math.h"
 #include "engine/render/image_decoder.h"
 #include "engine/render/layered_sprite.h"
+#include "engine/render/picture_header.h"
 #include "engine/render/renderer.h"
 #include "engine/string_map.h"
 
@@ -112,10 +114,14 @@ class ImageCache {
 
   // Pictures that come from memory rather than the assets (downloads, video frames), held
   // under a name of the caller's choosing like any other image.
-  /// Decodes an encoded picture (PNG, JPEG) here and holds it under `name` for `owner`,
-  /// replacing what was there. False, with `why` set, when the bytes are not a picture.
-  bool adoptEncoded(std::string_view name, const std::vector<std::uint8_t>& bytes, ImageOwner owner,
-                    std::string* why = nullptr);
+  /// What an encoded picture's decode ends with: an empty reason once it is held and drawable.
+  using EncodedDone = std::function<void(const std::string& why)>;
+  /// Holds an encoded picture (PNG, JPEG) under `name` for `owner`, replacing what was there
+  /// once it is decoded, on the worker, and uploaded by update(); `done` then runs on the main
+  /// thread. A picture whose header is not a PNG's or JPEG's, or declares more than `limits`,
+  /// is refused here and now, `done` and all, and nothing is decoded or allocated for it.
+  void adoptEncoded(std::string_view name, std::vector<std::uint8_t> bytes, ImageOwner owner,
+                    const PictureLimits& limits, EncodedDone done);
   /// Puts one 4:2:0 frame (full-size Y plane, half-size U and V planes, tightly packed) into
   /// the streaming picture `name`, made or remade at w x h as needed.
   bool putYuvFrame(std::string_view name, int w, int h, const std::uint8_t* y,
@@ -143,6 +149,14 @@ class ImageCache {
   SDL_Texture* placeholder_ = nullptr;
   StringMap<Entry> entries_;
   std::unordered_map<uint64_t, std::string> jobs_;  // decode job -> path
+  struct EncodedJob {
+    std::string name;
+    ImageOwner owner = 0;
+    PictureLimits limits;
+    EncodedDone done;
+  };
+  std::unordered_map<uint64_t, EncodedJob> encodedJobs_;  // pictures from memory, on the worker
+  void encodedDecoded(EncodedJob job, ImageDecoder::Result& r);
   StringMap<std::optional<Vec2>> sizes_;
   StringMap<bool> reported_;  // paths already logged as missing or broken
   StringMap<bool> misses_;    // paths already logged as drawn before they were loaded

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/log.h"
 #include "engine/render/image_cache.h"
@@ -10,7 +11,7 @@
 namespace engine {
 
 namespace {
-// Larger pictures are refused before any pixel is allocated for them.
+// Video frames larger than this are refused before a texture is made for them.
 constexpr int kMaxSide = 4096;
 
 void addOwner(std::vector<ImageOwner>& owners, ImageOwner owner) {
@@ -18,24 +19,32 @@ void addOwner(std::vector<ImageOwner>& owners, ImageOwner owner) {
 }
 }  // namespace
 
-bool ImageCache::adoptEncoded(std::string_view name, const std::vector<std::uint8_t>& bytes,
-                              ImageOwner owner, std::string* why) {
-  auto refuse = [&](std::string reason) {
-    if (why) *why = std::move(reason);
-    return false;
-  };
-  if (name.empty()) return refuse("no name");
-  if (bytes.empty()) return refuse("no bytes");
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  if (!rw) return refuse(SDL_GetError());
-  SDL_Surface* decoded = IMG_Load_RW(rw, 1);
-  if (!decoded) return refuse(std::string("not a picture (") + IMG_GetError() + ")");
-  if (decoded->w <= 0 || decoded->h <= 0 || decoded->w > kMaxSide || decoded->h > kMaxSide) {
-    SDL_FreeSurface(decoded);
-    return refuse("picture of an unusable size");
+void ImageCache::adoptEncoded(std::string_view name, std::vector<std::uint8_t> bytes,
+                              ImageOwner owner, const PictureLimits& limits, EncodedDone done) {
+  if (name.empty()) return done("no name");
+  std::string why;
+  const std::optional<PictureHeader> header = readPictureHeader(bytes, &why);
+  if (!header) return done("not a picture: " + why);
+  if (std::string big = pictureTooLarge(*header, limits); !big.empty()) return done(big);
+  // The loaders set themselves up on first use, which is not safe from two threads: here, once.
+  static const bool ready = (IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) & IMG_INIT_PNG) != 0;
+  if (!ready) logError("IMAGE", std::string("IMG_Init: ") + IMG_GetError());
+  const char* format = header->format == PictureHeader::Format::Png ? "PNG" : "JPG";
+  const uint64_t job = decoder_.submitEncoded(std::move(bytes), format);
+  encodedJobs_[job] = {std::string(name), owner, limits, std::move(done)};
+}
+
+void ImageCache::encodedDecoded(EncodedJob job, ImageDecoder::Result& r) {
+  SDL_Surface* s = std::exchange(r.surface, nullptr);
+  if (!s) return job.done("not a picture (" + r.error + ")");
+  // The header said one size; what was decoded must agree before it is held.
+  const PictureHeader got{PictureHeader::Format::Png, s->w, s->h};
+  if (std::string big = pictureTooLarge(got, job.limits); !big.empty() || s->w <= 0 || s->h <= 0) {
+    SDL_FreeSurface(s);
+    return job.done(big.empty() ? "a picture of no size" : big);
   }
-  if (!adopt(name, decoded, owner)) return refuse("cannot be uploaded");
-  return true;
+  if (!adopt(job.name, s, job.owner)) return job.done("cannot be uploaded");
+  job.done({});
 }
 
 bool ImageCache::putYuvFrame(std::string_view name, int w, int h, const std::uint8_t* y,

@@ -22,10 +22,19 @@ ImageDecoder::~ImageDecoder() {
 }
 
 uint64_t ImageDecoder::submit(std::filesystem::path file, float scale) {
+  return queue({0, std::move(file), scale, {}, nullptr});
+}
+
+uint64_t ImageDecoder::submitEncoded(std::vector<std::uint8_t> bytes, const char* format) {
+  return queue({0, {}, 1, std::move(bytes), format});
+}
+
+uint64_t ImageDecoder::queue(Job job) {
   std::lock_guard lock(mutex_);
   if (!worker_.joinable()) worker_ = std::thread([this] { run(); });
-  uint64_t id = nextJob_++;
-  queue_.push_back({id, std::move(file), scale});
+  job.id = nextJob_++;
+  const uint64_t id = job.id;
+  queue_.push_back(std::move(job));
   wake_.notify_one();
   return id;
 }
@@ -88,10 +97,30 @@ void ImageDecoder::cancelAll() {
     if (r.surface) SDL_FreeSurface(r.surface);
 }
 
+namespace {
+// 32-bit pixels with alpha, shrunk by `scale`: the form every texture is made from.
+ImageDecoder::Result prepared(uint64_t job, SDL_Surface* s, float scale);
+}  // namespace
+
 ImageDecoder::Result ImageDecoder::decode(uint64_t job, const std::filesystem::path& file,
                                           float scale) {
-  Result r{job, nullptr, {}};
-  SDL_Surface* s = IMG_Load(file.string().c_str());
+  return prepared(job, IMG_Load(file.string().c_str()), scale);
+}
+
+ImageDecoder::Result ImageDecoder::decodeEncoded(uint64_t job,
+                                                 const std::vector<std::uint8_t>& bytes,
+                                                 const char* format) {
+  if (bytes.empty() || bytes.size() > static_cast<size_t>(INT32_MAX))
+    return {job, nullptr, "no bytes to decode"};
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (!rw) return {job, nullptr, SDL_GetError()};
+  // Typed: only the loader the header was checked for ever sees these bytes.
+  return prepared(job, IMG_LoadTyped_RW(rw, 1, format), 1);
+}
+
+namespace {
+ImageDecoder::Result prepared(uint64_t job, SDL_Surface* s, float scale) {
+  ImageDecoder::Result r{job, nullptr, {}};
   if (!s) {
     r.error = IMG_GetError();
     return r;
@@ -123,6 +152,7 @@ ImageDecoder::Result ImageDecoder::decode(uint64_t job, const std::filesystem::p
   r.surface = s;
   return r;
 }
+}  // namespace
 
 void ImageDecoder::run() {
   for (;;) {
@@ -141,7 +171,8 @@ void ImageDecoder::run() {
       queue_.pop_front();
       decoding_ = job.id;
     }
-    Result r = decode(job.id, job.file, job.scale);
+    Result r = job.format ? decodeEncoded(job.id, job.encoded, job.format)
+                          : decode(job.id, job.file, job.scale);
     {
       std::lock_guard lock(mutex_);
       if (job.id >= cancelledBefore_ && !stop_) {

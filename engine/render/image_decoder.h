@@ -31,6 +31,9 @@ class ImageDecoder {
 
   /// Queues `file`; returns the job's number (never 0). The worker starts on first use.
   uint64_t submit(std::filesystem::path file, float scale = 1);
+  /// Queues an encoded picture held in memory (a download), decoded at full size as `format`
+  /// ("PNG", "JPG"): the caller has read its header and sized it up first.
+  uint64_t submitEncoded(std::vector<std::uint8_t> bytes, const char* format);
   /// The oldest finished result, if any; never waits.
   std::optional<Result> takeFinished();
   /// Waits for one job and returns its result; other finished results stay to be taken.
@@ -41,6 +44,9 @@ class ImageDecoder {
   /// Decodes `file` here and now, as the worker would: 32-bit pixels with alpha, shrunk by
   /// `scale` (0 < scale <= 1) when the window shows images smaller than they were painted.
   static Result decode(uint64_t job, const std::filesystem::path& file, float scale = 1);
+  /// Decodes an encoded picture from memory as `format`, as the worker would.
+  static Result decodeEncoded(uint64_t job, const std::vector<std::uint8_t>& bytes,
+                              const char* format);
 
  private:
   void run();
@@ -49,7 +55,10 @@ class ImageDecoder {
     uint64_t id;
     std::filesystem::path file;
     float scale = 1;
+    std::vector<std::uint8_t> encoded;  // set instead of `file` for a picture in memory
+    const char* format = nullptr;
   };
+  uint64_t queue(Job job);
   std::mutex mutex_;
   std::condition_variable wake_;  // the worker: a job or the stop flag
   std::condition_variable done_;  // waiters: a result

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/log.h"
+#include "engine/render/frame_capture.h"
 #include "engine/render/image_cache.h"
 #include "engine/resources/resources.h"
 
@@ -368,17 +369,9 @@ void SdlRenderer::drawText(std::string_view text, const Rect& box, const TextSty
 }
 
 bool SdlRenderer::screenshot(const std::filesystem::path& png) {
-  Vec2 size = outputSize();
-  int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!s) return false;
-  bool ok =
-      SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0;
-  if (ok) {
-    ok = IMG_SavePNG(s, png.string().c_str()) == 0;
-  }
-  if (!ok) logError("RENDER", "screenshot to " + png.string() + " failed: " + SDL_GetError());
-  SDL_FreeSurface(s);
+  std::string why;
+  const bool ok = writeScreenshot(*this, png, why);
+  if (!ok) logError("RENDER", "screenshot to " + png.string() + " failed: " + why);
   return ok;
 }
 

@@ -10,6 +10,7 @@
 
 #include "engine/log.h"
 #include "engine/render/image_cache.h"
+#include "engine/render/image_decoder.h"
 #include "services/service_settings.h"
 
 namespace Veldra::House {
@@ -100,17 +101,33 @@ void HouseCatalog::whenImage(const std::string& url, ImageDone done) {
 void HouseCatalog::imageArrived(const std::string& url, engine::HttpResponse&& reply) {
   auto it = downloads_.find(url);
   if (it == downloads_.end()) return;
+  std::string why;
+  std::optional<engine::PictureHeader> header;
   if (reply.ok()) {
-    // Its waiters stay until the picture is decoded, in a frame of its own; the request id
-    // stays too, so that nobody asks for it again meanwhile.
-    arrived_.push_back({url, std::move(reply.body)});
-    return;
+    // Sized up from its header: a picture too large to show is never decoded.
+    header = engine::readPictureHeader(reply.body, &why);
+    if (!header)
+      why = "not a picture: " + why;
+    else
+      why = engine::pictureTooLarge(*header, kCreativeLimits);
+    if (why.empty()) {
+      // Its waiters stay until the picture is decoded, in a frame of its own; the request id
+      // stays too, so that nobody asks for it again meanwhile.
+      const bool png = header->format == engine::PictureHeader::Format::Png;
+      arrived_.push_back({url, std::move(reply.body), png ? "PNG" : "JPG"});
+      return;
+    }
   }
   std::vector<ImageDone> waiters = std::move(it->second.waiters);
   downloads_.erase(it);
-  engine::logError(kTag,
-                   "creative " + engine::loggableUrl(url) + " did not arrive: " + reply.error);
-  runAll(std::move(waiters), nullptr, HouseError::ImageFailed);
+  const std::string where = engine::loggableUrl(url);
+  if (!reply.ok()) {
+    engine::logError(kTag, "creative " + where + " did not arrive: " + reply.error);
+    runAll(std::move(waiters), nullptr, HouseError::ImageFailed);
+    return;
+  }
+  engine::logError(kTag, "creative " + where + " is " + why);
+  runAll(std::move(waiters), nullptr, HouseError::ImageBroken);
 }
 
 // One picture on the worker: it writes surface and error, then done; the game thread reads
@@ -118,6 +135,7 @@ void HouseCatalog::imageArrived(const std::string& url, engine::HttpResponse&& r
 struct HouseCatalog::Decoding {
   std::string url;
   std::vector<std::uint8_t> body;
+  const char* format = nullptr;
   SDL_Surface* surface = nullptr;
   std::string error;
   std::atomic<bool> done{false};
@@ -131,19 +149,19 @@ void HouseCatalog::step() {
     decoded(*d);
   }
   if (decoding_ || arrived_.empty()) return;
-  // The PNG loader sets itself up on first use, which is not safe from two threads at once.
-  static const bool pngReady = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
-  if (!pngReady) engine::logError(kTag, std::string("IMG_Init: ") + IMG_GetError());
+  // The loaders set themselves up on first use, which is not safe from two threads at once.
+  static const bool loadersReady = (IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) & IMG_INIT_PNG) != 0;
+  if (!loadersReady) engine::logError(kTag, std::string("IMG_Init: ") + IMG_GetError());
   auto d = std::make_unique<Decoding>();
   d->url = std::move(arrived_.front().url);
   d->body = std::move(arrived_.front().body);
+  d->format = arrived_.front().format;
   arrived_.pop_front();
   Decoding* job = d.get();
   d->worker = std::thread([job] {
-    if (!job->body.empty())
-      if (SDL_RWops* rw = SDL_RWFromConstMem(job->body.data(), static_cast<int>(job->body.size())))
-        job->surface = IMG_Load_RW(rw, 1);
-    if (!job->surface) job->error = IMG_GetError();
+    engine::ImageDecoder::Result r = engine::ImageDecoder::decodeEncoded(0, job->body, job->format);
+    job->surface = r.surface;
+    job->error = std::move(r.error);
     // SDL keeps this thread's error text; it goes with the thread.
     SDL_TLSCleanup();
     job->done.store(true, std::memory_order_release);
@@ -164,9 +182,11 @@ void HouseCatalog::decoded(Decoding& d) {
   std::string why;
   if (!surface)
     why = "not a picture (" + d.error + ")";
-  else if (surface->w <= 0 || surface->h <= 0 || surface->w > kMaxCreativeSide ||
-           surface->h > kMaxCreativeSide)
-    why = "a picture of " + std::to_string(surface->w) + "x" + std::to_string(surface->h);
+  else if (surface->w <= 0 || surface->h <= 0)
+    why = "a picture of no size";
+  else  // the header said one size; what was decoded must agree
+    why = engine::pictureTooLarge({engine::PictureHeader::Format::Png, surface->w, surface->h},
+                                  kCreativeLimits);
   if (!why.empty()) {
     if (surface) SDL_FreeSurface(surface);
     engine::logError(kTag, "creative " + where + " is " + why);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/net/http_client.h"
+#include "engine/render/picture_header.h"
 #include "services/house/house_ad_list.h"
 
 namespace Veldra::House {
@@ -25,8 +26,9 @@ enum class HouseError {
   ImageBroken = 5,  // a creative arrived but is not a picture we can show
 };
 
-/// The largest creative side we take; anything bigger is refused, not scaled.
-inline constexpr int kMaxCreativeSide = 4096;
+/// The largest creative we take, read from its header before it is decoded; anything bigger is
+/// refused, not scaled: a full-screen slot is 1920x1080.
+inline constexpr engine::PictureLimits kCreativeLimits{4096, 16'000'000};
 
 class HouseCatalog {
  public:
@@ -83,6 +85,7 @@ class HouseCatalog {
   struct Arrived {
     std::string url;
     std::vector<std::uint8_t> body;
+    const char* format = nullptr;  // the loader its header names
   };
   std::deque<Arrived> arrived_;  // downloaded, waiting for the worker
   std::unique_ptr<Decoding> decoding_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -182,11 +183,21 @@ TEST_F(AppRun, PathsThatCannotBeUsedAreUsageErrorsAndNothingIsMadeOrMoved) {
   fs::create_directory(dir / "saves");
   std::ofstream(dir / "saves" / "keep.txt") << "mine";
   fs::create_symlink("/dev/null", dir / "null-link");
+  // A pipe nobody writes to or reads from: opening it blocks, so nothing may open it.
+  const fs::path pipe = dir / "saves" / "pipe";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const fs::path shotToPipe = dir / "saves" / "shot.txt";
+  std::ofstream(shotToPipe) << "wait 0.1\nscreenshot " << pipe.string() << "\n";
   struct Case {
     const char* name;
     std::vector<std::string> args;
   };
   const Case cases[] = {
+      {"screenshot is a pipe", {"--save", save.string(), "--screenshot", pipe.string()}},
+      {"screenshot is a device", {"--save", save.string(), "--screenshot", "/dev/full"}},
+      {"script is a pipe", {"--save", save.string(), "--script", pipe.string()}},
+      {"a script's screenshot is a pipe",
+       {"--save", save.string(), "--script", shotToPipe.string()}},
       {"save is a folder", {"--save", (dir / "saves").string()}},
       {"save links to a device", {"--save", (dir / "null-link").string()}},
       {"screenshot folder missing",
@@ -207,6 +218,49 @@ TEST_F(AppRun, PathsThatCannotBeUsedAreUsageErrorsAndNothingIsMadeOrMoved) {
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"null-link", "saves"}));
   EXPECT_EQ(readBytes(dir / "saves" / "keep.txt"), "mine");
+}
+
+TEST_F(AppRun, AScreenshotThatCannotBeWrittenIsOneErrorAndLeavesTheOldPicture) {
+  // The save is read-only, so played from memory: the screenshot is the only file written, and
+  // a file-size limit of 64 KiB (its signal ignored) makes its write fail as a full disk would.
+  expectReachedMenu(play(1));
+  fs::permissions(save, fs::perms::owner_read | fs::perms::others_read);
+  fs::permissions(dir, fs::perms::all);
+  const fs::path png = dir / "shot.png";
+  std::ofstream(png) << "the picture from before";
+  fs::permissions(png, fs::perms::all);
+  const fs::path script = dir / "shot.txt";
+  std::ofstream(script) << "wait 0.1\nscreenshot " << png.string() << "\n";
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    int exitCode;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"--screenshot", {"--seconds", "1", "--screenshot", png.string()}, 1, "RENDER: error: "},
+      {"a script's screenshot step", {"--script", script.string()}, 3, "SCRIPT: error: line 2: "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> args = {"--headless", "--save", save.string()};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const RunResult r =
+        apptest::runGame(dir, args, /*unprivileged=*/true, "trap '' XFSZ; ulimit -f 64; ");
+    EXPECT_EQ(r.exitCode, c.exitCode) << r.err;
+    size_t said = 0;
+    for (const std::string& l : lines(r.err))
+      said += l.find("screenshot") != std::string::npos || l.find(".png") != std::string::npos;
+    EXPECT_EQ(said, 1u) << r.err;
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("File too large"), std::string::npos) << r.err;
+    EXPECT_EQ(readBytes(png), "the picture from before");
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"save.db", "shot.png", "shot.txt"}))
+        << "no half-written picture left behind";
+  }
 }
 
 TEST_F(AppRun, SaveThatCannotBeWrittenIsSaidOnceAndLeftAlone) {

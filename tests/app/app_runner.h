@@ -63,13 +63,15 @@ inline fs::path freshDir(const std::string& what) {
 }
 
 /// Runs the executable with `args`; standard error goes through a file in `dir`. As root,
-/// `unprivileged` runs it as nobody (root reads and writes any file).
+/// `unprivileged` runs it as nobody (root reads and writes any file). `shell` runs first in
+/// the same shell (limits: "ulimit -f 1;").
 inline RunResult runGame(const fs::path& dir, const std::vector<std::string>& args,
-                         bool unprivileged = false) {
+                         bool unprivileged = false, const std::string& shell = "") {
   const fs::path errFile = dir / "stderr.txt";
   std::string cmd = quote(build_paths::gameExe());
   if (unprivileged && geteuid() == 0)
     cmd = "setpriv --reuid=65534 --regid=65534 --clear-groups " + cmd;
+  cmd = shell + cmd;
   for (const std::string& a : args) cmd += " " + quote(a);
   cmd += " 2>" + quote(errFile.string()) + " </dev/null";
   RunResult r;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <map>
 #include <memory>
@@ -46,16 +47,25 @@ Snapshot snapshot(const SettingsStore& store) {
   return s;
 }
 
-// "1" for the first `done` tutorial steps, "0" after them, `total` entries.
-std::string flags(size_t done, size_t total) {
-  std::string out;
-  for (size_t i = 0; i < total; ++i) out += std::string(i ? "," : "") + (i < done ? "1" : "0");
+// `n` comma-separated copies of `flag`. Built by doubling: the long lists are made when the
+// tests register, which every test process does, under the sanitizers too.
+std::string repeated(char flag, size_t n) {
+  std::string out = {flag, ','};
+  while (out.size() < 2 * n) out += out;
+  out.resize(n ? 2 * n - 1 : 0);
   return out;
 }
 
+// "1" for the first `done` tutorial steps, "0" after them, `total` entries.
+std::string flags(size_t done, size_t total) {
+  done = std::min(done, total);
+  const std::string ones = repeated('1', done), zeros = repeated('0', total - done);
+  return ones + (done && done < total ? "," : "") + zeros;
+}
+
 std::string withOpenStep(size_t step, size_t total) {
-  std::string out;
-  for (size_t i = 0; i < total; ++i) out += std::string(i ? "," : "") + (i == step ? "0" : "1");
+  std::string out = repeated('1', total);
+  if (step < total) out[2 * step] = '0';
   return out;
 }
 

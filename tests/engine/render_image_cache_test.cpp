@@ -5,8 +5,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -184,6 +186,47 @@ TEST_F(ImageCacheDevice, FinishWaitsForTheWorker) {
   images().finish({"Sprites\\Test\\A", "Sprites\\Test\\Big"});
   EXPECT_EQ(images().state("Sprites\\Test\\A"), ImageState::Ready);
   EXPECT_EQ(images().state("Sprites\\Test\\Big"), ImageState::Ready);
+}
+
+TEST_F(ImageCacheDevice, APictureFromMemoryIsDecodedOnTheWorkerAndAHugeOneNeverIs) {
+  std::ifstream in(assets.dir() / "Sprites/Test/A.png", std::ios::binary);
+  std::vector<std::uint8_t> png((std::istreambuf_iterator<char>(in)),
+                                std::istreambuf_iterator<char>());
+  ASSERT_GT(png.size(), 24u);
+  std::optional<std::string> done;
+  images().adoptEncoded("Download\\A", png, owner, {}, [&](const std::string& why) { done = why; });
+  EXPECT_FALSE(done) << "decoded on the worker, not in the call";
+  EXPECT_EQ(images().state("Download\\A"), ImageState::Absent);
+  for (int i = 0; i < 2000 && !done; ++i) {
+    images().update();
+    if (!done) SDL_Delay(1);
+  }
+  ASSERT_EQ(done, std::string());
+  EXPECT_EQ(images().state("Download\\A"), ImageState::Ready);
+  EXPECT_EQ(images().size("Download\\A"), (engine::Vec2{16, 8}));
+
+  // The same picture declaring 30000 x 30000: refused from its header, at once.
+  std::vector<std::uint8_t> huge = png;
+  for (size_t at : {16u, 20u}) {
+    huge[at] = 0, huge[at + 1] = 0, huge[at + 2] = 0x75, huge[at + 3] = 0x30;
+  }
+  const size_t held = images().imageCount();
+  struct Case {
+    std::vector<std::uint8_t> bytes;
+    const char* why;
+  };
+  for (const Case& c : {Case{huge, "30000x30000 pixels, more than 4096 on a side"},
+                        Case{{'G', 'I', 'F', '8', '9', 'a'}, "not a picture"}}) {
+    SCOPED_TRACE(c.why);
+    done.reset();
+    images().adoptEncoded("Download\\Huge", c.bytes, owner, {},
+                          [&](const std::string& why) { done = why; });
+    ASSERT_TRUE(done) << "refused in the call";
+    EXPECT_NE(done->find(c.why), std::string::npos) << *done;
+    for (int i = 0; i < 20; ++i) images().update();
+    EXPECT_EQ(images().state("Download\\Huge"), ImageState::Absent);
+    EXPECT_EQ(images().imageCount(), held);
+  }
 }
 
 TEST_F(ImageCacheDevice, DrawnWithoutALoadIsLoadedThenAndLoggedOnce) {

@@ -17,6 +17,7 @@
 #include "engine/net/cache_folder.h"
 #include "engine/net/http_client.h"
 #include "engine/object/game_object.h"
+#include "engine/render/image_cache.h"
 #include "engine/scene/world.h"
 #include "engine/store/settings_store.h"
 #include "services/cross_promotion_controller.h"
@@ -51,6 +52,8 @@ class PromoTest : public testing::Test {
   }
 
   void frame(float dt = kFrame) {
+    // As the host's frame: decoded pictures first, then finished downloads.
+    engine::images().update();
     engine::http().step();
     world.step(dt);
     world.endFrame();
