@@ -15,14 +15,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* kindOf(mode_t mode) {
-  if (S_ISDIR(mode)) return "a folder";
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
-  if (S_ISFIFO(mode)) return "a pipe";
-  if (S_ISSOCK(mode)) return "a socket";
-  return "not a regular file";
-}
-
 std::string errnoText(int err) {
   return std::strerror(err);
 }
@@ -42,6 +34,14 @@ struct Fd {
 
 }  // namespace
 
+const char* kindOfFile(unsigned mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  if (S_ISFIFO(mode)) return "a pipe";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "not a regular file";
+}
+
 std::string notARegularFile(const fs::path& path, bool mayBeMissing) {
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) {
@@ -54,7 +54,7 @@ std::string notARegularFile(const fs::path& path, bool mayBeMissing) {
     }
     return errnoText(err);
   }
-  return S_ISREG(st.st_mode) ? std::string() : kindOf(st.st_mode);
+  return S_ISREG(st.st_mode) ? std::string() : kindOfFile(st.st_mode);
 }
 
 std::optional<std::string> readRegularFile(const fs::path& path, size_t maxBytes,
@@ -71,7 +71,7 @@ std::optional<std::string> readRegularFile(const fs::path& path, size_t maxBytes
     return std::nullopt;
   }
   if (!S_ISREG(st.st_mode)) {
-    why = std::string(kindOf(st.st_mode)) + ", not a file";
+    why = std::string(kindOfFile(st.st_mode)) + ", not a file";
     return std::nullopt;
   }
   if (static_cast<uint64_t>(st.st_size) > maxBytes) {

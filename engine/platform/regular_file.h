@@ -11,6 +11,9 @@
 
 namespace engine {
 
+/// What a file of this st_mode is, for a message: "a folder", "a device", "a pipe", ...
+const char* kindOfFile(unsigned mode);
+
 /// Empty when `path` is a regular file or a link to one, or, with `mayBeMissing`, when nothing
 /// is there yet; else what it is instead, for a message: "a pipe", "a folder", "a device",
 /// "a socket", "a link to nothing". Nothing is opened.

@@ -10,6 +10,8 @@
 #include <ctime>
 #include <system_error>
 
+#include "engine/platform/regular_file.h"
+
 namespace engine {
 
 namespace fs = std::filesystem;
@@ -49,14 +51,6 @@ bool moveNoReplace(const fs::path& from, const fs::path& to, int& err) {
   if (std::rename(from.c_str(), to.c_str()) == 0) return true;
   err = errno;
   return false;
-}
-
-const char* kindOfFile(mode_t mode) {
-  if (S_ISDIR(mode)) return "a folder";
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
-  if (S_ISFIFO(mode)) return "a pipe";
-  if (S_ISSOCK(mode)) return "a socket";
-  return "not a regular file";
 }
 
 // Effective ids, as the open itself will use.
