@@ -5,6 +5,7 @@
 
 #include "birdhunt/bird.h"
 #include "birdhunt/hunt_ui.h"
+#include "campaign/character_rigs.h"
 #include "core/prefaps_list.h"
 #include "core/save_game.h"
 #include "core/static_var.h"
@@ -64,6 +65,15 @@ void BirdHuntController::initStart() {
   const std::string heroId =
       heroes::HeroController::instance ? heroes::HeroController::instance->heroChoose : "";
   if (pl && holder) {
+    const std::string shown =
+        core::PrefapsList::modelHero(pl->CharacterBirdHunt, heroId, "_BirdHunt");
+    if (!campaign::heroRig(shown)) {
+      // An archer with no rig to stand in cannot aim: no hunt at all is better.
+      engine::logError("HUNT", campaign::noHeroRigLine(shown));
+      isGameOver = true;
+      hunt_ui::backToMenu();
+      return;
+    }
     pl->instantiateHeroModel(pl->CharacterBirdHunt, heroId, "_BirdHunt", *holder, "HUNT");
   } else {
     engine::logError("HUNT", "no template list or no \"Box\" to place the hero under");

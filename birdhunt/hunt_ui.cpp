@@ -9,6 +9,10 @@ void playSound(int index) {
   campaign::battle_ui::playSound(index);
 }
 
+void backToMenu() {
+  campaign::battle_ui::reset(0);
+}
+
 void enemyCoinEffect(int coin, engine::Vec2 at) {
   campaign::battle_ui::enemyCoinEffect(coin, at);
 }

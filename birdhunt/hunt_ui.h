@@ -18,6 +18,8 @@ enum Sound : int {
 };
 
 void playSound(int index);
+/// The shared UI controller's way back to the menu screen.
+void backToMenu();
 /// The shot bird's coin and its "+N" label at world point `at` (no gold credited here).
 void enemyCoinEffect(int coin, engine::Vec2 at);
 /// Coins fly from UI object `from` to `label` on `panel`, counting up to `amount`.

@@ -2,12 +2,15 @@
 #include "campaign/battle_templates.h"
 
 #include <functional>
+#include <memory>
+#include <utility>
 
 #include "campaign/archer_bot.h"
 #include "campaign/archer_character.h"
 #include "campaign/arrow.h"
 #include "campaign/battle_layers.h"
 #include "campaign/blood_delay.h"
+#include "campaign/character_rigs.h"
 #include "campaign/destroy_game_object.h"
 #include "campaign/enemy_campaign.h"
 #include "campaign/flight.h"
@@ -21,7 +24,6 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/skeleton_renderer.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/skeleton/rig_loader.h"
 #include "engine/skeleton/skeleton.h"
 
 namespace campaign {
@@ -39,9 +41,10 @@ constexpr int kHeroCount = 10;
 constexpr int kCharacterOrder = 20;
 constexpr int kArrowOrder = 25;
 
-// The skeleton object of a character, posed in its setup pose so bones can be measured.
-engine::Skeleton& skeletonOn(GameObject& o, const std::string& rig) {
-  auto& s = o.addComponent<engine::Skeleton>(engine::sharedRig(rig));
+// The skeleton object of a character, posed in its setup pose so bones can be measured. The
+// battle sends no character whose rig is not sound (character_rigs.h).
+engine::Skeleton& skeletonOn(GameObject& o, std::shared_ptr<const engine::RigData> rig) {
+  auto& s = o.addComponent<engine::Skeleton>(std::move(rig));
   o.addComponent<engine::SkeletonRenderer>().orderInLayer = kCharacterOrder;
   s.setRagdollLayer(kLayerRagdoll);
   s.applyPose();
@@ -97,7 +100,7 @@ GameObject& buildHero(World& world, GameObject* parent, int n) {
   auto& archer = root.addComponent<ArcherCharacter>();
 
   GameObject& model = child(root, "Character");
-  engine::Skeleton& s = skeletonOn(model, id);
+  engine::Skeleton& s = skeletonOn(model, heroRig(id));
   archer.animxObject = model.handle();
 
   // The bow part turns with the aim; along its x axis lie the marker and the spawn point.
@@ -142,7 +145,7 @@ GameObject& buildShooter(World& world, GameObject* parent, const std::string& id
   GameObject& holder = world.create(id, parent);
   holder.setLayer(kLayerBot);
   GameObject& model = child(holder, "Character", {18, 30});
-  engine::Skeleton& s = skeletonOn(model, id);
+  engine::Skeleton& s = skeletonOn(model, enemyRig(id));
   auto& bot = model.addComponent<ArcherBot>();
   GameObject& group = hitBoxes(model, s, kLayerBot);
   group.setActive(false);
@@ -167,7 +170,7 @@ GameObject& buildWalker(World& world, GameObject* parent, const std::string& id)
   holder.setLayer(kLayerBotRun);
   holder.addComponent<engine::Rigidbody>(engine::BodyType::Kinematic);
   GameObject& model = child(holder, "Character");
-  engine::Skeleton& s = skeletonOn(model, id);
+  engine::Skeleton& s = skeletonOn(model, enemyRig(id));
   auto& walker = model.addComponent<EnemyCampaign>();
   GameObject& group = hitBoxes(model, s, kLayerBotRun);
   group.setActive(false);

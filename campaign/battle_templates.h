@@ -17,6 +17,9 @@ inline constexpr int kPathDots = 30;
 /// arrowCharacter, enemyCampaign, arrowBot, shieldEnemy, arrowEffect, effectStatusArrow)
 /// and names the battle's physics layers in the list's world.
 ///
+/// Each character plays the rig heroRig() or enemyRig() gives (a hero whose own rig is not
+/// sound plays the first hero's).
+///
 /// Shapes, by template:
 ///  - "Archer_<n>_Campaign": ArcherCharacter on the root; child 0 the skeleton with the bow
 ///    part "rotateOb" (marker, then spawn point "diemsinh_ten"), the dots, the four aim

@@ -8,6 +8,7 @@
 #include "campaign/archer_character.h"
 #include "campaign/battle_stats.h"
 #include "campaign/battle_ui.h"
+#include "campaign/character_rigs.h"
 #include "campaign/enemy_campaign.h"
 #include "core/dont_destroy_onload.h"
 #include "core/prefaps_list.h"
@@ -89,6 +90,15 @@ void CampaignController::initStart() {
   const std::string heroId =
       heroes::HeroController::instance ? heroes::HeroController::instance->heroChoose : "";
   if (pl && holder) {
+    const std::string shown =
+        core::PrefapsList::modelHero(pl->CharacterCampaign, heroId, "_Campaign");
+    if (!heroRig(shown)) {
+      // A hero with no rig to stand in cannot aim or be hit: no battle at all is better.
+      engine::logError("CAMPAIGN", noHeroRigLine(shown));
+      isGameOver = true;
+      battle_ui::reset(0);
+      return;
+    }
     pl->instantiateHeroModel(pl->CharacterCampaign, heroId, "_Campaign", *holder, "CAMPAIGN");
   } else {
     engine::logError("CAMPAIGN", "no template list or no \"Box\" to place the hero under");
@@ -174,6 +184,12 @@ void CampaignController::addEnemy(bool i, int id) {
   auto* pl = core::PrefapsList::instance;
   GameObject* list = world().get(enemyList);
   if (!pl || !list || id < 0 || id >= static_cast<int>(core::StaticVar::enemyID.size())) return;
+  if (!enemyRig(core::StaticVar::enemyID[id])) {
+    // A kind whose rig is not sound stays out (its SKELETON line says why) and counts as
+    // beaten, so the waves still end.
+    dead(1);
+    return;
+  }
   engine::Vec3 at;
   if (i) {
     at = {60, engine::random().range(-16.f, 10.f), 0};

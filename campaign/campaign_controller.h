@@ -50,13 +50,16 @@ class CampaignController : public engine::Component,
   void awake() override;
   void start() override;
 
+  /// Reads the level, then places the chosen hero; with no sound hero rig (character_rigs.h)
+  /// the battle is refused with a line and goes back to the menu.
   void initStart();
   /// Reads the level's records; false (logged, naming the file and level) when the data
   /// does not cover `DontDestroyOnload.level`, and the battle goes back to the menu.
   bool loadLevel();
   static std::string loadText(std::string_view path);
   void ready();
-  /// Places one enemy of kind position `id`: a walker when `i`, else an archer.
+  /// Places one enemy of kind position `id`: a walker when `i`, else an archer. A kind whose
+  /// rig is not sound is left out and counted as beaten.
   void addEnemy(bool i, int id);
   engine::Vec2 GenerateBubble();
   Wave randomWave();

@@ -1,3 +1,4 @@
+// Template copies by name, and the chosen hero's model with the first hero standing in.
 #include "core/prefaps_list.h"
 
 #include <algorithm>
@@ -7,8 +8,10 @@
 
 namespace core {
 
-namespace {
-constexpr const char* kFallbackHero = "Archer_1";
+std::string PrefapsList::modelHero(const Names& models, const std::string& heroId,
+                                   std::string_view suffix) {
+  const std::string name = heroId + std::string(suffix);
+  return std::find(models.begin(), models.end(), name) == models.end() ? kFallbackHero : heroId;
 }
 
 engine::GameObject* PrefapsList::instantiateHeroModel(const Names& models,
@@ -16,13 +19,11 @@ engine::GameObject* PrefapsList::instantiateHeroModel(const Names& models,
                                                       std::string_view suffix,
                                                       engine::GameObject& holder,
                                                       std::string_view tag) {
-  std::string name = heroId + std::string(suffix);
-  if (std::find(models.begin(), models.end(), name) == models.end()) {
-    engine::logError(
-        tag, "no model \"" + name + "\" for hero \"" + heroId + "\"; using " + kFallbackHero);
-    name = kFallbackHero + std::string(suffix);
-  }
-  return instantiate(name, &holder, holder.position());
+  const std::string hero = modelHero(models, heroId, suffix);
+  if (hero != heroId)
+    engine::logError(tag, "no model \"" + heroId + std::string(suffix) + "\" for hero \"" + heroId +
+                              "\"; using " + kFallbackHero);
+  return instantiate(hero + std::string(suffix), &holder, holder.position());
 }
 
 }  // namespace core

@@ -13,6 +13,9 @@
 
 namespace core {
 
+/// The first hero: its model and its rig stand in for a hero's that is missing or broken.
+inline constexpr const char* kFallbackHero = "Archer_1";
+
 /// The screen builder registers its templates in `templates` and fills the name lists; the
 /// controllers copy them with instantiate(). Pools are ordinary objects of the screen.
 class PrefapsList : public engine::Component, public engine::SingleInstance<PrefapsList> {
@@ -44,6 +47,11 @@ class PrefapsList : public engine::Component, public engine::SingleInstance<Pref
                                   engine::Vec3 position) {
     return templates.instantiate(world(), name, parent, position);
   }
+
+  /// The hero whose model instantiateHeroModel makes for `heroId`: itself, or kFallbackHero
+  /// when `models` holds no `heroId + suffix`.
+  static std::string modelHero(const Names& models, const std::string& heroId,
+                               std::string_view suffix);
 
   /// Makes the chosen hero's model `heroId + suffix` from `models` under `holder`, at its
   /// position; a hero without one gets the first hero's, with a line logged under `tag`.

@@ -2,12 +2,12 @@
 // canvas, fly-to canvas and cover canvas, then the controllers with their references.
 #include "screens/birdhunt_screen.h"
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "birdhunt/bird_hunt_controller.h"
+#include "campaign/character_rigs.h"
 #include "core/mode.h"
 #include "core/prefaps_list.h"
 #include "core/save_game.h"
@@ -75,14 +75,13 @@ void wireHunt(birdhunt::BirdHuntController& hunt, const HuntBuild& b) {
 // What the hunt makes from templates while it runs: the chosen hero and its arrow, the birds
 // and the bursts' later frames.
 std::vector<std::string> huntImages(const core::PrefapsList& prefabs) {
-  std::string hero = "Archer_1";
+  std::string hero = core::kFallbackHero;
   if (const auto* save = core::SaveGame::instance)
     hero = save->getKey("CharacterChoose").value_or(hero);
-  // A hero with no hunt model is played as the first one: load what will be shown.
-  if (std::find(prefabs.CharacterBirdHunt.begin(), prefabs.CharacterBirdHunt.end(),
-                hunt::huntModelName(hero)) == prefabs.CharacterBirdHunt.end())
-    hero = "Archer_1";
-  std::vector<std::string> out = engine::rigImages(hero);
+  // A hero with no hunt model or no sound rig is played as the first one: load what is shown.
+  hero = core::PrefapsList::modelHero(prefabs.CharacterBirdHunt, hero, "_BirdHunt");
+  std::vector<std::string> out;
+  if (auto rig = campaign::heroRig(hero)) out = engine::rigImages(*rig);
   out.push_back("Sprites\\Arrows\\Arrow_" + hero);
   for (const char* kind : {"Red", "Blue", "Green", "Gold"}) {
     for (int f = 1; f <= 3; ++f)

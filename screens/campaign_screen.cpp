@@ -5,10 +5,12 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "campaign/battle_templates.h"
 #include "campaign/campaign_controller.h"
+#include "campaign/character_rigs.h"
 #include "core/mode.h"
 #include "core/prefaps_list.h"
 #include "core/save_game.h"
@@ -79,16 +81,21 @@ namespace {
 
 // What the battle makes from templates while it runs: the chosen hero, every enemy kind, their
 // arrows and the hit effects. They are not in the tree the builder leaves.
-std::vector<std::string> battleImages() {
-  std::string hero = "Archer_1";
+std::vector<std::string> battleImages(const core::PrefapsList& prefabs) {
+  std::string hero = core::kFallbackHero;
   if (const auto* save = core::SaveGame::instance)
     hero = save->getKey("CharacterChoose").value_or(hero);
-  std::vector<std::string> rigs = {hero};
-  for (const std::string& id : core::StaticVar::enemyID) rigs.push_back(id);
+  hero = core::PrefapsList::modelHero(prefabs.CharacterCampaign, hero, "_Campaign");
+  // The rigs the battle will play: a broken one's stand-in, none for a kind left out.
+  std::vector<std::pair<std::string, std::shared_ptr<const engine::RigData>>> rigs = {
+      {hero, campaign::heroRig(hero)}};
+  for (const std::string& id : core::StaticVar::enemyID)
+    rigs.emplace_back(id, campaign::enemyRig(id));
   std::vector<std::string> out;
-  for (const std::string& rig : rigs) {
-    for (std::string& image : engine::rigImages(rig)) out.push_back(std::move(image));
-    out.push_back("Sprites\\Arrows\\Arrow_" + rig);
+  for (const auto& [id, rig] : rigs) {
+    if (rig)
+      for (std::string& image : engine::rigImages(*rig)) out.push_back(std::move(image));
+    out.push_back("Sprites\\Arrows\\Arrow_" + id);
   }
   for (const char* fx : {"Spark", "Blood1", "Blood2", "Blood3", "Smoke", "Freeze", "Vine", "Heal",
                          "Explosion_1", "Explosion_2", "Explosion_3", "Explosion_4", "Explosion_5"})
@@ -150,7 +157,7 @@ void buildCampaignScreen(engine::ScreenBuild& build) {
     wireUi(ui, std::get<1>(*state), std::get<2>(*state), fx);
     wireBattle(battle, std::get<0>(*state), std::get<1>(*state), std::get<2>(*state));
   });
-  build.preload(battleImages());
+  build.preload(battleImages(prefabs));
   build.preloadTreeImages();
 }
 

@@ -16,18 +16,21 @@ constexpr int kMaxCyclesPerUpdate = 64;
 
 void AnimationState::setRig(std::shared_ptr<const RigData> rig) {
   rig_ = std::move(rig);
+  told_.clear();
   clearTrack(0);
 }
 
 const ClipData* AnimationState::findClip(int track, std::string_view clip, const char* what) const {
-  std::string rigName = rig_ ? rig_->name : std::string("<no rig>");
+  auto rigName = [&] { return rig_ ? rig_->name : std::string("<no rig>"); };
   if (track != 0) {
-    logError("SKELETON", rigName + ": " + what + " on track " + std::to_string(track) +
-                             ", only track 0 exists");
+    if (told_.first("track", std::to_string(track)))
+      logError("SKELETON", rigName() + ": " + what + " on track " + std::to_string(track) +
+                               ", only track 0 exists");
     return nullptr;
   }
   const ClipData* c = rig_ ? rig_->clip(clip) : nullptr;
-  if (!c) logError("SKELETON", rigName + ": " + what + ": no clip '" + std::string(clip) + "'");
+  if (!c && told_.first("clip", clip))
+    logError("SKELETON", rigName() + ": " + what + ": no clip '" + std::string(clip) + "'");
   return c;
 }
 
@@ -73,8 +76,9 @@ float AnimationState::currentClipTime() const {
 float AnimationState::duration(std::string_view clip) const {
   const ClipData* c = rig_ ? rig_->clip(clip) : nullptr;
   if (!c) {
-    logError("SKELETON", (rig_ ? rig_->name : std::string("<no rig>")) + ": duration: no clip '" +
-                             std::string(clip) + "'");
+    if (told_.first("clip", clip))
+      logError("SKELETON", (rig_ ? rig_->name : std::string("<no rig>")) + ": duration: no clip '" +
+                               std::string(clip) + "'");
     return 0;
   }
   return c->duration;

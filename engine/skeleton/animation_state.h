@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/log_once.h"
 #include "engine/skeleton/rig_data.h"
 
 namespace engine {
@@ -31,11 +32,12 @@ class AnimationState {
 
   AnimationState() = default;
   explicit AnimationState(std::shared_ptr<const RigData> rig) : rig_(std::move(rig)) {}
-  /// Clears the track.
+  /// Clears the track and forgets which missing clips were told.
   void setRig(std::shared_ptr<const RigData> rig);
 
-  /// Plays `clip` from its start now, dropping the queue. False (logged, nothing changes)
-  /// for an unknown clip or a track other than 0.
+  /// Plays `clip` from its start now, dropping the queue. False (nothing changes) for an
+  /// unknown clip or a track other than 0, logged once per AnimationState and name: a
+  /// character asks for its clips every frame.
   bool setAnimation(int track, std::string_view clip, bool loop);
   /// Queues `clip` after the last one queued (see the class comment for `delay`).
   bool addAnimation(int track, std::string_view clip, bool loop, float delay);
@@ -51,7 +53,7 @@ class AnimationState {
   float currentClipTime() const;
   size_t queuedCount() const { return queue_.size(); }
 
-  /// Length of a clip of the rig; 0 (logged) for an unknown one.
+  /// Length of a clip of the rig; 0 (logged once, as above) for an unknown one.
   float duration(std::string_view clip) const;
 
   /// Playback speed; 0 freezes the pose, negatives count as 0.
@@ -93,6 +95,7 @@ class AnimationState {
   std::vector<Fired> fired_;
   CompleteFn onComplete_;
   EventFn onEvent_;
+  mutable LogOnce told_;
 };
 
 }  // namespace engine

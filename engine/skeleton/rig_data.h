@@ -121,6 +121,7 @@ struct RagdollPart {
 
 struct RigData {
   std::string name;
+  std::string source;  // the file it was read from (or the name its text was given), for logs
   std::vector<BoneData> bones;  // parents before children
   std::vector<SlotData> slots;
   std::vector<int> drawOrder;  // slot indices, back to front

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <filesystem>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <numeric>
@@ -470,6 +472,7 @@ RigLoadResult loadRigFromString(std::string_view json, std::string_view source) 
     return failed(source, std::string("bad data: ") + e.what());
   }
   if (!ok) return failed(source, reader.r.error());
+  reader.rig.source = std::string(source);
   reader.rig.index();
   return {std::make_shared<const RigData>(std::move(reader.rig)), {}};
 }
@@ -486,11 +489,44 @@ RigLoadResult loadRig(std::string_view name) {
   return loadRigFromString(*text, file->string());
 }
 
+namespace {
+
+// What a rig file looked like when it failed: a failure is told again only once it changes.
+struct FileStamp {
+  bool exists = false;
+  std::uintmax_t size = 0;
+  std::filesystem::file_time_type time{};
+  bool operator==(const FileStamp&) const = default;
+};
+
+FileStamp stampOf(std::string_view name) {
+  FileStamp stamp;
+  auto file = findResource(dataFolder(), "Rigs\\" + std::string(name), {".json"});
+  if (!file) return stamp;
+  std::error_code sizeError, timeError;
+  stamp.size = std::filesystem::file_size(*file, sizeError);
+  stamp.time = std::filesystem::last_write_time(*file, timeError);
+  stamp.exists = !sizeError && !timeError;
+  return stamp;
+}
+
+struct CachedRig {
+  std::shared_ptr<const RigData> rig;
+  FileStamp failed;  // when there is no rig
+};
+
+}  // namespace
+
 std::shared_ptr<const RigData> sharedRig(std::string_view name) {
-  static StringMap<std::shared_ptr<const RigData>> cache;
-  if (auto it = cache.find(name); it != cache.end()) return it->second;
+  // By data folder too: a rig of the same name elsewhere is another rig.
+  static StringMap<CachedRig> cache;
+  const std::string key = dataFolder().string() + '\n' + std::string(name);
+  auto it = cache.find(key);
+  if (it != cache.end() && it->second.rig) return it->second.rig;
+  FileStamp stamp = stampOf(name);
+  if (it != cache.end() && it->second.failed == stamp) return nullptr;
   RigLoadResult result = loadRig(name);
-  if (result.ok()) cache.emplace(std::string(name), result.rig);
+  cache[key] = {result.rig, stamp};
   return result.rig;
 }
 

@@ -20,8 +20,9 @@ struct RigLoadResult {
 RigLoadResult loadRigFromString(std::string_view json, std::string_view source = "<string>");
 /// data/Rigs/<name>.json under dataFolder().
 RigLoadResult loadRig(std::string_view name);
-/// loadRig once per name: every archer of a kind shares one rig. Failures are not kept, so a
-/// fixed file loads on the next call.
+/// loadRig once per data folder and name: every archer of a kind shares one rig. A failure is
+/// logged once and tried again only when the file has changed, so a fixed file loads on the
+/// next call.
 std::shared_ptr<const RigData> sharedRig(std::string_view name);
 
 }  // namespace engine

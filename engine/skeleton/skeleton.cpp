@@ -52,6 +52,7 @@ Skeleton::~Skeleton() = default;
 void Skeleton::setRig(std::shared_ptr<const RigData> rig) {
   if (!rig) logError("SKELETON", "setRig: no rig, the skeleton is empty");
   ragdoll_.reset();
+  told_.clear();
   rig_ = std::move(rig);
   state_.setRig(rig_);
   size_t bones = rig_ ? rig_->bones.size() : 0, slots = rig_ ? rig_->slots.size() : 0;
@@ -170,7 +171,7 @@ int Skeleton::boneIndex(std::string_view name) const {
 
 int Skeleton::boneOrLog(std::string_view name, const char* what) const {
   int i = boneIndex(name);
-  if (i < 0)
+  if (i < 0 && told_.first("bone", name))
     logError("SKELETON", (rig_ ? rig_->name : std::string("<no rig>")) + ": " + what +
                              ": no bone '" + std::string(name) + "'");
   return i;
@@ -178,7 +179,7 @@ int Skeleton::boneOrLog(std::string_view name, const char* what) const {
 
 int Skeleton::slotOrLog(std::string_view name, const char* what) const {
   int i = slotIndex(name);
-  if (i < 0)
+  if (i < 0 && told_.first("slot", name))
     logError("SKELETON", (rig_ ? rig_->name : std::string("<no rig>")) + ": " + what +
                              ": no slot '" + std::string(name) + "'");
   return i;
@@ -266,8 +267,9 @@ bool Skeleton::setSlotAttachment(std::string_view slot, std::string_view attachm
   if (i < 0) return false;
   int a = attachment.empty() ? -1 : rig_->slots[i].attachmentIndex(attachment);
   if (a < 0 && !attachment.empty()) {
-    logError("SKELETON", rig_->name + ": setSlotAttachment: slot '" + std::string(slot) +
-                             "' has no attachment '" + std::string(attachment) + "'");
+    if (told_.first("attachment", std::string(slot) + "/" + std::string(attachment)))
+      logError("SKELETON", rig_->name + ": setSlotAttachment: slot '" + std::string(slot) +
+                               "' has no attachment '" + std::string(attachment) + "'");
     return false;
   }
   slots_[i].attachment = a;
@@ -310,17 +312,20 @@ void Skeleton::collectDraws(std::vector<SpriteQuad>& out) const {
 bool Skeleton::ragdoll(Vec2 impulse, std::string_view part) {
   std::string rigName = rig_ ? rig_->name : std::string("<no rig>");
   if (!rig_ || rig_->ragdoll.empty()) {
-    logError("SKELETON", rigName + ": ragdoll: the rig has no ragdoll parts");
+    if (told_.first("ragdoll", ""))
+      logError("SKELETON", rigName + ": ragdoll: the rig has no ragdoll parts");
     return false;
   }
   if (!attached()) {
-    logError("SKELETON", rigName + ": ragdoll: the skeleton is on no object, so in no physics");
+    if (told_.first("ragdoll object", ""))
+      logError("SKELETON", rigName + ": ragdoll: the skeleton is on no object, so in no physics");
     return false;
   }
   int p = rig_->ragdollPartIndex(part);
   if (p < 0) {
-    logError("SKELETON", rigName + ": ragdoll: no part '" + std::string(part) + "', pushing '" +
-                             rig_->ragdoll[0].name + "'");
+    if (told_.first("ragdoll part", part))
+      logError("SKELETON", rigName + ": ragdoll: no part '" + std::string(part) + "', pushing '" +
+                               rig_->ragdoll[0].name + "'");
     p = 0;
   }
   if (!ragdoll_) {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/log_once.h"
 #include "engine/math.h"
 #include "engine/object/component.h"
 #include "engine/object/transform.h"
@@ -52,7 +53,8 @@ class Skeleton : public Component {
   explicit Skeleton(std::shared_ptr<const RigData> rig = nullptr);
   ~Skeleton() override;
 
-  /// Resets the pose, overrides, slot colours and the track; null (logged) empties it.
+  /// Resets the pose, overrides, slot colours and the track; null (logged) empties it. A new
+  /// rig also forgets which missing names were told.
   void setRig(std::shared_ptr<const RigData> rig);
   const RigData* rig() const { return rig_.get(); }
   AnimationState& animation() { return state_; }
@@ -69,7 +71,8 @@ class Skeleton : public Component {
   /// Poses bones and slots from the current clip at its current time (setup pose when none).
   void applyPose();
 
-  // Bones. Unknown names are logged and read as the skeleton's origin / 0.
+  // Bones. Unknown names are logged (once per skeleton and name: these are asked every frame)
+  // and read as the skeleton's origin / 0. The same holds for slots, clips and ragdoll parts.
   int boneIndex(std::string_view name) const;
   Vec2 boneWorldPosition(std::string_view name) const;
   /// Degrees counter-clockwise in the world, of the bone's x axis.
@@ -144,6 +147,7 @@ class Skeleton : public Component {
   bool mirrored_ = false;
   std::unique_ptr<Ragdoll> ragdoll_;
   std::optional<int> ragdollLayer_;
+  mutable LogOnce told_;
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "birdhunt/arrow_bird_hunt.h"
 #include "birdhunt/bird.h"
 #include "campaign/battle_layers.h"
+#include "campaign/character_rigs.h"
 #include "campaign/flight.h"
 #include "campaign/template_parts.h"
 #include "core/prefaps_list.h"
@@ -18,7 +19,6 @@
 #include "engine/random.h"
 #include "engine/render/skeleton_renderer.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/skeleton/rig_loader.h"
 #include "engine/skeleton/skeleton.h"
 #include "screens/birdhunt/shot_bird_fx.h"
 #include "screens/birdhunt/sprite_flipbook.h"
@@ -76,7 +76,8 @@ GameObject& buildHero(World& world, GameObject* parent, int n) {
 
   GameObject& model = child(root, "Character");
   archer.animxObject = model.handle();
-  auto& s = model.addComponent<engine::Skeleton>(engine::sharedRig(id));
+  // Its own rig or the first hero's; with neither the hunt does not start (its controller).
+  auto& s = model.addComponent<engine::Skeleton>(campaign::heroRig(id));
   model.addComponent<engine::SkeletonRenderer>().orderInLayer = kCharacterOrder;
   s.applyPose();
 

@@ -23,7 +23,8 @@ inline constexpr float kArrowLength = 6.4f;
 ///    Bird on a dynamic body that gravity leaves alone with a trigger circle; child 0 the flapping
 ///    picture (mirrored for birds coming from the right), child 1 "Point" where coins and
 ///    the burst appear.
-///  - "Archer_<n>_BirdHunt": ArcherCharacterBirdHunt on the root; child 0 the skeleton, whose
+///  - "Archer_<n>_BirdHunt": ArcherCharacterBirdHunt on the root; child 0 the skeleton (of
+///    campaign::heroRig: the first hero's rig when the hero's own is not sound), whose
 ///    child 0 is the bow "rotateOb" (child 0 the marker "aimTarget", child 1 the spawn point
 ///    "diemsinh_ten"), child 1 the dots and child 2 the "target" that follows the marker.
 ///  - "Arrow_Archer_<n>": ArrowBirdHunt, tagged "Arrow", mass 2, gravity scale 10, a trigger along

@@ -1,11 +1,12 @@
 // The hunt's end in a win or a loss, its payout, the progress bar, the miss marks, the
-// spawning counts and the birds' escape.
+// spawning counts, the birds' escape and the hero it cannot place.
 #include <cmath>
 #include <set>
 #include <string>
 
 #include "services/scripted_ads.h"
 #include "tests/birdhunt/hunt_fixture.h"
+#include "tests/campaign/temp_level_data.h"
 
 namespace birdhunt::testing {
 namespace {
@@ -249,6 +250,30 @@ TEST_F(Hunt, AMissingHeroModelFallsBackToTheFirstHero) {
   startHunt(false);
   ASSERT_NE(archer(), nullptr);
   EXPECT_EQ(world.find("Box")->child(0)->name(), "Archer_1_BirdHunt");
+}
+
+TEST_F(Hunt, WithNoSoundHeroRigTheHuntGoesBackToTheMenu) {
+  campaign::testing::TempLevelData data;
+  data.writeRig("Archer_1",
+                campaign::testing::truncated(campaign::testing::shippedRig("Archer_1")));
+  world.screens().add("Menu", [](engine::ScreenBuild&) {});
+  ::testing::internal::CaptureStderr();
+  hunt = &world.create("BirdHuntController").addComponent<BirdHuntController>();
+  wirePanels(*hunt);
+  frame();
+  EXPECT_TRUE(hunt->isGameOver);
+  EXPECT_EQ(archer(), nullptr) << "no archer is placed";
+  hunt->ready();
+  EXPECT_FALSE(hunt->isBattle);
+  seconds(1);  // the menu replaces this screen's objects, the controller with them
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(world.screens().current(), "Menu");
+  EXPECT_NE(err.find("SKELETON: error: " + data.rigFile("Archer_1").string() + ": not JSON"),
+            std::string::npos)
+      << err;
+  EXPECT_NE(err.find("HUNT: error: no sound rig for hero \"Archer_1\"; back to the menu"),
+            std::string::npos)
+      << err;
 }
 
 }  // namespace

@@ -4,13 +4,8 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,7 +38,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_input.h"
 #include "heroes/hero_controller.h"
-#include "tests/build_paths.h"
+#include "tests/campaign/temp_level_data.h"
 #include "ui/ui_controller.h"
 
 namespace campaign::testing {
@@ -52,37 +47,6 @@ using Json = nlohmann::ordered_json;
 using engine::GameObject;
 using engine::Vec2;
 using engine::Vec3;
-
-/// A data folder of its own (BOWRIDER_DATA) with the game's rigs and the given level files,
-/// so battles do not depend on the shipped level data.
-class TempLevelData {
- public:
-  TempLevelData() {
-    static int counter = 0;
-    dir_ = std::filesystem::temp_directory_path() /
-           ("bowrider-levels-" + std::to_string(getpid()) + "-" + std::to_string(++counter));
-    std::filesystem::create_directories(dir_ / "MapData");
-    std::filesystem::create_directory_symlink(
-        std::filesystem::path(build_paths::dataDir()) / "Rigs", dir_ / "Rigs");
-    if (const char* old = std::getenv("BOWRIDER_DATA")) previous_ = old;
-    setenv("BOWRIDER_DATA", dir_.c_str(), 1);
-  }
-  ~TempLevelData() {
-    if (previous_)
-      setenv("BOWRIDER_DATA", previous_->c_str(), 1);
-    else
-      unsetenv("BOWRIDER_DATA");
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-  }
-  void write(const std::string& name, const Json& value) {
-    std::ofstream(dir_ / "MapData" / (name + ".json")) << value.dump();
-  }
-
- private:
-  std::filesystem::path dir_;
-  std::optional<std::string> previous_;
-};
 
 /// Map records: levels 0 and 1 are scripted; 2 sends two waves of one archer; 3 one
 /// bomber; 4 one boss; 5 one shield bearer.

@@ -230,4 +230,49 @@ TEST_F(SkeletonRigFiles, SharedRigLoadsOnceAndRetriesFailures) {
   EXPECT_EQ(engine::sharedRig(name), first) << "the same rig, not read again";
 }
 
+size_t count(const std::string& text, const std::string& part) {
+  size_t n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+TEST_F(SkeletonRigFiles, SharedRigTellsABrokenFileOnceUntilItChanges) {
+  static int run = 0;
+  const std::string name = "torn" + std::to_string(run++);
+  write(name, R"({"bones": [)");
+  ::testing::internal::CaptureStderr();
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(engine::sharedRig(name), nullptr);
+  std::string log = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(count(log, name + ".json: not JSON"), 1u) << log;
+
+  write(name, R"({"bones": [{"name": "a"}], "oops": 1})");
+  ::testing::internal::CaptureStderr();
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(engine::sharedRig(name), nullptr);
+  log = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(count(log, "SKELETON"), 1u) << "the changed file is read and told again\n" << log;
+  EXPECT_NE(log.find("unknown field 'oops'"), std::string::npos) << log;
+
+  write(name, skeletontest::kRigJson);
+  auto fixed = engine::sharedRig(name);
+  ASSERT_TRUE(fixed) << "a mended file loads";
+  EXPECT_EQ(fixed->source, (dir_ / "Rigs" / (name + ".json")).string());
+}
+
+TEST_F(SkeletonRigFiles, SharedRigKeepsEachDataFolderApart) {
+  static int run = 0;
+  const std::string name = "twin" + std::to_string(run++);
+  write(name, skeletontest::kRigJson);
+  auto here = engine::sharedRig(name);
+  ASSERT_TRUE(here);
+  const fs::path other = dir_ / "other";
+  fs::create_directories(other / "Rigs");
+  std::ofstream(other / "Rigs" / (name + ".json")) << R"({"bones": [{"name": "a"}]})";
+  ::setenv("BOWRIDER_DATA", other.c_str(), 1);
+  auto there = engine::sharedRig(name);
+  ASSERT_TRUE(there);
+  EXPECT_EQ(there->bones.size(), 1u) << "the other folder's rig, not the one read before";
+  ::setenv("BOWRIDER_DATA", dir_.c_str(), 1);
+  EXPECT_EQ(engine::sharedRig(name), here);
+}
+
 }  // namespace
