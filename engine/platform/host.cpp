@@ -29,6 +29,9 @@ namespace {
 constexpr Color kClear = Color::rgb(0x1b2a41);
 // Frames after a switch-over that still count to the change: the new screen's first draws.
 constexpr int kChangeTailFrames = 3;
+// Frames over this are named in the statistics, up to the first few.
+constexpr float kLongFrameMs = 50;
+constexpr size_t kLongFramesShown = 20;
 // Building time a window frame may spend on a screen being loaded (of 16.7 ms).
 constexpr double kBuildBudgetMs = 8;
 
@@ -169,6 +172,7 @@ int Host::run(World& world) {
   };
   std::optional<Change> change;
   std::vector<std::string> changes;
+  std::vector<std::string> longFrames;
   for (;;) {
     const Uint64 frameStart = SDL_GetPerformanceCounter();
     // A closed window still draws one last frame, so --screenshot gets its picture.
@@ -227,6 +231,14 @@ int Host::run(World& world) {
       float ms = static_cast<float>(static_cast<double>(SDL_GetPerformanceCounter() - frameStart) *
                                     1000.0 / static_cast<double>(freq));
       workMs.push_back(ms);
+      // Which frames were long, and where: a figure alone does not say what to look at.
+      if (ms > kLongFrameMs && longFrames.size() < kLongFramesShown) {
+        char line[160];
+        std::snprintf(line, sizeof line, "long frame %zu at %.2f s on '%s': %.1f ms", workMs.size(),
+                      world.clock().realTime(), world.screens().current().c_str(),
+                      static_cast<double>(ms));
+        longFrames.push_back(line);
+      }
       if (!change && world.screens().loading()) change = Change{world.screens().current()};
       if (change) {
         ++change->frames;
@@ -249,6 +261,7 @@ int Host::run(World& world) {
   }
   if (config_.frameStats) {
     for (const std::string& c : changes) logInfo("FRAMES", c);
+    for (const std::string& l : longFrames) logInfo("FRAMES", l);
     logFrameStats(workMs);
     logMemory();
   }
