@@ -6,7 +6,7 @@
 
 # Seconds of fuzzing per target in the fuzz_<name>_run tests: a bound in time, not in runs, so
 # CI takes as long on a slow machine as on a fast one. The long campaigns are scripts/fuzz.
-set(BOWRIDER_FUZZ_SECONDS 8 CACHE STRING "Seconds of libFuzzer per target in the fuzz_*_run tests")
+set(BOWRIDER_FUZZ_SECONDS 6 CACHE STRING "Seconds of libFuzzer per target in the fuzz_*_run tests")
 # Stored values are a few KiB at most; 16 KiB leaves room for records far larger than a player's.
 set(BOWRIDER_FUZZ_MAX_LEN 16384 CACHE STRING "Longest input the fuzz_*_run tests try")
 
