@@ -133,6 +133,7 @@ int runGame(const Options& options) {
       // Without --seconds the run lasts as long as the script.
       script.emplace(world, options.scriptSteps, !options.seconds,
                      [&host](int code) { host.quit(code); });
+      script->wallClockWaits = options.scriptWallClock;
       runner = &*script;
       host.setInputHook([&script](engine::World& w) { script->feed(w.input()); });
       host.setDrawHook([&script](engine::Renderer& r) { script->afterDraw(r); });

@@ -76,8 +76,9 @@ bool parseNumber(const std::string& text, T& out) {
 std::string usage() {
   return "usage: bowrider [--headless] [--save PATH] [--seed N] [--seconds S] "
          "[--screenshot FILE] [--screen NAME] [--level L] [--autoplay] [--window WxH] "
-         "[--frame-stats] [--goto NAME@S]... [--script FILE] [--mode campaign|birdhunt] "
-         "[--services URL] [--soak N] [--game-speed F] [--aim-error U] [--shot-seconds S]";
+         "[--frame-stats] [--goto NAME@S]... [--script FILE] [--script-game-time] "
+         "[--mode campaign|birdhunt] [--services URL] [--soak N] [--game-speed F] "
+         "[--aim-error U] [--shot-seconds S]";
 }
 
 ParseResult parseOptions(const std::vector<std::string>& args) {
@@ -192,6 +193,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     } else if (a == "--script") {
       if (!value(v)) return r;
       o.script = v;
+    } else if (a == "--script-game-time") {
+      o.scriptWallClock = false;
     } else if (a == "--seed") {
       if (!value(v)) return r;
       uint64_t n;
@@ -234,6 +237,10 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
   }
   if (o.script && o.autoplay) {
     r.error = "--script and --autoplay both drive the pointer; use one";
+    return r;
+  }
+  if (!o.scriptWallClock && !o.script) {
+    r.error = "--script-game-time sets how a script waits; it needs --script";
     return r;
   }
   if (o.screenshot) r.error = checkScreenshotPath(*o.screenshot);

@@ -37,6 +37,9 @@ struct Options {
   /// Steps played through the pointer and keys (--script FILE), read and checked up front.
   std::optional<std::filesystem::path> script;
   Script scriptSteps;
+  /// A script's press and expect-screen waits last as long on the wall clock too, for what
+  /// loads in the background; --script-game-time counts game time only (quick failing tests).
+  bool scriptWallClock = true;
   /// Screen changes at game times, in order: ("Sandbox", 3) changes to the sandbox at 3 s.
   std::vector<std::pair<std::string, double>> gotos;
   /// Window size in pixels.

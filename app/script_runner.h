@@ -26,7 +26,8 @@ class ScriptRunner {
   static constexpr double kPressWait = 3;
   static constexpr double kScreenWait = 5;
   /// Those waits also last that long on the wall clock: a headless run outpaces the images
-  /// a screen decodes in the background. Tests of the runner alone turn it off.
+  /// a screen decodes in the background. Tests of the runner alone turn it off, as does
+  /// --script-game-time.
   bool wallClockWaits = true;
 
   /// `stop` ends the run with an exit code: 3 when a step fails, 0 when the script is done

@@ -155,6 +155,7 @@ engine::HttpOptions ServiceSettings::httpOptions(size_t maxBytes) const {
   engine::HttpOptions o;
   o.connectTimeout = connectTimeout;
   o.totalTimeout = totalTimeout;
+  o.lowSpeedSeconds = lowSpeedSeconds;
   o.maxBodyBytes = maxBytes;
   return o;
 }

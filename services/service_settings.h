@@ -72,6 +72,8 @@ struct ServiceSettings {
   /// Limits of every request the services make.
   double connectTimeout = 5;
   double totalTimeout = 20;
+  /// A reply slower than 256 bytes a second for this many seconds is dropped (tests lower it).
+  long lowSpeedSeconds = engine::HttpOptions{}.lowSpeedSeconds;
   size_t maxReplyBytes = 256 * 1024;  // geolocation, configuration, creative lists
   size_t maxImageBytes = 4 * 1024 * 1024;
   size_t maxVideoBytes = 32 * 1024 * 1024;

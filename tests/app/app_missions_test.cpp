@@ -143,10 +143,14 @@ TEST_F(AppMissions, ClaimingFinishedMissionsOnThePanelPaysEachRewardOnce) {
   EXPECT_EQ(number("TimesPlay"), 3);
   EXPECT_EQ(number("TryHard"), 10);
 
-  // Back on the menu the claimed levels are claimed still: the buttons are gone.
-  std::ofstream(steps) << "wait 1\npress MissionButton\npress ReceiveGroup_4\n";
-  const RunResult again = play({"--script", steps.string()});
-  EXPECT_NE(again.exitCode, 0) << "no claim button to press";
+  // Back on the menu the claimed levels are claimed still: the buttons are gone (the claim
+  // button is on the achievements tab; the panel opens on the daily one).
+  std::ofstream(steps)
+      << "wait 1\npress MissionButton\npress AchievementsTab\npress ReceiveGroup_4\n";
+  // Offline and headless the panel has nothing to wait for: game time tells it all.
+  const RunResult again = play({"--script", steps.string(), "--script-game-time"});
+  EXPECT_EQ(again.exitCode, 3) << "no claim button to press";
+  EXPECT_NE(again.err.find("press ReceiveGroup_4: no button"), std::string::npos) << again.err;
   EXPECT_EQ(number("Coin"), gold + 500);
   EXPECT_EQ(number("Diamond"), gems + 1);
 }

@@ -141,7 +141,8 @@ TEST_F(AppScript, AFailedStepExitsThreeNamingItsLine) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const RunResult r = battle(c.script);
+    // Offline and headless nothing loads in the background: the waits need no wall clock.
+    const RunResult r = battle(c.script, {"--script-game-time"});
     EXPECT_EQ(r.exitCode, 3) << r.err;
     const std::vector<std::string> said = starting(r.err, "SCRIPT: ");
     ASSERT_EQ(said.size(), 1u) << r.err;

@@ -21,8 +21,9 @@ TEST(AppServices, TheHouseConfigurationIsStoredAndOfflineNothingIs) {
   for (const Case c : {Case{"online", true}, Case{"offline", false}}) {
     SCOPED_TRACE(c.name);
     const auto save = dir / (std::string(c.name) + ".db");
+    // Several battles; the configuration is in within the first few of these seconds.
     std::vector<std::string> args = {"--headless", "--save",     save.string(), "--level",
-                                     "0",          "--autoplay", "--seconds",   "1200"};
+                                     "0",          "--autoplay", "--seconds",   "300"};
     if (c.online) args.insert(args.end(), {"--services", house.base()});
     const apptest::RunResult r = apptest::runGame(dir, args);
     ASSERT_EQ(r.exitCode, 0) << r.err;

@@ -141,7 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"ModeUnknown", {"--mode", "survival"}, "survival"},
         BadCase{"ModeWithoutValue", {"--mode"}, "--mode"},
         BadCase{"ModeAgainstScreen", {"--screen", "Gallery", "--mode", "birdhunt"}, "Gallery"},
-        BadCase{"ModeAgainstLevel", {"--mode", "birdhunt", "--level", "3"}, "--level"}),
+        BadCase{"ModeAgainstLevel", {"--mode", "birdhunt", "--level", "3"}, "--level"},
+        BadCase{"ScriptGameTimeWithoutScript", {"--script-game-time"}, "needs --script"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(OptionsLevel, TakesEveryLevelOfTheMapAndTheAutoplayFlag) {

@@ -17,7 +17,8 @@ namespace housetest {
 class RunningHouse {
  public:
   explicit RunningHouse(const std::vector<std::string>& args = {}, int port = 0) {
-    std::vector<std::string> all = {"--port", std::to_string(port), "--quiet"};
+    // Each reply closes its connection: one kept open would hold every stop for a second.
+    std::vector<std::string> all = {"--port", std::to_string(port), "--quiet", "--no-keep-alive"};
     all.insert(all.end(), args.begin(), args.end());
     house::ParseResult parsed = house::parseArgs(all);
     EXPECT_EQ(parsed.error, "");

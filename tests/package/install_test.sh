@@ -7,7 +7,12 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 fail() { echo "install_test: $*" >&2; exit 1; }
 
-(cd "$tmp" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$tmp/pack" >"$tmp/cpack.log" 2>&1) ||
+# The package as shipped but for two slow steps that change none of its files: CPack's
+# dependency scan, which runs `file` on each of the ~500 packed files to find the executable
+# (dpkg-shlibdeps is asked about it directly below), and the compression.
+(cd "$tmp" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$tmp/pack" \
+  -D CPACK_DEBIAN_PACKAGE_SHLIBDEPS=OFF -D CPACK_DEBIAN_COMPRESSION_TYPE=none \
+  >"$tmp/cpack.log" 2>&1) ||
   { cat "$tmp/cpack.log" >&2; fail "cpack failed"; }
 debs=("$tmp"/pack/*.deb)
 [[ -f ${debs[0]} ]] || fail "cpack made no .deb"
@@ -27,6 +32,16 @@ done
 icon=$share/icons/hicolor/256x256/apps/bowrider.png
 [[ $(head -c 4 "$icon" | od -An -tx1 | tr -d ' \n') == 89504e47 ]] || fail "the icon is not a PNG"
 [[ $(od -An -tx1 -j16 -N8 "$icon" | tr -d ' \n') == 0000010000000100 ]] || fail "the icon is not 256x256"
+
+# Every library the game links comes from a package, so the real package can depend on it.
+mkdir -p "$tmp/shlibs/debian"
+: >"$tmp/shlibs/debian/control"
+deps=$(cd "$tmp/shlibs" && dpkg-shlibdeps --ignore-missing-info -O "$root/usr/bin/bowrider" \
+  2>"$tmp/shlibdeps.log") || { cat "$tmp/shlibdeps.log" >&2; fail "dpkg-shlibdeps failed"; }
+for lib in libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-mixer-2.0-0 libsdl2-ttf-2.0-0 libbox2d2 \
+  libsqlite3-0 libcurl4; do
+  [[ $deps == *"$lib "* ]] || fail "the game's dependencies lack $lib: $deps"
+done
 
 # No environment hints: the installed binary must find its own files.
 mkdir -p "$tmp/elsewhere" "$tmp/home" "$tmp/xdg"

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@
 #include "core/save_game.h"
 #include "engine/net/cache_folder.h"
 #include "engine/platform/open_external.h"
+#include "engine/render/camera.h"
 #include "engine/render/frame_capture.h"
 #include "engine/render/image_cache.h"
 #include "engine/render/world_pass.h"
@@ -44,11 +46,13 @@ class SharePanel : public screentest::ScreenFixture {
     engine::setCacheFolder(cache);
     ASSERT_NE(screen.get(), nullptr);
     engine::setFrameSource(screen.get());
+    // As the headless host builds screens: with no frame drawn, no time passes for decoding.
+    world.screens().setDecodeInPlace(true);
     pastTutorials();
     open("Menu");
-    for (int i = 0; i < 240 && world.screens().current() != "Menu"; ++i) drawn();
+    for (int i = 0; i < 240 && world.screens().current() != "Menu"; ++i) hostFrame();
     ASSERT_EQ(world.screens().current(), "Menu");
-    for (int i = 0; i < 70; ++i) drawn();
+    for (int i = 0; i < 70; ++i) hostFrame();
   }
   void TearDown() override {
     ScreenFixture::TearDown();
@@ -57,17 +61,29 @@ class SharePanel : public screentest::ScreenFixture {
     engine::setLauncher(nullptr);
     fs::remove_all(cache);
   }
-  /// A frame as the host runs it: input, logic, drawing, then the frame's end.
-  void drawn(std::function<void(engine::Input&)> feed = {}) {
+  /// A frame as the headless host runs it: input, logic, then the frame's end. It is drawn
+  /// only when a capture asked for it, or for `picture` (drawing 1920x1080 in software is slow).
+  void hostFrame(std::function<void(engine::Input&)> feed = {}, bool picture = false) {
     world.input().beginFrame();
     if (feed) feed(world.input());
     engine::dispatchUiInput(world);
     world.step(1 / 60.f);
     engine::images().update();
-    screen->begin(engine::Color::rgb(0x1b2a41));
-    engine::drawWorld(world, *screen);
-    engine::drawUi(world, *screen);
+    if (engine::takeFrameWanted() || picture) {
+      screen->begin(engine::Color::rgb(0x1b2a41));
+      engine::drawWorld(world, *screen);
+      engine::drawUi(world, *screen);
+    } else if (engine::Camera* camera = engine::Camera::active(world)) {
+      camera->setOutputSize(screen->outputSize());
+    }
     world.endFrame();
+  }
+  /// Draws a frame and writes it beside the test's other outputs, as a picture to look at.
+  void look(const std::string& name) {
+    hostFrame({}, true);
+    const fs::path file = fs::current_path() / "looks" / name;
+    fs::create_directories(file.parent_path());
+    EXPECT_TRUE(screen->screenshot(file));
   }
   void tap(const std::string& name, GameObject* within = nullptr) {
     GameObject* o = nullptr;
@@ -79,9 +95,9 @@ class SharePanel : public screentest::ScreenFixture {
     ASSERT_NE(o, nullptr) << name;
     ASSERT_TRUE(o->activeInHierarchy()) << name;
     const engine::Vec2 at = pixels(ui::canvasCentre(*o));
-    drawn([at](engine::Input& in) { in.mouseDown(at); });
-    drawn([at](engine::Input& in) { in.mouseUp(at); });
-    for (int i = 0; i < 20; ++i) drawn();
+    hostFrame([at](engine::Input& in) { in.mouseDown(at); });
+    hostFrame([at](engine::Input& in) { in.mouseUp(at); });
+    for (int i = 0; i < 20; ++i) hostFrame();
   }
   // The loading screen built the services.
   static Veldra::Services::CommunityController* community() {
@@ -100,10 +116,8 @@ class SharePanel : public screentest::ScreenFixture {
 TEST_F(SharePanel, RateAndSocialButtonsOpenTheirPages) {
   const auto& s = Veldra::Services::serviceSettings();
   tap("SettingButton");
-  for (int i = 0; i < 30; ++i) drawn();
-  const fs::path look = fs::current_path() / "looks" / "settings_panel.png";
-  fs::create_directories(look.parent_path());
-  EXPECT_TRUE(screen->screenshot(look));
+  for (int i = 0; i < 30; ++i) hostFrame();
+  look("settings_panel.png");
   tap("Rate", settings());
   tap("Facebook", settings());
   tap("Instagram", settings());
@@ -117,16 +131,24 @@ TEST_F(SharePanel, ShareWritesTheScreenAndShowsThePanel) {
   const int before = sharesCounted();
   tap("Share", settings());
   for (int i = 0; i < 600 && community()->sharing(); ++i) {
-    drawn();
+    hostFrame();
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
   ASSERT_FALSE(community()->sharing());
   EXPECT_EQ(sharesCounted(), before + 1) << "the share mission counts the press";
 
-  SDL_Surface* shot = IMG_Load((cache / "shared img.png").string().c_str());
+  SDL_Surface* loaded = IMG_Load((cache / "shared img.png").string().c_str());
+  ASSERT_NE(loaded, nullptr);
+  SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(loaded);
   ASSERT_NE(shot, nullptr);
   EXPECT_EQ(shot->w, 1920);
   EXPECT_EQ(shot->h, 1080);
+  // Frames are drawn only when asked for: a share that did not ask pictures an empty surface.
+  const auto* px = static_cast<const Uint32*>(shot->pixels);
+  const size_t count = static_cast<size_t>(shot->pitch / 4) * shot->h;
+  EXPECT_NE(std::find_if(px, px + count, [&](Uint32 p) { return p != px[0]; }), px + count)
+      << "the shared picture is one flat colour";
   SDL_FreeSurface(shot);
 
   GameObject* panel = world.find("SharePanel");
@@ -136,11 +158,8 @@ TEST_F(SharePanel, ShareWritesTheScreenAndShowsThePanel) {
   EXPECT_EQ(panel->findDeep("Text")->getComponent<engine::Text>()->text, "GameName");
   EXPECT_EQ(engine::images().state(Veldra::Services::CommunityController::kThumbnail),
             engine::ImageState::Ready);
-  for (int i = 0; i < 30; ++i) drawn();
-  // A picture to look at, beside the test's other outputs.
-  const fs::path look = fs::current_path() / "looks" / "share_panel.png";
-  fs::create_directories(look.parent_path());
-  EXPECT_TRUE(screen->screenshot(look));
+  for (int i = 0; i < 30; ++i) hostFrame();
+  look("share_panel.png");
 
   tap("StoreButton", panel);
   EXPECT_EQ(launcher->calls,

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -84,10 +85,12 @@ class Startup : public testing::Test {
     engine::setVerbose(true);
   }
 
-  /// The game's services pointed at `base` (or offline), built the way the game builds them.
-  void launch(const std::string* base) {
+  /// The game's services pointed at `base` (or offline), built the way the game builds them;
+  /// `lowSpeedSeconds` set shortens the time a trickling reply is given.
+  void launch(const std::string* base, std::optional<long> lowSpeedSeconds = {}) {
     Veldra::Services::ServiceSettings s;
     if (base) s.useHouseServer(*base);
+    if (lowSpeedSeconds) s.lowSpeedSeconds = *lowSpeedSeconds;
     Veldra::Services::setServiceSettings(s);
     world = std::make_unique<engine::World>();
     world->setSettings(store.get());
@@ -99,14 +102,17 @@ class Startup : public testing::Test {
     capturing_ = true;
     log_.clear();
   }
-  void launch(const std::string& base) { launch(&base); }
+  void launch(const std::string& base, std::optional<long> lowSpeedSeconds = {}) {
+    launch(&base, lowSpeedSeconds);
+  }
 
-  /// One frame as the host runs it: the client first, then the world.
-  void frame() {
+  /// One frame as the host runs it: the client first, then the world; `realTime` lets a
+  /// millisecond pass after it, for the replies on their way.
+  void frame(bool realTime = true) {
     engine::http().step();
     world->step(kFrame);
     world->endFrame();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (realTime) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   /// Frames until `done` holds or `realSeconds` pass; true when it held.
   bool runUntil(const std::function<bool()>& done, double realSeconds = 10) {
@@ -125,9 +131,11 @@ class Startup : public testing::Test {
         },
         30);
   }
-  void gameSeconds(double s) {
+  /// `s` seconds of game time; without `realTime` the frames follow at once, leaving a request
+  /// sent in them no time to end.
+  void gameSeconds(double s, bool realTime = true) {
     const double end = world->clock().time() + s;
-    while (world->clock().time() + 1e-6 < end) frame();
+    while (world->clock().time() + 1e-6 < end) frame(realTime);
   }
   /// What was logged so far (capture goes on).
   std::string log() {
@@ -257,6 +265,7 @@ TEST_F(Startup, EveryBadReplyIsLoggedAndNothingIsApplied) {
     const char* name;
     std::vector<std::string> args;
     const char* logged;
+    std::optional<long> lowSpeedSeconds = {};
   };
   const char* config = "/WaterFall+Android/";
   const std::vector<Case> cases = {
@@ -271,13 +280,13 @@ TEST_F(Startup, EveryBadReplyIsLoggedAndNothingIsApplied) {
       {"configuration huge", {"--huge", "--only", config}, "NET: error: GET"},
       {"configuration redirect loop", {"--redirect-loop", "--only", config}, "NET: error: GET"},
       {"configuration dropped", {"--drop", "--only", config}, "NET: error: GET"},
-      // One byte a second: the client's low-speed limit ends it within seconds.
-      {"configuration slow", {"--slow", "--only", config}, "NET: error: GET"},
+      // One byte a second: the client's low-speed limit ends it, over one second here.
+      {"configuration slow", {"--slow", "--only", config}, "NET: error: GET", 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     RunningHouse house(c.args);
-    launch(house.base());
+    launch(house.base(), c.lowSpeedSeconds);
     ASSERT_TRUE(settled());
     const std::string text = log();
     EXPECT_EQ(services().stage(), Stage::Ended) << text;
@@ -287,8 +296,8 @@ TEST_F(Startup, EveryBadReplyIsLoggedAndNothingIsApplied) {
     EXPECT_FALSE(store->has("IsRewardRateGame"));
     EXPECT_TRUE(ads().intersitialAds.empty());
     EXPECT_EQ(engine::http().pending(), 0u);
-    // No second attempt this run.
-    gameSeconds(20);
+    // No second attempt this run: one sent would still be pending.
+    gameSeconds(20, false);
     EXPECT_EQ(services().stage(), Stage::Ended);
     EXPECT_EQ(engine::http().pending(), 0u);
   }

@@ -72,7 +72,7 @@ void replaceAll(std::string& text, const std::string& from, const std::string& t
 std::string usage() {
   return "usage: bowrider_house_server [--port N] [--host ADDRESS] [--samples DIR] "
          "[--images DIR] [--country CC] [--slow] [--garbage] [--huge] [--redirect-loop] "
-         "[--drop] [--status N] [--delay SECONDS] [--only PATH] [--quiet]";
+         "[--drop] [--status N] [--delay SECONDS] [--only PATH] [--no-keep-alive] [--quiet]";
 }
 
 ParseResult parseArgs(const std::vector<std::string>& args) {
@@ -95,6 +95,8 @@ ParseResult parseArgs(const std::vector<std::string>& args) {
       o.help = true;
     } else if (a == "--quiet") {
       o.quiet = true;
+    } else if (a == "--no-keep-alive") {
+      o.keepAlive = false;
     } else if (a == "--slow") {
       o.bad.slow = true;
     } else if (a == "--garbage") {
@@ -162,6 +164,8 @@ ParseResult parseArgs(const std::vector<std::string>& args) {
 HouseServer::HouseServer(Options options) : options_(std::move(options)) {
   // A game keeps its connections open; stop() waits this long at most for an idle one.
   server_.set_keep_alive_timeout(1);
+  // One reply a connection leaves none idle, so stop() returns at once (tests stop many).
+  if (!options_.keepAlive) server_.set_keep_alive_max_count(1);
   server_.Get(".*",
               [this](const httplib::Request& req, httplib::Response& res) { route(req, res); });
 }

@@ -35,7 +35,8 @@ struct Options {
   int port = 8765;      // 0: any free port
   std::string country;  // set: the geolocation reply's countryCode
   Misbehaviour bad;
-  bool quiet = false;  // no line per request
+  bool keepAlive = true;  // off: each reply closes its connection
+  bool quiet = false;     // no line per request
   bool help = false;
 };
 
