@@ -9,6 +9,7 @@
 #include "app/autoplay_aim.h"
 #include "campaign/aim_controls.h"
 #include "campaign/flight.h"
+#include "tests/campaign/battle_aim.h"
 #include "tests/campaign/battle_fixture.h"
 
 namespace campaign::testing {
@@ -33,30 +34,8 @@ class ControlsBattle : public BattleFixture {
     startBattle(2);  // two waves of one archer
   }
 
-  /// One frame as the host runs it, with `feed` standing for the frame's events.
-  void step(const std::function<void(Input&)>& feed) {
-    world.input().beginFrame();
-    feed(world.input());
-    engine::dispatchUiInput(world);
-    world.step(kFrame);
-    world.endFrame();
-  }
-
-  /// The shot at a standing enemy archer's neck from where the arrow leaves the bow now.
   std::optional<app::AimSolution> solveNow() {
-    GameObject* spawn = world.get(hero().diemsinh_ten);
-    if (!spawn) return std::nullopt;
-    for (GameObject* e : enemies->children()) {
-      auto* bot = e->child(0) ? e->child(0)->getComponent<ArcherBot>() : nullptr;
-      GameObject* box = bot && !bot->isDie ? world.get(bot->hitBox) : nullptr;
-      if (!box || !box->activeInHierarchy()) continue;
-      GameObject* body = box->find("Body");
-      GameObject* head = box->find("Head");
-      if (!body || !head) continue;
-      const Vec2 neck = (body->position().xy() + head->position().xy()) * 0.5f;
-      return app::solveAim(spawn->position().xy(), neck, world.physics().gravity());
-    }
-    return std::nullopt;
+    return aimAtStandingArcher(world, world.get(hero().diemsinh_ten), enemies);
   }
 
   static float directionOf(const app::AimSolution& s) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -168,6 +169,14 @@ class BattleFixture : public ::testing::Test {
   void frame() {
     world.input().beginFrame();
     feed();
+    engine::dispatchUiInput(world);
+    world.step(kFrame);
+    world.endFrame();
+  }
+  /// One frame as frame() runs it, with `events` standing for the frame's input.
+  void step(const std::function<void(engine::Input&)>& events) {
+    world.input().beginFrame();
+    events(world.input());
     engine::dispatchUiInput(world);
     world.step(kFrame);
     world.endFrame();

@@ -14,6 +14,7 @@
 #include "app/autoplay_aim.h"
 #include "campaign/battle_stats.h"
 #include "engine/skeleton/skeleton.h"
+#include "tests/campaign/battle_aim.h"
 #include "tests/campaign/battle_fixture.h"
 
 namespace campaign::testing {
@@ -32,27 +33,8 @@ class BrokenRigBattle : public BattleFixture {
  protected:
   void SetUp() override { save().setKey(1, "TutorialFinish"); }
 
-  void step(const std::function<void(Input&)>& feed) {
-    world.input().beginFrame();
-    feed(world.input());
-    engine::dispatchUiInput(world);
-    world.step(kFrame);
-    world.endFrame();
-  }
-
-  /// The shot at the first standing enemy archer's neck from the bow as it is now.
   std::optional<app::AimSolution> solveNow() {
-    GameObject* spawn = world.get(hero().diemsinh_ten);
-    if (!spawn) return std::nullopt;
-    for (GameObject* e : enemies->children()) {
-      auto* bot = e->child(0) ? e->child(0)->getComponent<ArcherBot>() : nullptr;
-      GameObject* box = bot && !bot->isDie ? world.get(bot->hitBox) : nullptr;
-      if (!box || !box->activeInHierarchy()) continue;
-      const Vec2 neck =
-          (box->find("Body")->position().xy() + box->find("Head")->position().xy()) * 0.5f;
-      return app::solveAim(spawn->position().xy(), neck, world.physics().gravity());
-    }
-    return std::nullopt;
+    return aimAtStandingArcher(world, world.get(hero().diemsinh_ten), enemies);
   }
 
   /// Aims with the keys' aim and looses with space until the battle ends; true on a win.
