@@ -17,11 +17,13 @@
 #include "engine/net/http_client.h"
 #include "engine/object/component_ref.h"
 #include "engine/object/world.h"
+#include "engine/platform/alert.h"
 #include "engine/platform/host.h"
 #include "engine/platform/open_external.h"
 #include "engine/platform/startup_clock.h"
 #include "engine/random.h"
 #include "engine/resources/resources.h"
+#include "engine/store/save_lock.h"
 #include "engine/store/settings_store.h"
 #include "screens/screen_registry.h"
 #include "services/ad_sdk_factory.h"
@@ -29,6 +31,18 @@
 #include "services/service_settings.h"
 
 namespace app {
+
+namespace {
+// Another copy plays on this save: said in one line (and a message box in a window), the save
+// left untouched.
+int refuseSecondCopy(const std::filesystem::path& save, bool headless) {
+  const std::string text = "another copy of the game is playing on '" + save.string() +
+                           "'; this one leaves it alone and stops";
+  engine::logError("SAVE", text);
+  if (!headless) engine::showAlert("Bowrider", "Bowrider is already running on this save.");
+  return kSecondCopyExit;
+}
+}  // namespace
 
 int runGame(const Options& options) {
   engine::random().seed(
@@ -60,9 +74,20 @@ int runGame(const Options& options) {
                                   engine::assetFolder().string());
   std::filesystem::path savePath =
       options.save ? *options.save : engine::defaultSavePath("bowrider");
+  // One copy a save: a second one would write over what the first has just paid for. Taken
+  // before the store opens an existing save, and again once a new one is made; it outlives
+  // the store, which is declared after it.
+  engine::SaveLock saveLock;
+  std::string lockWhy;
+  if (saveLock.take(savePath, lockWhy) == engine::SaveLock::Result::Taken)
+    return refuseSecondCopy(savePath, options.headless);
   // open() says in one line why a save cannot be used and hands back one in memory.
   std::unique_ptr<engine::SettingsStore> store = engine::SettingsStore::open(savePath);
   if (!store) return 1;
+  if (store->persistent() && saveLock.take(savePath, lockWhy) == engine::SaveLock::Result::Taken) {
+    store.reset();  // made at the same moment by another copy: it is that copy's now
+    return refuseSecondCopy(savePath, options.headless);
+  }
 
   // Addresses, ids and keys of the services come from one file; --services points them at
   // the house server. Without it nothing in the run goes on the network.

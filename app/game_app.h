@@ -5,6 +5,9 @@
 
 namespace app {
 
+/// The exit status of a second copy of the game started on a save another copy plays on.
+inline constexpr int kSecondCopyExit = 5;
+
 /// Runs the game until the window closes or --seconds runs out; returns the exit code.
 int runGame(const Options& options);
 
