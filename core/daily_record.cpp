@@ -2,6 +2,7 @@
 #include "core/daily_record.h"
 
 #include <cctype>
+#include <string>
 
 namespace core {
 
@@ -41,6 +42,31 @@ std::optional<DailyRecord> readDailyRecord(std::string_view text) {
     return std::nullopt;
   if (flag != "0" && flag != "1") return std::nullopt;
   return DailyRecord{std::string(date), index[0] - '0', flag == "1"};
+}
+
+std::optional<int64_t> dayNumber(std::string_view date) {
+  if (date.size() != 10 || date[2] != ':' || date[5] != ':' || !digits(date.substr(0, 2)) ||
+      !digits(date.substr(3, 2)) || !digits(date.substr(6, 4)))
+    return std::nullopt;
+  const int64_t d = (date[0] - '0') * 10 + (date[1] - '0');
+  const int64_t m = (date[3] - '0') * 10 + (date[4] - '0');
+  const int64_t y = std::stoi(std::string(date.substr(6, 4)));
+  static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+  if (y < 1 || m < 1 || m > 12 || d < 1 || d > kDays[m - 1] + (m == 2 && leap ? 1 : 0))
+    return std::nullopt;
+  // Days from the civil calendar: March-based years make the leap day the last of its year.
+  const int64_t yy = m <= 2 ? y - 1 : y;
+  const int64_t era = yy / 400;
+  const int64_t yoe = yy - era * 400;
+  const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+  const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return era * 146097 + doe;
+}
+
+bool isLaterDay(std::string_view stored, std::string_view today) {
+  const std::optional<int64_t> a = dayNumber(stored), b = dayNumber(today);
+  return a && b && *a > *b;
 }
 
 }  // namespace core

@@ -357,6 +357,7 @@ void MenuController::setDateReader(DateReader reader) {
 
 void MenuController::checkDate() {
   dateString = getTime();
+  clockBehind_ = false;
   core::SaveGame* s = save();
   if (dateString.empty() || !s) return;
   const std::optional<std::string> text = s->getKey(kDailyKey);
@@ -369,6 +370,15 @@ void MenuController::checkDate() {
     engine::logError(kTag, "\"DailySave\" reads \"" + text->substr(0, 40) + "\"; it becomes \"" +
                                restart.text() + "\"");
     s->setKey(restart.text(), kDailyKey);
+    return;
+  }
+  clockBehind_ = core::isLaterDay(record->date, dateString);
+  if (clockBehind_) {
+    if (behindSaid_ != record->date) {
+      behindSaid_ = record->date;
+      engine::logError(kTag, "the daily reward's day " + record->date + " is later than today, " +
+                                 dateString + "; nothing is due until it has passed");
+    }
     return;
   }
   if (record->date == dateString) return;
@@ -391,19 +401,21 @@ void MenuController::loadDaily() {
     engine::GameObject* entry = card->child(static_cast<size_t>(day));
     if (!entry) continue;
     const bool today = day == record->index;
-    setVisible(entry->child(0), today && !record->claimed);
+    setVisible(entry->child(0), today && !record->claimed && !clockBehind_);
     setVisible(entry->child(2), day < record->index || (today && record->claimed));
   }
-  if (!record->claimed) setVisible(world().get(dailyPanel), true);
+  if (!record->claimed && !clockBehind_) setVisible(world().get(dailyPanel), true);
 }
 
 void MenuController::getDaily(engine::ObjectHandle g) {
   engine::GameObject* entry = world().get(g);
   const std::optional<core::DailyRecord> record = storedDaily();
-  if (entry && record && !record->claimed &&
+  // A claim before today was read would stamp no date and count as yesterday's.
+  if (dateString.empty()) dateString = getTime();
+  // Before the stored day the reward is not due: claimed now, it would stamp an earlier day.
+  const bool due = record && !core::isLaterDay(record->date, dateString);
+  if (entry && record && due && !record->claimed &&
       static_cast<int>(entry->siblingIndex()) == record->index) {
-    // A claim before today was read would stamp no date and count as yesterday's.
-    if (dateString.empty()) dateString = getTime();
     // Written before anything is paid: a second tap while the coins fly finds it claimed.
     // A date the clock could not give is stored as "0", which no later day equals.
     const std::string date = dateString.empty() ? "0" : dateString;

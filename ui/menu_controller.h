@@ -51,7 +51,8 @@ class MenuController : public engine::Component, public engine::SingleInstance<M
   /// Once the first-play tutorial is over: the days' looks, and the panel opens by itself
   /// while today's reward waits.
   void loadDaily();
-  /// Moves the daily record on when a new day has come after a claim.
+  /// Moves the daily record on when a new day has come after a claim. A stored day later
+  /// than today (the clock moved back) is no new day: nothing is due until it has passed.
   void checkDate();
   /// Day entry `g` claims its reward when it is today's unclaimed one.
   void getDaily(engine::ObjectHandle g);
@@ -98,6 +99,8 @@ class MenuController : public engine::Component, public engine::SingleInstance<M
   void diamondsToCounter(int amount, float delay);
 
   bool levelLogged_ = false;
+  bool clockBehind_ = false;  // today is before the stored day: nothing to claim
+  std::string behindSaid_;    // the stored day last logged as ahead of the clock
 };
 
 }  // namespace ui

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "core/daily_record.h"
 #include "core/save_game.h"
 #include "engine/log.h"
 #include "engine/random.h"
@@ -170,6 +171,16 @@ std::optional<std::array<int, kDailyShown>> checkDay(core::SaveGame& save, const
     const std::string text = store.getText(kDateKey).value_or("");
     const auto record = kind == engine::StoreKind::Text ? readDayRecord(text) : std::nullopt;
     if (record && record->date == today) return record->kinds;
+    if (record && core::isLaterDay(record->date, today)) {
+      // The clock was moved back: that day's missions stay until the real date passes it.
+      static std::string said;
+      if (said != record->date) {
+        said = record->date;
+        engine::logError(kTag, "the daily missions' day " + record->date +
+                                   " is later than today, " + today + "; no new day until then");
+      }
+      return record->kinds;
+    }
     if (!record && !(kind == engine::StoreKind::Text && text.empty()))
       engine::logError(kTag, "\"" + std::string(kDateKey) + "\" holds " +
                                  describe(store, std::string(kDateKey)) +

@@ -186,8 +186,15 @@ TEST_F(MenuFixture, DailyCycleOverSeveralDays) {
       {"unclaimed days later", Date{9, 3, 2019}, false, "06:03:2019_1_0", true, 0, 0},
       {"claim day 2", Date{9, 3, 2019}, true, "09:03:2019_1_1", true, 0, 20},
       {"clock cannot be read", std::nullopt, false, "09:03:2019_1_1", false, 0, 0},
-      {"an earlier date is a new day", Date{1, 1, 2019}, false, "01:01:2019_2_0", true, 0, 0},
-      {"claim day 3", Date{1, 1, 2019}, true, "01:01:2019_2_1", true, 5000, 0},
+      // The clock moved back before the claimed day: no new day until the real one passes it.
+      {"an earlier date is no new day", Date{1, 1, 2019}, false, "09:03:2019_1_1", false, 0, 0},
+      {"nor is a tap then", Date{1, 1, 2019}, true, "09:03:2019_1_1", false, 0, 0},
+      {"the day after the claim", Date{10, 3, 2019}, false, "10:03:2019_2_0", true, 0, 0},
+      {"claim day 3", Date{10, 3, 2019}, true, "10:03:2019_2_1", true, 5000, 0},
+      // Forward to a new day, then back to the claimed one: the waiting reward is not due.
+      {"a later day waits", Date{11, 3, 2019}, false, "11:03:2019_3_0", true, 0, 0},
+      {"back a day, nothing to claim", Date{10, 3, 2019}, true, "11:03:2019_3_0", false, 0, 0},
+      {"on the day itself it pays", Date{11, 3, 2019}, true, "11:03:2019_3_1", true, 0, 20},
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(s.what);
@@ -207,7 +214,9 @@ TEST_F(MenuFixture, DailyCycleOverSeveralDays) {
     const auto record = core::readDailyRecord(daily());
     for (int d = 0; d < 7; ++d) {
       const bool isToday = d == record->index;
-      EXPECT_EQ(day(d)->child(0)->activeSelf(), isToday && !record->claimed) << "day " << d;
+      // Marked to claim only when it is due, as the panel opens by itself only then.
+      EXPECT_EQ(day(d)->child(0)->activeSelf(), isToday && !record->claimed && s.panelOpens)
+          << "day " << d;
       EXPECT_EQ(day(d)->child(2)->activeSelf(), d < record->index || (isToday && record->claimed))
           << "day " << d;
     }

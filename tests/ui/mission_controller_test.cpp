@@ -126,7 +126,7 @@ TEST_F(Missions, FirstDrawWritesTheRecordAndTheCountersOfTheDaysKinds) {
   }
 }
 
-TEST_F(Missions, SameDateKeepsTheDrawAndAnotherDateWipesIt) {
+TEST_F(Missions, SameDateKeepsTheDrawALaterDateWipesItAndAnEarlierOneWaits) {
   save().setKey(kDay, "DateMission");
   open();
   missions->eventDailyMission(kTimesPlay, 2);
@@ -138,17 +138,32 @@ TEST_F(Missions, SameDateKeepsTheDrawAndAnotherDateWipesIt) {
   EXPECT_EQ(stored("TimesPlay"), 3);
   EXPECT_FALSE(has("UseHealingProcess"));
 
-  for (Date d : {Date{6, 3, 2026}, Date{4, 3, 2026}}) {
-    today = d;
+  struct Step {
+    Date date;
+    const char* recordDay;  // the day the record holds after the step
+    bool wiped;
+  };
+  // Back to the 4th after the 6th is the clock moved back: the 6th's draw and counts stay
+  // until a later day comes.
+  for (const Step s : {Step{Date{6, 3, 2026}, "06", true}, Step{Date{4, 3, 2026}, "06", false},
+                       Step{Date{7, 3, 2026}, "07", true}}) {
+    SCOPED_TRACE(s.date.day);
+    const std::string before = record();
+    for (int k = 0; k < 10; ++k)
+      if (has(process(dailyKey(k)))) put(process(dailyKey(k)), 1);
+    today = s.date;
     missions->checkDate();
     const auto day = ui::missions::readDayRecord(record());
     ASSERT_TRUE(day) << record();
-    EXPECT_EQ(day->date.substr(0, 2), d.day == 6 ? "06" : "04");
+    EXPECT_EQ(day->date.substr(0, 2), s.recordDay);
+    if (!s.wiped) {
+      EXPECT_EQ(record(), before);
+    }
     for (int k = 0; k < 10; ++k) {
       const bool drawn = std::count(day->kinds.begin(), day->kinds.end(), k) > 0;
       EXPECT_EQ(has(process(dailyKey(k))), drawn);
       if (drawn) {
-        EXPECT_EQ(stored(process(dailyKey(k))), 0) << dailyKey(k);
+        EXPECT_EQ(stored(process(dailyKey(k))), s.wiped ? 0 : 1) << dailyKey(k);
       }
     }
   }
