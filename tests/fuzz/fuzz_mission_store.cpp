@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/daily_record.h"
 #include "tests/fuzz/fuzz_game.h"
 #include "ui/menu_controller.h"
 #include "ui/mission_controller.h"
@@ -74,8 +75,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   auto& missions = game.world.create("Missions").addComponent<ui::MissionController>();
   missions.loadDatalistGroupMission();
   missions.checkDate();
+  const auto stored = ui::missions::readDayRecord(input[0]);
   const auto day = ui::missions::readDayRecord(game.text("DateMission"));
-  fuzz::expect(day && day->date == kToday, "any stored day record leaves today's in its place");
+  // A record of a day after today (the clock moved back) stays as it was; any other leaves
+  // today's in its place.
+  if (stored && core::isLaterDay(stored->date, kToday))
+    fuzz::expect(day && day->date == stored->date, "a later day's record stays until that day");
+  else
+    fuzz::expect(day && day->date == kToday, "any stored day record leaves today's in its place");
   fuzz::expect(day->kinds == missions.dailyInt, "the controller keeps the day it stored");
 
   for (int round = 0; round < 2; ++round) {
