@@ -10,6 +10,7 @@
 #include "campaign/flight.h"
 #include "campaign/ice_slots.h"
 #include "campaign/status_badges.h"
+#include "core/bounded.h"
 #include "core/prefaps_list.h"
 #include "core/static_var.h"
 #include "engine/log.h"
@@ -376,7 +377,7 @@ void ArcherBot::setNatureSkill() {
 }
 
 void ArcherBot::setLightSkill(int damage) {
-  const int heal = static_cast<int>(std::trunc(static_cast<float>(damage) * 0.2f));
+  const int heal = core::truncToInt(static_cast<double>(damage) * 0.2);
   if (heal > 0)
     if (auto* archer = ArcherCharacter::instance) archer->changeBlood(heal, "", {0, 0});
 }

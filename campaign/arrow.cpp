@@ -11,6 +11,7 @@
 #include "campaign/destroy_game_object.h"
 #include "campaign/enemy_campaign.h"
 #include "campaign/flight.h"
+#include "core/bounded.h"
 #include "core/prefaps_list.h"
 #include "core/static_var.h"
 #include "engine/object/world.h"
@@ -184,7 +185,8 @@ void Arrow::knockShield(engine::GameObject& shield) {
 void Arrow::setDame(engine::Collider& other, const std::string& tag, Vec2 force) {
   if (auto* fx = gameObject().child(0)) fx->setActive(false);
   const bool head = tag == "Head";
-  const int amount = head ? static_cast<int>(std::trunc(crit * static_cast<float>(dame))) : dame;
+  // A head hit is computed in double: a damage near the int range must not leave it.
+  const int amount = head ? core::truncToInt(static_cast<double>(crit) * dame) : dame;
   engine::GameObject* owner = other.ownerAt(2);
   bool hitCharacter = false;
   switch (other.layer()) {

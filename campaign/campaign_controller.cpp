@@ -10,6 +10,7 @@
 #include "campaign/battle_ui.h"
 #include "campaign/character_rigs.h"
 #include "campaign/enemy_campaign.h"
+#include "core/bounded.h"
 #include "core/dont_destroy_onload.h"
 #include "core/prefaps_list.h"
 #include "core/save_game.h"
@@ -329,7 +330,8 @@ void CampaignController::recordVictory(int level) {
   const int old =
       record.contains("Star") && record["Star"].is_number_integer() ? record["Star"].get<int>() : 0;
   if (old >= starsEarned_) return;
-  s->setKey(s->getKey("StarEarn", 0) + starsEarned_ - old, "StarEarn");
+  s->setKey(core::storedInt(int64_t{s->getKey("StarEarn", 0)} + starsEarned_ - old, "StarEarn"),
+            "StarEarn");
   record["Star"] = starsEarned_;
   s->setKey(stars->dump(), "LevelSave");
 }

@@ -11,6 +11,7 @@
 #include "campaign/destroy_game_object.h"
 #include "campaign/ice_slots.h"
 #include "campaign/status_badges.h"
+#include "core/bounded.h"
 #include "core/prefaps_list.h"
 #include "core/static_var.h"
 #include "engine/log.h"
@@ -262,7 +263,7 @@ void EnemyCampaign::setEarthSkill() {
 }
 
 void EnemyCampaign::setLightSkill(int damage) {
-  const int heal = static_cast<int>(std::trunc(static_cast<float>(damage) * 0.2f));
+  const int heal = core::truncToInt(static_cast<double>(damage) * 0.2);
   // A heal of nothing would show as a hit on the hero.
   if (heal > 0)
     if (auto* archer = ArcherCharacter::instance) archer->changeBlood(heal, "", {0, 0});

@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/bounded.h"
 #include "core/save_game.h"
 #include "core/static_var.h"
 #include "core/stored_json.h"
@@ -441,7 +442,8 @@ bool HeroController::changeGemAmount(int i, int delta) {
   if (!bag) return false;
   Json* entry = countableEntry(*bag, i);
   if (!entry) return false;
-  (*entry)["amount"] = (*entry)["amount"].get<int64_t>() + delta;
+  (*entry)["amount"] = core::storedInt((*entry)["amount"].get<int64_t>() + delta,
+                                       "the amount of bag entry " + std::to_string(i));
   return save->setKey(bag->dump(), saveKey(kKeyBag));
 }
 

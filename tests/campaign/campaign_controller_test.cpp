@@ -2,6 +2,8 @@
 // spot search, levels the data does not cover, and the result panels.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <utility>
 
 #include "tests/campaign/battle_fixture.h"
@@ -73,6 +75,19 @@ TEST_F(LevelController, VictoryMovesTheFurthestLevelAndCountsOnlyNewStars) {
     hero().gameObject().destroy();
     frame();
   }
+}
+
+TEST_F(LevelController, StarsEarnedAtTheLimitStayInRange) {
+  Json map = defaultMapData();
+  data.write("Mapdata", map);
+  data.write("EnemyDataLevel", defaultEnemyData(static_cast<int>(map.size())));
+  setHero("Archer_1", 100, 10);
+  save().setKey(2, "LevelCampaign");
+  save().setKey(std::numeric_limits<int>::max() - 1, "StarEarn");
+  startBattle(2, false);
+  winWith(100);
+  EXPECT_EQ(storedStars(2), 3);
+  EXPECT_EQ(save().getKey("StarEarn", 0), std::numeric_limits<int>::max());
 }
 
 TEST_F(LevelController, TheTutorialRewardIsPaidAtTheFirstEndAfterTheFinishAndOnlyOnce) {
