@@ -305,7 +305,8 @@ void CampaignController::recordVictory(int level) {
     ui::missions::report(ui::missions::Event::FullHealthWin);
   core::SaveGame* s = save();
   if (!s) return;
-  if (s->getKey("LevelCampaign", 0) == level) s->setKey(level + 1, "LevelCampaign");
+  // A win opens the next level, and every one before it: no level holds stars while locked.
+  if (s->getKey("LevelCampaign", 0) < level + 1) s->setKey(level + 1, "LevelCampaign");
   // Levels open one after another: winning this one means all before it are cleared.
   ui::missions::report(ui::missions::Event::LevelsCleared, level + 1);
 

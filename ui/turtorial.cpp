@@ -1,7 +1,10 @@
 // The first-play tutorial: marking, step rules and the overlay of the current step.
 #include "ui/turtorial.h"
 
+#include <algorithm>
+
 #include "core/dont_destroy_onload.h"
+#include "core/save_game.h"
 #include "engine/object/game_object.h"
 #include "engine/scene/world.h"
 #include "ui/tutorial_panel.h"
@@ -15,7 +18,16 @@ constexpr int kSkipsToStep = 19;  // step 14's button also does 15 to 19
 constexpr int kLastLesson = 24;   // its button ends the tutorial
 constexpr int kBeforeLastBattle = 27;
 constexpr int kBackToMenu = 8;
-constexpr int kLastBattleLevel = 1;
+// The campaign's last level: a stored furthest level past it is held there.
+constexpr int kLastLevel = 299;
+
+// The tutorial's last battle is the furthest level open: the second after a won first battle,
+// the first again after a lost one, so the map never shows stars on a locked level.
+int lastBattleLevel() {
+  const core::SaveGame* save = core::SaveGame::instance;
+  const int furthest = save ? save->getKey("LevelCampaign", 0) : 0;
+  return std::clamp(furthest, 0, kLastLevel);
+}
 }  // namespace
 
 Turtorial::Turtorial() {
@@ -50,7 +62,7 @@ void Turtorial::setTutorial(int i) {
   } else if (i == kLastLesson) {
     setTutorial(kBeforeLastBattle);
     if (core::DontDestroyOnload* state = core::DontDestroyOnload::instance)
-      state->level = kLastBattleLevel;
+      state->level = lastBattleLevel();
     if (UIController* ui = UIController::instance) ui->reset(1);
   } else if (i == kBackToMenu) {
     if (UIController* ui = UIController::instance) ui->reset(0);

@@ -54,6 +54,8 @@ TEST_F(LevelController, VictoryMovesTheFurthestLevelAndCountsOnlyNewStars) {
       {"a worse result changes nothing", 2, 5, 2, 20, 5, 2, 0},
       {"an equal result changes nothing", 2, 5, 3, 80, 5, 3, 0},
       {"level 17 is chapter 1 entry 2", 17, 17, 0, 40, 18, 2, 2},
+      // Only the tutorial or --level reach a locked level; a win there opens it all the same.
+      {"a win past the furthest opens up to it", 4, 2, 0, 100, 5, 3, 3},
   };
   Json map = defaultMapData();
   while (map.size() < 20) map.push_back(map[2]);

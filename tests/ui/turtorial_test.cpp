@@ -92,6 +92,7 @@ TEST_F(Tutorials, StepRulesBeforeTheFinish) {
 
   built.clear();
   core::DontDestroyOnload::instance->level = 7;
+  save().setKey(1, "LevelCampaign");  // the first battle was won
   first->setTutorial(24);
   EXPECT_EQ(core::DontDestroyOnload::instance->level, 1);
   EXPECT_EQ(stored("Turtorial"), flags(28, 62));
@@ -100,6 +101,28 @@ TEST_F(Tutorials, StepRulesBeforeTheFinish) {
   EXPECT_EQ(built, std::vector<std::string>{"Campaign"});
   seconds(0.6f);
   EXPECT_TRUE(showing(firstPanel).empty());
+}
+
+TEST_F(Tutorials, TheLastBattleIsTheFurthestLevelOpenHoweverTheFirstEnded) {
+  struct Case {
+    const char* what;
+    int furthest, battle;
+  };
+  const Case cases[] = {
+      {"the first battle lost: the first level again", 0, 0},
+      {"the first battle won: the second", 1, 1},
+      {"a stored level past the map", 100000, 299},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // Back before the last lesson, each time: its button ends the tutorial.
+    save().setKey(flags(23, 62), "Turtorial");
+    save().store().remove("TutorialFinish");
+    save().setKey(c.furthest, "LevelCampaign");
+    core::DontDestroyOnload::instance->level = 7;
+    first->setTutorial(24);
+    EXPECT_EQ(core::DontDestroyOnload::instance->level, c.battle);
+  }
 }
 
 TEST_F(Tutorials, AfterTheFinishSetTutorialOnlyMarks) {
