@@ -23,14 +23,12 @@ void ImageCache::adoptEncoded(std::string_view name, std::vector<std::uint8_t> b
                               ImageOwner owner, const PictureLimits& limits, EncodedDone done) {
   if (name.empty()) return done("no name");
   std::string why;
-  const std::optional<PictureHeader> header = readPictureHeader(bytes, &why);
-  if (!header) return done("not a picture: " + why);
-  if (std::string big = pictureTooLarge(*header, limits); !big.empty()) return done(big);
+  const std::optional<PictureHeader> header = acceptPicture(bytes, limits, why);
+  if (!header) return done(why);
   // The loaders set themselves up on first use, which is not safe from two threads: here, once.
   static const bool ready = (IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) & IMG_INIT_PNG) != 0;
   if (!ready) logError("IMAGE", std::string("IMG_Init: ") + IMG_GetError());
-  const char* format = header->format == PictureHeader::Format::Png ? "PNG" : "JPG";
-  const uint64_t job = decoder_.submitEncoded(std::move(bytes), format);
+  const uint64_t job = decoder_.submitEncoded(std::move(bytes), header->loader());
   encodedJobs_[job] = {std::string(name), owner, limits, std::move(done)};
 }
 

@@ -84,11 +84,16 @@ std::string pictureTooLarge(const PictureHeader& header, const PictureLimits& li
   return {};
 }
 
-std::string refusePicture(std::span<const std::uint8_t> bytes, const PictureLimits& limits) {
-  std::string why;
-  const std::optional<PictureHeader> header = readPictureHeader(bytes, &why);
-  if (!header) return "not a picture: " + why;
-  return pictureTooLarge(*header, limits);
+std::optional<PictureHeader> acceptPicture(std::span<const std::uint8_t> bytes,
+                                           const PictureLimits& limits, std::string& why) {
+  std::optional<PictureHeader> header = readPictureHeader(bytes, &why);
+  if (!header) {
+    why = "not a picture: " + why;
+    return std::nullopt;
+  }
+  why = pictureTooLarge(*header, limits);
+  if (!why.empty()) return std::nullopt;
+  return header;
 }
 
 }  // namespace engine

@@ -15,6 +15,9 @@ struct PictureHeader {
   Format format = Format::Png;
   int width = 0;   // pixels, as declared
   int height = 0;  // pixels, as declared
+
+  /// SDL_image's name for the loader of this format ("PNG", "JPG").
+  const char* loader() const { return format == Format::Png ? "PNG" : "JPG"; }
 };
 
 /// The largest picture we take from outside: far above any slot a creative or icon can fill.
@@ -32,7 +35,9 @@ std::optional<PictureHeader> readPictureHeader(std::span<const std::uint8_t> byt
 /// more than 4096 on a side").
 std::string pictureTooLarge(const PictureHeader& header, const PictureLimits& limits = {});
 
-/// Reads the header and checks the size in one go: the reason to refuse `bytes`, or empty.
-std::string refusePicture(std::span<const std::uint8_t> bytes, const PictureLimits& limits = {});
+/// Reads the header and checks the size in one go: the header of a picture that may be decoded,
+/// or nullopt with the reason to refuse it in `why` ("not a picture: ...", "30000x30000 ...").
+std::optional<PictureHeader> acceptPicture(std::span<const std::uint8_t> bytes,
+                                           const PictureLimits& limits, std::string& why);
 
 }  // namespace engine

@@ -102,19 +102,12 @@ void HouseCatalog::imageArrived(const std::string& url, engine::HttpResponse&& r
   auto it = downloads_.find(url);
   if (it == downloads_.end()) return;
   std::string why;
-  std::optional<engine::PictureHeader> header;
   if (reply.ok()) {
     // Sized up from its header: a picture too large to show is never decoded.
-    header = engine::readPictureHeader(reply.body, &why);
-    if (!header)
-      why = "not a picture: " + why;
-    else
-      why = engine::pictureTooLarge(*header, kCreativeLimits);
-    if (why.empty()) {
+    if (const auto header = engine::acceptPicture(reply.body, kCreativeLimits, why)) {
       // Its waiters stay until the picture is decoded, in a frame of its own; the request id
       // stays too, so that nobody asks for it again meanwhile.
-      const bool png = header->format == engine::PictureHeader::Format::Png;
-      arrived_.push_back({url, std::move(reply.body), png ? "PNG" : "JPG"});
+      arrived_.push_back({url, std::move(reply.body), header->loader()});
       return;
     }
   }

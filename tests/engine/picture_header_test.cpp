@@ -124,9 +124,15 @@ TEST(PictureHeader, TheBoundHoldsOnEachSideAndOnTheWhole) {
     else
       EXPECT_NE(why.find(c.refusal), std::string::npos) << why;
   }
-  EXPECT_NE(engine::refusePicture(pngHeader(30000, 30000)).find("on a side"), std::string::npos);
-  EXPECT_NE(engine::refusePicture(Bytes{'x'}).find("not a picture"), std::string::npos);
-  EXPECT_EQ(engine::refusePicture(pngHeader(100, 100)), "");
+  std::string why;
+  EXPECT_FALSE(engine::acceptPicture(pngHeader(30000, 30000), {}, why));
+  EXPECT_NE(why.find("on a side"), std::string::npos) << why;
+  EXPECT_FALSE(engine::acceptPicture(Bytes{'x'}, {}, why));
+  EXPECT_NE(why.find("not a picture"), std::string::npos) << why;
+  const auto fits = engine::acceptPicture(pngHeader(100, 100), {}, why);
+  ASSERT_TRUE(fits);
+  EXPECT_EQ(why, "");
+  EXPECT_STREQ(fits->loader(), "PNG");
 }
 
 }  // namespace

@@ -25,9 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Small pictures only: the point is the bound, not the decoder's speed.
   const engine::PictureLimits small{256, 256 * 256};
   if (!engine::pictureTooLarge(*header, small).empty()) return 0;
-  const bool png = header->format == engine::PictureHeader::Format::Png;
   engine::ImageDecoder::Result r = engine::ImageDecoder::decodeEncoded(
-      0, std::vector<uint8_t>(data, data + size), png ? "PNG" : "JPG");
+      0, std::vector<uint8_t>(data, data + size), header->loader());
   if (r.surface) {
     fuzz::expect(r.surface->w == header->width && r.surface->h == header->height,
                  "a decoded picture is the size its header declared");
