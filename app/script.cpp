@@ -172,9 +172,16 @@ ScriptParse parseScript(std::string_view text) {
   return r;
 }
 
+namespace {
+// A target no picture could ever be written to (a pipe, a device, a folder), or empty.
+std::string notAPictureFile(const std::filesystem::path& png) {
+  const std::string kind = engine::notARegularFile(png, true);
+  return kind.empty() ? kind : " is " + kind + ", not a file";
+}
+}  // namespace
+
 std::string screenshotPathProblem(const std::filesystem::path& png) {
-  if (std::string kind = engine::notARegularFile(png, true); !kind.empty())
-    return " is " + kind + ", not a file";
+  if (std::string problem = notAPictureFile(png); !problem.empty()) return problem;
   const std::filesystem::path folder = png.has_parent_path() ? png.parent_path() : ".";
   std::error_code ec;
   if (!std::filesystem::is_directory(folder, ec))
@@ -205,9 +212,9 @@ ScriptParse loadScript(const std::filesystem::path& file) {
   // that is missing may yet be made, and fails the step when it runs.
   for (const ScriptStep& step : r.script.steps) {
     if (step.kind != ScriptStep::Kind::Screenshot) continue;
-    if (std::string kind = engine::notARegularFile(step.name, true); !kind.empty()) {
-      r.error = name + " line " + std::to_string(step.line) + ": screenshot '" + step.name +
-                "' is " + kind + ", not a file";
+    if (std::string problem = notAPictureFile(step.name); !problem.empty()) {
+      r.error = name + " line " + std::to_string(step.line) + ": screenshot '" + step.name + "'" +
+                problem;
       r.script.steps.clear();
       return r;
     }
