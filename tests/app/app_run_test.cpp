@@ -221,16 +221,16 @@ TEST_F(AppRun, PathsThatCannotBeUsedAreUsageErrorsAndNothingIsMadeOrMoved) {
 }
 
 TEST_F(AppRun, AScreenshotThatCannotBeWrittenIsOneErrorAndLeavesTheOldPicture) {
-  // The save is read-only, so played from memory: the screenshot is the only file written, and
-  // a file-size limit of 64 KiB (its signal ignored) makes its write fail as a full disk would.
+  // The save is read-only, so played from memory: the screenshot and the log are the only files
+  // written. A file-size limit (its signal ignored) between the two makes the picture's write
+  // fail as a full disk would, and leaves the log whole. How large each is depends on what this
+  // machine lets nobody read, so each case is first run without the limit and measured.
   expectReachedMenu(play(1));
   fs::permissions(save, fs::perms::owner_read | fs::perms::others_read);
   fs::permissions(dir, fs::perms::all);
   const fs::path png = dir / "shot.png";
-  std::ofstream(png) << "the picture from before";
-  fs::permissions(png, fs::perms::all);
   const fs::path script = dir / "shot.txt";
-  std::ofstream(script) << "wait 0.1\nscreenshot " << png.string() << "\n";
+  std::ofstream(script) << "wait 1\nscreenshot " << png.string() << "\n";
   struct Case {
     const char* name;
     std::vector<std::string> args;
@@ -245,8 +245,18 @@ TEST_F(AppRun, AScreenshotThatCannotBeWrittenIsOneErrorAndLeavesTheOldPicture) {
     SCOPED_TRACE(c.name);
     std::vector<std::string> args = {"--headless", "--save", save.string()};
     args.insert(args.end(), c.args.begin(), c.args.end());
+    fs::remove(png);
+    const RunResult free = apptest::runGame(dir, args, /*unprivileged=*/true);
+    ASSERT_EQ(free.exitCode, 0) << free.err;
+    // Room for the log and its one error line, short of the picture; in bytes, for prlimit.
+    const uintmax_t bytes = free.err.size() + 4096;
+    ASSERT_LT(bytes, fs::file_size(png)) << "the picture is too small to outgrow the log";
+    std::ofstream(png, std::ios::trunc) << "the picture from before";
+    fs::permissions(png, fs::perms::all);
+
     const RunResult r =
-        apptest::runGame(dir, args, /*unprivileged=*/true, "trap '' XFSZ; ulimit -f 64; ");
+        apptest::runGame(dir, args, /*unprivileged=*/true,
+                         "trap '' XFSZ; prlimit --fsize=" + std::to_string(bytes) + " ");
     EXPECT_EQ(r.exitCode, c.exitCode) << r.err;
     size_t said = 0;
     for (const std::string& l : lines(r.err))
