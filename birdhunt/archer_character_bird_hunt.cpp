@@ -57,7 +57,7 @@ engine::GameObject* ArcherCharacterBirdHunt::rotateObject() const {
 }
 
 void ArcherCharacterBirdHunt::initStart() {
-  archerData = heroes::ArcherData{};
+  archerData = core::ArcherData{};
   std::string heroId;
   if (auto* hc = heroes::HeroController::instance) {
     // The roster loads a moment after the screen starts; the hunt needs it now.

@@ -10,7 +10,7 @@
 #include "engine/object/component.h"
 #include "engine/object/handle.h"
 #include "engine/object/single_instance.h"
-#include "heroes/archer_data.h"
+#include "core/archer_data.h"
 
 namespace engine {
 class Input;
@@ -32,7 +32,7 @@ class ArcherCharacterBirdHunt : public engine::Component,
   engine::ObjectHandle target;
   engine::ObjectHandle dots;
 
-  heroes::ArcherData archerData;
+  core::ArcherData archerData;
   engine::Vec2 posStart{};
   engine::Vec2 posEnd{};
   bool isClicked = false;

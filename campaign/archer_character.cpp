@@ -82,7 +82,7 @@ void ArcherCharacter::initStart() {
     cc->posHero_x = home.x;
     cc->posHero_y = home.y;
   }
-  archerData = heroes::ArcherData{};
+  archerData = core::ArcherData{};
   if (auto* hc = heroes::HeroController::instance) {
     bool found = false;
     for (const auto& h : hc->heroListOwn)

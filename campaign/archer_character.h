@@ -10,7 +10,7 @@
 #include "engine/object/component.h"
 #include "engine/object/handle.h"
 #include "engine/object/single_instance.h"
-#include "heroes/archer_data.h"
+#include "core/archer_data.h"
 
 namespace engine {
 class Input;
@@ -40,7 +40,7 @@ class ArcherCharacter : public engine::Component, public engine::SingleInstance<
   float length = 0;
   engine::ObjectHandle arrow;
   std::vector<engine::ObjectHandle> projectilesPath;
-  heroes::ArcherData archerData;
+  core::ArcherData archerData;
   int blood = 0;
   int angle_ADD = 0;
   int healing = 1;

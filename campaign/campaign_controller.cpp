@@ -424,7 +424,7 @@ void CampaignController::loadSkillItem() {
   for (GameObject* c : icons->children()) c->setActive(false);
   auto* hc = heroes::HeroController::instance;
   if (!hc) return;
-  const heroes::ArcherData hero = hc->chosenHero();
+  const core::ArcherData hero = hc->chosenHero();
   std::vector<std::string> shown;
   for (size_t k = 0; k < hero.skill.size(); ++k) {
     const std::string& gem = hero.skill[k];

@@ -13,7 +13,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "heroes/gem_data.h"
+#include "core/gem_data.h"
 #include "heroes/hero_controller.h"
 #include "ui/mission_events.h"
 #include "ui/tutorial_steps.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/object/world.h"
-#include "heroes/gem_data.h"
+#include "core/gem_data.h"
 #include "heroes/hero_controller.h"
 #include "heroes/screen_writes.h"
 

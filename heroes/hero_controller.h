@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "core/archer_data.h"
+#include "core/gem_data.h"
 #include "engine/object/component.h"
 #include "engine/object/single_instance.h"
-#include "heroes/archer_data.h"
-#include "heroes/gem_data.h"
 #include "heroes/hero_screen_refs.h"
 
 namespace core {
@@ -18,6 +18,11 @@ class SaveGame;
 }
 
 namespace heroes {
+
+// The records live beside the save; this layer works on them.
+using core::ArcherData;
+using core::GemData;
+using core::idPart;
 
 class HeroController : public engine::Component, public engine::SingleInstance<HeroController> {
  public:

@@ -5,7 +5,7 @@
 #include "engine/object/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "heroes/gem_data.h"
+#include "core/gem_data.h"
 #include "heroes/hero_controller.h"
 #include "heroes/screen_writes.h"
 

@@ -101,13 +101,13 @@ void HeroController::loadRight_1(const ArcherData& data) {
   // "Upgrade 5/10" is a requirement to the player: the button waits for it.
   setPressable(w, screen_.tierButton, tierPriced);
 
-  setText(w, screen_.damageLabel, std::to_string(statAtLevel(data.dameDefault, data.level)));
-  setText(w, screen_.bloodLabel, std::to_string(statAtLevel(data.bloodDefault, data.level)));
+  setText(w, screen_.damageLabel, std::to_string(core::statAtLevel(data.dameDefault, data.level)));
+  setText(w, screen_.bloodLabel, std::to_string(core::statAtLevel(data.bloodDefault, data.level)));
   const bool top = data.level >= kMaxLevel;
   setText(w, screen_.damageGain,
-          top ? "Max" : "+" + std::to_string(statGain(data.dameDefault, data.level)));
+          top ? "Max" : "+" + std::to_string(core::statGain(data.dameDefault, data.level)));
   setText(w, screen_.bloodGain,
-          top ? "Max" : "+" + std::to_string(statGain(data.bloodDefault, data.level)));
+          top ? "Max" : "+" + std::to_string(core::statGain(data.bloodDefault, data.level)));
 }
 
 }  // namespace heroes

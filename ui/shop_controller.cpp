@@ -18,7 +18,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "heroes/archer_data.h"
+#include "core/archer_data.h"
 #include "heroes/bag_controller.h"
 #include "heroes/hero_controller.h"
 #include "ui/chain_lock.h"
@@ -212,7 +212,7 @@ void ShopController::loadShop() {
       setShown(entry.child(kEntryLock), true);
       continue;
     }
-    const heroes::ArcherData& record = *h->heroListData[i];
+    const core::ArcherData& record = *h->heroListData[i];
     if (record.id != entry.name())
       logShop("hero list entry " + std::to_string(i) + " is named " + entry.name() +
               " but the roster has " + record.id + " there");
@@ -270,7 +270,7 @@ void ShopController::buyCharacter(engine::ObjectHandle g, bool diamonds) {
             ", past the roster's " + std::to_string(h->heroListData.size()) + " heroes");
     return;
   }
-  const heroes::ArcherData record = *h->heroListData[index];
+  const core::ArcherData record = *h->heroListData[index];
   const std::string& id = entry->name();
   if (record.id != id) {
     logShop("hero entry " + id + " stands where the roster has " + record.id + "; not sold");
@@ -315,7 +315,7 @@ void ShopController::buyCharacter(engine::ObjectHandle g, bool diamonds) {
   noticationBuyChracter(record, g);
 }
 
-void ShopController::noticationBuyChracter(const heroes::ArcherData& data, engine::ObjectHandle g) {
+void ShopController::noticationBuyChracter(const core::ArcherData& data, engine::ObjectHandle g) {
   engine::World& w = world();
   engine::GameObject* target = w.get(g);
   engine::GameObject* shop = w.get(shopTransform);

@@ -9,7 +9,7 @@
 #include "engine/object/single_instance.h"
 #include "engine/object/value.h"
 
-namespace heroes {
+namespace core {
 struct ArcherData;
 }
 
@@ -60,7 +60,7 @@ class ShopController : public engine::Component, public engine::SingleInstance<S
   void buyCharacterRuby(engine::ObjectHandle g);
   /// After a purchase: the lock of `g` (a shop entry or a hero card) opens, the hero becomes
   /// the chosen one, and the new-hero notice follows 1.1 s later.
-  void noticationBuyChracter(const heroes::ArcherData& data, engine::ObjectHandle g);
+  void noticationBuyChracter(const core::ArcherData& data, engine::ObjectHandle g);
   void delayUnlock();
   /// Offer button `g` ("BuyRubySale_1" or "_2"): diamonds for gold.
   void saleOffBuy(engine::ObjectHandle g);

@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   c.loadHeroOwnData();  // the first-run roster, for the gems to go into
   c.loadBagData();
   fuzz::expect(std::all_of(c.bagData.begin(), c.bagData.end(),
-                           [](const heroes::GemData& g) { return g.amount > 0; }),
+                           [](const core::GemData& g) { return g.amount > 0; }),
                "the bag lists only stacks that hold gems");
 
   for (int i : {-1, 0, kIce1, 23, 24}) (void)c.checkGem(i, 1);

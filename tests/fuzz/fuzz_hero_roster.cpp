@@ -13,7 +13,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 /// Everything saveHero() writes of a record, to compare a roster with its reread self.
-Json record(const heroes::ArcherData& h) {
+Json record(const core::ArcherData& h) {
   return {h.id,           h.name, h.level, h.rareLevel,  h.mana,  h.dameDefault,
           h.bloodDefault, h.cost, h.gem,   h.maxSlotGem, h.skill, h.item};
 }

@@ -174,7 +174,7 @@ TEST_F(Bag, DetailBoxDescribesThePressedStack) {
   EXPECT_EQ(
       world.get(bag->bagPanel)->findDeep("Gem_Fire_Level2")->getComponent<engine::Image>()->color.a,
       0.f);
-  EXPECT_EQ(text(bag->detailText), heroes::GemData("Gem_Ice_Level1", 4, "").info);
+  EXPECT_EQ(text(bag->detailText), core::GemData("Gem_Ice_Level1", 4, "").info);
   EXPECT_EQ(world.get(bag->detailThird)->getComponent<engine::Image>()->sprite,
             "Sprites\\Skill\\Skill_Ice_Level1");
   // An empty cell carries its number and changes nothing.
@@ -182,7 +182,7 @@ TEST_F(Bag, DetailBoxDescribesThePressedStack) {
   ASSERT_EQ(empty->name(), "5");
   tap(empty);
   EXPECT_EQ(ice->getComponent<engine::Image>()->color.a, 0.3f);
-  EXPECT_EQ(text(bag->detailText), heroes::GemData("Gem_Ice_Level1", 4, "").info);
+  EXPECT_EQ(text(bag->detailText), core::GemData("Gem_Ice_Level1", 4, "").info);
 }
 
 TEST_F(Bag, DamagedStoredBagsChangeNothing) {
@@ -242,7 +242,7 @@ TEST_F(Bag, HeroCardChoosesTheHero) {
 TEST_F(Bag, DeveloperKeyFillsTheChestElements) {
   frame([](engine::Input& in) { in.keyDown(engine::Key::Num0); });
   for (size_t i = 0; i < core::StaticVar::gemID.size(); ++i) {
-    const std::string element(heroes::idPart(core::StaticVar::gemID[i], 1));
+    const std::string element(core::idPart(core::StaticVar::gemID[i], 1));
     const bool chestElement =
         element == "Ice" || element == "Nature" || element == "Earth" || element == "Light";
     EXPECT_EQ(bagAmount(i), chestElement ? 100 : 0) << core::StaticVar::gemID[i];

@@ -42,7 +42,7 @@
 #include "campaign/level_data.h"
 #include "core/static_var.h"
 #include "engine/log.h"
-#include "heroes/archer_data.h"
+#include "core/archer_data.h"
 
 namespace balance {
 
@@ -92,7 +92,7 @@ Tables Tables::builtIn() {
     const std::string cost = h.at("Cost").get<std::string>();
     s.gold = costPart(cost, false);
     s.diamonds = costPart(cost, true);
-    heroes::ArcherData d;
+    core::ArcherData d;
     d.maxSlotGem = h.at("SlotGem").get<int>();
     s.maxTier = d.highestTier();
     t.roster.push_back(s);
@@ -109,7 +109,7 @@ double heroPower(int hp, int dmg, int tier) {
 }
 
 HeroPick pick(const ShopHero& h, int level, int tier) {
-  HeroPick p{h.id, level, tier, heroes::statAtLevel(h.hp, level), heroes::statAtLevel(h.dmg, level),
+  HeroPick p{h.id, level, tier, core::statAtLevel(h.hp, level), core::statAtLevel(h.dmg, level),
              0};
   p.power = heroPower(p.hp, p.dmg, tier);
   return p;

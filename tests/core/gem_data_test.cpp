@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "heroes/gem_data.h"
+#include "core/gem_data.h"
 #include "heroes/hero_controller.h"
 
-namespace heroes {
+namespace core {
 namespace {
 
 TEST(GemData, DescriptionNamesElementLevelAndChance) {
@@ -93,7 +93,7 @@ TEST(GemSkill, OneSkillPerSetOfThree) {
   for (const auto& c : cases) {
     ArcherData hero;
     hero.gem = c.gem;
-    EXPECT_EQ(HeroController::caculatorSkill(hero), c.skill) << c.gem.size() << " gems";
+    EXPECT_EQ(heroes::HeroController::caculatorSkill(hero), c.skill) << c.gem.size() << " gems";
   }
 }
 
@@ -108,8 +108,8 @@ TEST(GemSkill, PercentageComesFromTheGemTable) {
       {"", 0},
   };
   for (const auto& [skill, percent] : cases)
-    EXPECT_EQ(HeroController::caculatorGemNumeral(skill), percent) << skill;
+    EXPECT_EQ(heroes::HeroController::caculatorGemNumeral(skill), percent) << skill;
 }
 
 }  // namespace
-}  // namespace heroes
+}  // namespace core

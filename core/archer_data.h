@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace heroes {
+namespace core {
 
 /// Every field is public: battle code reads the chosen hero's record directly.
 struct ArcherData {
@@ -51,4 +51,4 @@ int32_t statAtLevel(int32_t base, int level);
 /// difference of two rounded stats).
 int32_t statGain(int32_t base, int level);
 
-}  // namespace heroes
+}  // namespace core

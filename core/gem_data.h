@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace heroes {
+namespace core {
 
 struct GemData {
   std::string type;  // gem identifier, e.g. "Gem_Fire_Level1"
@@ -26,4 +26,4 @@ std::string_view idPart(std::string_view id, size_t n);
 /// What an element does to an enemy, as shown in gem descriptions; empty for an unknown one.
 std::string_view effectWord(std::string_view element);
 
-}  // namespace heroes
+}  // namespace core

@@ -1,12 +1,12 @@
 // ArcherData: hero record constructors and level scaling.
-#include "heroes/archer_data.h"
+#include "core/archer_data.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <utility>
 
-namespace heroes {
+namespace core {
 
 ArcherData::ArcherData(std::string id, int32_t bloodDefault, int32_t bloodMax, int32_t dameDefault,
                        int32_t dameMax, std::string name, int32_t maxSlotGem, int32_t rareLevel,
@@ -65,4 +65,4 @@ int32_t statGain(int32_t base, int level) {
   return roundStat((levelFactor(level + 1) - levelFactor(level)) * static_cast<float>(base));
 }
 
-}  // namespace heroes
+}  // namespace core

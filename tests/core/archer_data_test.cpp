@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "heroes/archer_data.h"
+#include "core/archer_data.h"
 
-namespace heroes {
+namespace core {
 namespace {
 
 TEST(ArcherData, BuiltWithoutDataHasTheNamedDefaults) {
@@ -134,4 +134,4 @@ TEST(ArcherData, GemCapacityAndHighestTier) {
 }
 
 }  // namespace
-}  // namespace heroes
+}  // namespace core

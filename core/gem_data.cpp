@@ -1,10 +1,10 @@
 // GemData: gem stack records and their descriptions.
-#include "heroes/gem_data.h"
+#include "core/gem_data.h"
 
 #include <array>
 #include <utility>
 
-namespace heroes {
+namespace core {
 
 namespace {
 
@@ -66,4 +66,4 @@ std::string_view effectWord(std::string_view element) {
   return {};
 }
 
-}  // namespace heroes
+}  // namespace core
