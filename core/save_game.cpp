@@ -1,6 +1,7 @@
 // SaveGame: store access, first-run values, currencies and the unfinished-tutorial wipe.
 #include "core/save_game.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 
@@ -18,13 +19,52 @@ void SaveGame::awake() {
   key = StaticVar::keySaveGame;
   defaultKey();
   checkTutorial();
+  ledger_ = std::make_unique<Ledger>(store_, readProfile(store_));
+}
+
+const Profile& SaveGame::profile() const {
+  static const Profile kNone;
+  return ledger_ ? ledger_->profile() : kNone;
+}
+
+bool SaveGame::commit(std::string_view cause, const Ledger::Change& change) {
+  if (!ledger_) {
+    engine::logError("SAVE", std::string(cause) + " refused: the profile is not read yet");
+    return false;
+  }
+  const Profile before = ledger_->profile();
+  if (!ledger_->commit(cause, change)) return false;
+  const Profile& after = ledger_->profile();
+  if (CurrencyDisplay* display = display_.get()) {
+    if (after.coin < before.coin) display->setpoolDiamondGold(0, after.coin - before.coin);
+    if (after.diamond < before.diamond)
+      display->setpoolDiamondGold(1, after.diamond - before.diamond);
+    if (after.coin != before.coin) display->setCoin();
+    if (after.diamond != before.diamond) display->setDiamond();
+  }
+  return true;
+}
+
+bool SaveGame::refusedForProfile(std::string_view k) const {
+  if (!ledger_ || !isProfileKey(k)) return false;
+  engine::logError("SAVE", "\"" + std::string(k) + "\" is part of the profile: written only " +
+                               "through the ledger, never on its own");
+  return true;
 }
 
 std::optional<std::string> SaveGame::getKey(std::string_view k) const {
+  if (ledger_ && isProfileKey(k)) {
+    if (storedCount(profile(), k)) return std::nullopt;
+    if (profile().unreadable.count(k)) return store_.getText(k);
+    const auto keys = profileKeys();
+    if (std::find(keys.begin(), keys.end(), k) == keys.end()) return std::nullopt;
+    return storedText(profile(), k);
+  }
   return store_.getText(k);
 }
 
 int SaveGame::getKey(std::string_view k, int) const {
+  if (ledger_ && isProfileKey(k)) return storedCount(profile(), k).value_or(0);
   auto v = store_.getInt(k);
   if (!v) return 0;
   // Values are written as 32-bit integers; anything wider came from outside the game.
@@ -36,14 +76,20 @@ int SaveGame::getKey(std::string_view k, int) const {
 }
 
 bool SaveGame::setKey(std::string_view str, std::string_view k) {
+  if (refusedForProfile(k)) return false;
   return store_.setText(k, str);
 }
 
 bool SaveGame::setKey(int i, std::string_view k) {
+  if (refusedForProfile(k)) return false;
   return store_.setInt(k, i);
 }
 
 bool SaveGame::checkKey(std::string_view k) const {
+  if (ledger_ && isProfileKey(k)) {
+    const auto keys = profileKeys();
+    return std::find(keys.begin(), keys.end(), k) != keys.end() || profile().hasMark(k);
+  }
   return store_.has(k);
 }
 
@@ -54,54 +100,46 @@ void SaveGame::save() {
 void SaveGame::reset() {
   store_.clear();
   store_.save();
+  if (ledger_) ledger_->reload();
 }
 
 bool SaveGame::checkGold(int i) const {
-  return static_cast<int64_t>(getKey(StaticVar::keySaveGame[1], 0)) >= std::llabs(i);
+  const int64_t balance = ledger_ ? profile().coin : getKey(StaticVar::keySaveGame[1], 0);
+  return balance >= std::llabs(i);
 }
 
 bool SaveGame::checkRuby(int i) const {
-  return static_cast<int64_t>(getKey(StaticVar::keySaveGame[2], 0)) >= std::llabs(i);
+  const int64_t balance = ledger_ ? profile().diamond : getKey(StaticVar::keySaveGame[2], 0);
+  return balance >= std::llabs(i);
 }
 
-bool SaveGame::changeCurrency(const std::string& k, int i, int kind) {
-  int64_t balance = getKey(k, 0);
-  if (i < 0 && balance < -static_cast<int64_t>(i)) return false;
-  int64_t next = balance + i;
-  // A balance past the 32-bit range would read back as 0: refuse instead of losing it all.
-  if (next > std::numeric_limits<int>::max()) {
-    engine::logError("SAVE", "'" + k + "' would overflow; change refused");
-    return false;
-  }
-  if (!store_.setInt(k, next)) return false;
-  store_.save();
-  if (CurrencyDisplay* display = display_.get()) {
-    if (i < 0) display->setpoolDiamondGold(kind, i);
-    if (kind == 0)
-      display->setCoin();
-    else
-      display->setDiamond();
-  }
-  return true;
+bool SaveGame::changeCurrency(Currency c, int i) {
+  const char* cause = c == Currency::Gold ? "changeCoin" : "changeDiamond";
+  return commit(std::string(cause) + " " + std::to_string(i), [c, i](Profile& p) {
+    if (i < 0) return spend(p, c, -int64_t{i});
+    earn(p, c, i);
+    return true;
+  });
 }
 
 bool SaveGame::changeCoin(int i) {
-  return changeCurrency(StaticVar::keySaveGame[1], i, 0);
+  return changeCurrency(Currency::Gold, i);
 }
 
 bool SaveGame::changeDiamond(int i) {
-  return changeCurrency(StaticVar::keySaveGame[2], i, 1);
+  return changeCurrency(Currency::Diamond, i);
 }
 
 void SaveGame::defaultKey() {
-  // All or nothing: a kill in the middle must not leave a half-filled store behind.
+  // All or nothing: a kill in the middle must not leave a half-filled store behind. Written
+  // to the store itself: the profile is read from what this leaves.
   engine::StoreTransaction group(store_);
   const auto& k = StaticVar::keySaveGame;
   auto text = [&](size_t pos, const std::string& v) {
-    if (!checkKey(k[pos])) setKey(std::string_view(v), k[pos]);
+    if (!store_.has(k[pos])) store_.setText(k[pos], v);
   };
   auto integer = [&](size_t pos, int v) {
-    if (!checkKey(k[pos])) setKey(v, k[pos]);
+    if (!store_.has(k[pos])) store_.setInt(k[pos], v);
   };
   text(0, "");
   for (size_t pos : {1u, 2u, 3u, 4u}) integer(pos, 0);
@@ -118,12 +156,15 @@ void SaveGame::defaultKey() {
   // Settings read 0 as on; these two start off so a new player gets the game as it was made.
   integer(19, 1);
   integer(20, 1);
-  if (!checkKey(k[17])) {
-    setKey(0, k[17]);
-    if (!checkGold(1000)) changeCoin(1000);
+  if (!store_.has(k[17])) {
+    store_.setInt(k[17], 0);
+    // The starter gold, once per store; a balance that does not read is left alone.
+    const auto coin = store_.getInt(k[1]);
+    if (coin && *coin < 1000) store_.setInt(k[1], *coin + 1000);
   }
   if (!group.commit()) engine::logError("SAVE", "the first-run values could not be written");
   save();
+  if (ledger_) ledger_->reload();
 }
 
 bool SaveGame::checkTutorial() {

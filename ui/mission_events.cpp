@@ -3,6 +3,10 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
+#include <vector>
+
+#include "core/ledger.h"
 
 #include "core/save_game.h"
 #include "ui/menu_controller.h"
@@ -96,13 +100,23 @@ constexpr std::array kFeeds = {
     Feed{Event::DailyMissionsDone, D, daily::CompleteAllMissions, Mode::Reach},
 };
 
-void apply(core::SaveGame& save, const std::string& key, Mode mode, int amount) {
+void apply(core::Profile& p, const std::string& key, Mode mode, int amount) {
   if (mode == Mode::Count)
-    addProgress(save, key, amount);
+    core::addToMark(p, processKey(key), amount);
   else
-    raiseProgress(save, key, amount);
+    core::raiseMark(p, processKey(key), amount);
   // The claimed count stands beside its progress, as the panel creates it.
-  if (!save.checkKey(key)) save.setKey(0, key);
+  if (!p.hasMark(key)) core::setMark(p, key, 0);
+}
+
+struct Gathered {
+  bool active = false;
+  std::vector<std::pair<Event, int>> events;
+};
+
+Gathered& gathered() {
+  static Gathered g;
+  return g;
 }
 
 }  // namespace
@@ -111,26 +125,74 @@ std::span<const Feed> feeds() {
   return kFeeds;
 }
 
-void report(Event event, int amount) {
-  core::SaveGame* save = core::SaveGame::instance;
-  if (!save) return;
-  std::optional<std::array<int, kDailyShown>> today;
-  bool todayRead = false, drawn = false;
+void count(core::Profile& p, Event event, int amount, const std::string& today) {
+  std::optional<std::array<int, kDailyShown>> day;
+  bool dayRead = false;
   for (const Feed& f : kFeeds) {
     if (f.event != event) continue;
     if (f.family == Family::Group) {
-      apply(*save, groupKeys()[static_cast<size_t>(f.kind)], f.mode, amount);
+      apply(p, groupKeys()[static_cast<size_t>(f.kind)], f.mode, amount);
       continue;
     }
-    if (!todayRead) {
-      today = checkDay(*save, MenuController::today(), &drawn);
-      todayRead = true;
+    if (!dayRead) {
+      day = checkDay(p, today);
+      dayRead = true;
     }
-    if (today && std::find(today->begin(), today->end(), f.kind) != today->end())
-      apply(*save, dailyKeys()[static_cast<size_t>(f.kind)], f.mode, amount);
+    if (day && std::find(day->begin(), day->end(), f.kind) != day->end())
+      apply(p, dailyKeys()[static_cast<size_t>(f.kind)], f.mode, amount);
   }
+}
+
+void count(core::Profile& p, Event event, int amount) {
+  count(p, event, amount, MenuController::today());
+}
+
+void report(Event event, int amount) {
+  Gathered& g = gathered();
+  if (g.active) {
+    // Counts of one event add up; a Reach keeps the highest.
+    for (auto& [e, n] : g.events) {
+      if (e != event) continue;
+      const bool reach = std::any_of(kFeeds.begin(), kFeeds.end(), [&](const Feed& f) {
+        return f.event == event && f.mode == Mode::Reach;
+      });
+      n = reach ? std::max(n, amount) : n + amount;
+      return;
+    }
+    g.events.emplace_back(event, amount);
+    return;
+  }
+  core::SaveGame* save = core::SaveGame::instance;
+  if (!save) return;
+  const std::string before = save->profile().dateMission;
+  save->commit("mission event " + std::to_string(static_cast<int>(event)), [&](core::Profile& p) {
+    count(p, event, amount);
+    return true;
+  });
+  refreshPanel(save->profile().dateMission != before);
+}
+
+void Gathering::begin() {
+  gathered() = Gathered{true, {}};
+}
+
+void Gathering::countInto(core::Profile& p) {
+  const std::string today = MenuController::today();
+  for (const auto& [event, amount] : gathered().events) count(p, event, amount, today);
+  gathered() = Gathered{};
+}
+
+void Gathering::drop() {
+  gathered() = Gathered{};
+}
+
+bool Gathering::active() {
+  return gathered().active;
+}
+
+void refreshPanel(bool dayDrawn) {
   if (MissionController* panel = MissionController::instance) {
-    if (drawn)
+    if (dayDrawn)
       panel->checkDate();
     else
       panel->loadMission();

@@ -2,6 +2,9 @@
 #pragma once
 
 #include <span>
+#include <string>
+
+#include "core/profile.h"
 
 #include "ui/mission_store.h"
 
@@ -49,9 +52,33 @@ struct Feed {
 /// Every line of the table, in event order.
 std::span<const Feed> feeds();
 
-/// Reports `amount` of `event`: each kind it feeds is raised in the save at once, daily kinds
-/// only while they are among the day's four (a day not yet drawn is drawn first); a missions
-/// panel on screen then redraws.
+/// Counts `amount` of `event` into `p`, the profile copy of a ledger operation under way (the
+/// operation that caused the event): each kind it feeds is raised, daily kinds only while they
+/// are among the day's four for `today` (a day not yet drawn is drawn into `p` first).
+void count(core::Profile& p, Event event, int amount, const std::string& today);
+/// The same for today's date.
+void count(core::Profile& p, Event event, int amount = 1);
+
+/// Reports an event that no operation of its own carries. While a battle gathers its events
+/// (see Gathering) it waits there for the battle's result; otherwise it is committed at once as
+/// an operation of its own. A missions panel on screen then redraws.
 void report(Event event, int amount = 1);
+
+/// Battle events (kills, head shots, heals) arrive from physics callbacks many times a second:
+/// they are gathered in memory and counted into the battle's result, in one transaction with it.
+/// One gathering at a time; a new one replaces the last.
+class Gathering {
+ public:
+  /// Starts gathering reports.
+  static void begin();
+  /// Counts every gathered event into `p` (the result's profile copy) and ends the gathering.
+  static void countInto(core::Profile& p);
+  /// Ends the gathering without counting (a battle left before its result).
+  static void drop();
+  static bool active();
+};
+
+/// Redraws the missions panel on screen, if one is (after a commit that counted events).
+void refreshPanel(bool dayDrawn = false);
 
 }  // namespace ui::missions

@@ -6,6 +6,8 @@
 #include <limits>
 
 #include "core/daily_record.h"
+#include "core/mission_keys.h"
+#include "core/profile.h"
 #include "core/save_game.h"
 #include "engine/log.h"
 #include "engine/random.h"
@@ -79,23 +81,15 @@ bool writeProgress(core::SaveGame& save, const std::string& key, int64_t value) 
 }  // namespace
 
 const std::array<std::string, kDailyKinds>& dailyKeys() {
-  static const std::array<std::string, kDailyKinds> keys = {
-      "LevelUp",       "TimesPlay",          "UseHealing",     "AbsoluteVictory",
-      "WatchVideo",    "HeadShotTimes",      "ShareGameTimes", "UpgradesDamage",
-      "UpgradesBlood", "CompleteAllMissions"};
-  return keys;
+  return core::dailyMissionKeys();
 }
 
 const std::array<std::string, kGroupKinds>& groupKeys() {
-  static const std::array<std::string, kGroupKinds> keys = {
-      "PowerUp",     "ManyFacedGod", "BountyHunters",  "TryHard",  "LuckyMan", "GoodMan",
-      "RichVIP",     "Healer",       "Rampage",        "Headshot", "Sharers",  "SafetyWall",
-      "Penetration", "ArrowShower",  "WeaponUpgrades", "Alive"};
-  return keys;
+  return core::groupMissionKeys();
 }
 
 std::string processKey(std::string_view key) {
-  return std::string(key) + "Process";
+  return core::missionProcessKey(key);
 }
 
 std::string DayRecord::text() const {
@@ -212,6 +206,45 @@ std::optional<std::array<int, kDailyShown>> checkDay(core::SaveGame& save, const
     return std::nullopt;
   }
   save.save();
+  if (drawn) *drawn = true;
+  return day.kinds;
+}
+
+std::optional<std::array<int, kDailyShown>> checkDay(core::Profile& p, const std::string& today,
+                                                     bool* drawn) {
+  if (drawn) *drawn = false;
+  if (today.empty()) return std::nullopt;
+  const auto record = readDayRecord(p.dateMission);
+  if (record && record->date == today) return record->kinds;
+  if (record && core::isLaterDay(record->date, today)) {
+    static std::string said;
+    if (said != record->date) {
+      said = record->date;
+      engine::logError(kTag, "the daily missions' day " + record->date + " is later than today, " +
+                                 today + "; no new day until then");
+    }
+    return record->kinds;
+  }
+  if (!record && !p.dateMission.empty())
+    engine::logError(kTag, "\"" + std::string(kDateKey) + "\" holds \"" + shown(p.dateMission) +
+                               "\", not a day record; a new day begins");
+  DayRecord day{today, {}};
+  std::vector<int> left = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+  for (int k = 0; k < kDailyShown - 1; ++k) {
+    const int at = engine::random().range(0, static_cast<int>(left.size()));
+    day.kinds[static_cast<size_t>(k)] = left[static_cast<size_t>(at)];
+    left.erase(left.begin() + at);
+  }
+  day.kinds[kDailyShown - 1] = kCompleteAll;
+  p.dateMission = day.text();
+  for (const std::string& k : dailyKeys()) {
+    p.marks.erase(k);
+    p.marks.erase(processKey(k));
+  }
+  for (int m : day.kinds) {
+    p.marks[dailyKeys()[static_cast<size_t>(m)]] = 0;
+    p.marks[processKey(dailyKeys()[static_cast<size_t>(m)])] = 0;
+  }
   if (drawn) *drawn = true;
   return day.kinds;
 }

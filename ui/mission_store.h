@@ -9,23 +9,25 @@
 #include <string_view>
 #include <vector>
 
+#include "core/mission_keys.h"
 #include "ui/mission_tables.h"
 
 namespace core {
 class SaveGame;
-}
+struct Profile;
+}  // namespace core
 
 namespace ui::missions {
 
-inline constexpr int kDailyKinds = 10;
-inline constexpr int kGroupKinds = 16;
+inline constexpr int kDailyKinds = core::kDailyMissionKinds;
+inline constexpr int kGroupKinds = core::kGroupMissionKinds;
 inline constexpr int kDailyShown = 4;
 /// "CompleteAllMissions": the day's fourth kind, always.
 inline constexpr int kCompleteAll = 9;
 enum class Family { Daily, Group };
 
 /// Save key of the day record.
-inline constexpr std::string_view kDateKey = "DateMission";
+inline constexpr std::string_view kDateKey = core::kMissionDateKey;
 
 /// Save keys of the claimed counts, in kind order (the tables' order).
 const std::array<std::string, kDailyKinds>& dailyKeys();
@@ -72,6 +74,11 @@ bool raiseProgress(core::SaveGame& save, const std::string& key, int value);
 /// record written, every daily counter deleted and the four kinds' counters set to 0, all in one
 /// write. `drawn`, when given, tells whether a new day began.
 std::optional<std::array<int, kDailyShown>> checkDay(core::SaveGame& save, const std::string& today,
+                                                     bool* drawn = nullptr);
+
+/// The same day check on a profile copy inside a ledger operation: a new day's record and
+/// counters are written into `p`, to be committed with the operation.
+std::optional<std::array<int, kDailyShown>> checkDay(core::Profile& p, const std::string& today,
                                                      bool* drawn = nullptr);
 
 /// Creates every missing achievement counter with 0.

@@ -33,6 +33,11 @@ namespace {
   "('int','float','text')),"                                                \
   " value)"
 constexpr const char* kCreateTable = "CREATE TABLE IF NOT EXISTS " BOWRIDER_STORE_TABLE;
+// History lines written with the changes they describe; the newest kJournalKept stay.
+constexpr const char* kCreateJournal =
+    "CREATE TABLE IF NOT EXISTS journal(seq INTEGER PRIMARY KEY AUTOINCREMENT, "
+    "entry TEXT NOT NULL)";
+constexpr int kJournalKept = 256;
 // What SQLite keeps in its schema for that statement.
 constexpr const char* kTableSql = "CREATE TABLE " BOWRIDER_STORE_TABLE;
 #undef BOWRIDER_STORE_TABLE
@@ -197,11 +202,13 @@ struct SettingsStore::Impl {
   sqlite3_stmt* del = nullptr;
   sqlite3_stmt* delAll = nullptr;
   sqlite3_stmt* list = nullptr;
+  sqlite3_stmt* journal = nullptr;
+  sqlite3_stmt* trimJournal = nullptr;
   int transactionDepth = 0;
   bool transactionFailed = false;
 
   ~Impl() {
-    for (sqlite3_stmt* s : {get, put, del, delAll, list}) sqlite3_finalize(s);
+    for (sqlite3_stmt* s : {get, put, del, delAll, list, journal, trimJournal}) sqlite3_finalize(s);
     // The last connection checkpoints on close, leaving a single file behind.
     if (db) sqlite3_close(db);
   }
@@ -210,8 +217,9 @@ struct SettingsStore::Impl {
     logError("STORE", std::string(what) + " in '" + name + "': " + sqlite3_errmsg(db));
   }
 
-  bool prepare(const char* sql, sqlite3_stmt** stmt) {
-    if (sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr) == SQLITE_OK)
+  bool prepare(const std::string& sql, sqlite3_stmt** stmt) {
+    if (sqlite3_prepare_v3(db, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr) ==
+        SQLITE_OK)
       return true;
     fail("cannot prepare a statement");
     return false;
@@ -305,7 +313,8 @@ struct SettingsStore::Impl {
         fail("cannot set synchronous");
         return false;
       }
-      if (sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr) != SQLITE_OK) {
+      if (sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr) != SQLITE_OK ||
+          sqlite3_exec(db, kCreateJournal, nullptr, nullptr, nullptr) != SQLITE_OK) {
         fail("cannot create the table");
         return false;
       }
@@ -319,7 +328,11 @@ struct SettingsStore::Impl {
     if (mode == Mode::ReadOnly) return true;
     return prepare("INSERT OR REPLACE INTO store(key, kind, value) VALUES (?1, ?2, ?3)", &put) &&
            prepare("DELETE FROM store WHERE key = ?1", &del) &&
-           prepare("DELETE FROM store", &delAll);
+           prepare("DELETE FROM store", &delAll) &&
+           prepare("INSERT INTO journal(entry) VALUES (?1)", &journal) &&
+           prepare("DELETE FROM journal WHERE seq <= (SELECT MAX(seq) FROM journal) - " +
+                       std::to_string(kJournalKept),
+                   &trimJournal);
   }
 };
 
@@ -588,6 +601,40 @@ bool SettingsStore::clear() {
   const bool ok = impl_->finish(impl_->delAll, "cannot clear");
   if (!ok && impl_->transactionDepth > 0) impl_->transactionFailed = true;
   return ok;
+}
+
+bool SettingsStore::appendJournal(std::string_view entry) {
+  if (!writable()) return false;
+  if (entry.size() > kMaxTextBytes) {
+    logError("STORE", "refusing a journal line of " + std::to_string(entry.size()) + " bytes");
+    return false;
+  }
+  Reset reset(impl_->journal);
+  const bool ok = sqlite3_bind_text(impl_->journal, 1, nonNull(entry),
+                                    static_cast<int>(entry.size()), SQLITE_STATIC) == SQLITE_OK &&
+                  sqlite3_step(impl_->journal) == SQLITE_DONE &&
+                  impl_->finish(impl_->trimJournal, "cannot trim the journal");
+  if (!ok) {
+    impl_->fail("cannot write the journal");
+    if (impl_->transactionDepth > 0) impl_->transactionFailed = true;
+  }
+  return ok;
+}
+
+std::vector<std::string> SettingsStore::journal() const {
+  std::vector<std::string> out;
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(impl_->db, "SELECT entry FROM journal ORDER BY seq", -1, &stmt, nullptr) !=
+      SQLITE_OK) {
+    sqlite3_finalize(stmt);
+    return out;  // a store opened for reading, made before the journal was
+  }
+  while (sqlite3_step(stmt) == SQLITE_ROW) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+    out.emplace_back(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(stmt, 0)));
+  }
+  sqlite3_finalize(stmt);
+  return out;
 }
 
 bool SettingsStore::save() {

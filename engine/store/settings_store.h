@@ -50,6 +50,11 @@ class SettingsStore {
   bool setText(std::string_view key, std::string_view value);
   bool remove(std::string_view key);
   bool clear();
+  /// Adds a line to the store's history, with the writes of the open transaction (or on its own);
+  /// the newest 256 lines are kept.
+  bool appendJournal(std::string_view entry);
+  /// The kept history, oldest first.
+  std::vector<std::string> journal() const;
   /// Writes are already durable; this checkpoints the journal into the main file.
   bool save();
 
