@@ -2,6 +2,7 @@
 #include "ui/ui_controller.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -41,11 +42,6 @@ engine::Text* textOf(engine::World& w, engine::ObjectHandle h) {
 
 void setVisible(engine::World& w, engine::ObjectHandle h, bool visible) {
   if (engine::GameObject* o = w.get(h)) o->setActive(visible);
-}
-
-int storedInt(const std::string& key) {
-  core::SaveGame* save = core::SaveGame::instance;
-  return save ? save->getKey(key, 0) : 0;
 }
 
 bool stored(std::string_view key) {
@@ -112,13 +108,34 @@ void UIController::update() {
 // Counters and spend labels.
 
 void UIController::setCoin() {
+  const core::SaveGame* save = core::SaveGame::instance;
+  const int64_t purse = save ? save->profile().coin : 0;
   if (engine::Text* t = textOf(world(), goldText))
-    t->text = std::to_string(storedInt(core::StaticVar::keySaveGame[1]));
+    t->text = std::to_string(std::max<int64_t>(purse - heldGold_, 0));
 }
 
 void UIController::setDiamond() {
+  const core::SaveGame* save = core::SaveGame::instance;
+  const int64_t purse = save ? save->profile().diamond : 0;
   if (engine::Text* t = textOf(world(), diamondText))
-    t->text = std::to_string(storedInt(core::StaticVar::keySaveGame[2]));
+    t->text = std::to_string(std::max<int64_t>(purse - heldDiamond_, 0));
+}
+
+void UIController::holdShown(core::Currency c, int amount) {
+  int& held = c == core::Currency::Gold ? heldGold_ : heldDiamond_;
+  held = static_cast<int>(std::clamp<int64_t>(int64_t{held} + std::max(amount, 0), 0, INT32_MAX));
+  c == core::Currency::Gold ? setCoin() : setDiamond();
+}
+
+void UIController::landShown(core::Currency c, int amount) {
+  int& held = c == core::Currency::Gold ? heldGold_ : heldDiamond_;
+  held = std::max(held - std::max(amount, 0), 0);
+  c == core::Currency::Gold ? setCoin() : setDiamond();
+}
+
+void UIController::releaseShown(core::Currency c) {
+  (c == core::Currency::Gold ? heldGold_ : heldDiamond_) = 0;
+  c == core::Currency::Gold ? setCoin() : setDiamond();
 }
 
 void UIController::setpoolDiamondGold(int i, int count) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/currency_display.h"
+#include "core/ledger.h"
 #include "engine/math.h"
 #include "engine/object/component.h"
 #include "engine/object/handle.h"
@@ -80,8 +81,19 @@ class UIController : public engine::Component,
 
   // Counters and spend labels (the save calls these after every currency change).
 
+  /// The counters show the purse less what is still flying to it.
   void setCoin() override;
   void setDiamond() override;
+  /// A reward already committed is about to fly to its counter: the counter keeps showing the
+  /// purse without `amount` of it until pieces land (landShown) or the screen goes.
+  void holdShown(core::Currency c, int amount);
+  /// A piece of `amount` landed on its counter: the shown figure rises by it.
+  void landShown(core::Currency c, int amount);
+  /// Shows the whole purse at once (an effect that could not fly).
+  void releaseShown(core::Currency c);
+  int heldShown(core::Currency c) const {
+    return c == core::Currency::Gold ? heldGold_ : heldDiamond_;
+  }
   /// Shows `count` on the first free spend label beside gold (i 0) or diamonds (i 1).
   void setpoolDiamondGold(int i, int count) override;
 
@@ -230,6 +242,8 @@ class UIController : public engine::Component,
   std::vector<std::pair<std::string, engine::ObjectHandle>> bursts_;
   std::function<void()> continueNext_;
   std::function<void()> continueReplay_;
+  int heldGold_ = 0;     // committed gold still flying to the counter
+  int heldDiamond_ = 0;  // the same for diamonds
   int shownHealing_ = -1;
   int shownShield_ = -1;
 };
