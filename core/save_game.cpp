@@ -170,7 +170,8 @@ void SaveGame::defaultKey() {
 bool SaveGame::checkTutorial() {
   // Steps 0 to 28 are the first-play tutorial; later entries are never read.
   constexpr size_t kSteps = 29;
-  const std::optional<std::string> stored = getKey(StaticVar::keySaveGame[10]);
+  // Read from the store itself: this runs before the profile is read from what it leaves.
+  const std::optional<std::string> stored = store_.getText(StaticVar::keySaveGame[10]);
   const std::string flags = stored.value_or("");
   const auto entries = readFlags(flags, kSteps);
   if (entries[0] == "0") return false;
@@ -178,7 +179,7 @@ bool SaveGame::checkTutorial() {
     const std::string problem = stored ? flagProblem(flags, kSteps) : std::string();
     if (problem.empty()) return true;
     // No open step, but no clean list either: the finish marker tells whether it was played.
-    if (checkKey("TutorialFinish")) {
+    if (store_.has("TutorialFinish")) {
       engine::logError("SAVE", "\"Turtorial\" " + problem +
                                    "; \"TutorialFinish\" is stored, so it counts as finished");
       return true;

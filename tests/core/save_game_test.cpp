@@ -234,10 +234,10 @@ TEST_F(SaveGameTest, AbsentKeysReadAsNeutralValuesAndAreNotCreated) {
 }
 
 TEST_F(SaveGameTest, SetKeyStoresEachKindAndResetClearsEverything) {
-  EXPECT_TRUE(save->setKey("Archer_2", "CharacterChoose"));
+  EXPECT_TRUE(save->setKey("on", "SomeServiceFlag"));
   EXPECT_TRUE(save->setKey(1, "Vibration"));
   EXPECT_TRUE(save->setKey(std::string_view(""), "Empty"));
-  EXPECT_EQ(save->getKey("CharacterChoose"), "Archer_2");
+  EXPECT_EQ(save->getKey("SomeServiceFlag"), "on");
   EXPECT_EQ(save->getKey("Vibration", 0), 1);
   EXPECT_TRUE(save->checkKey("Empty"));
   EXPECT_EQ(save->getKey("Empty"), "");
@@ -246,6 +246,30 @@ TEST_F(SaveGameTest, SetKeyStoresEachKindAndResetClearsEverything) {
   save->reset();
   EXPECT_TRUE(store->keys().empty());
   EXPECT_EQ(save->getKey("Coin", 0), 0);
+  EXPECT_EQ(save->profile().coin, 0);
+}
+
+// The profile's keys change only through the ledger: a write on its own would leave the profile
+// and the save telling different stories.
+TEST_F(SaveGameTest, ProfileKeysAreRefusedOnTheirOwnAndReadFromTheProfile) {
+  const std::vector<std::string> keys = {"Coin", "CharacterChoose", "LevelSave", "TutorialFinish",
+                                         "HeadShotTimesProcess"};
+  const auto before = snapshot(*store);
+  for (const std::string& key : keys) {
+    SCOPED_TRACE(key);
+    EXPECT_FALSE(save->setKey(7, key));
+    EXPECT_FALSE(save->setKey("x", key));
+  }
+  EXPECT_EQ(snapshot(*store), before);
+  ASSERT_TRUE(save->commit("choose", [](core::Profile& p) {
+    p.characterChoose = "Archer_2";
+    core::setMark(p, "TutorialFinish", 1);
+    return true;
+  }));
+  EXPECT_EQ(save->getKey("CharacterChoose"), "Archer_2");
+  EXPECT_EQ(store->getText("CharacterChoose"), "Archer_2");
+  EXPECT_TRUE(save->checkKey("TutorialFinish"));
+  EXPECT_EQ(save->getKey("TutorialFinish", 0), 1);
 }
 
 // --- Currencies ---
@@ -285,6 +309,7 @@ TEST_P(SaveGameChange, AppliesOrRefusesAndTellsTheScreen) {
     store->setInt(key, *c.balance);
   else
     store->remove(key);
+  save->ledger()->reload();
   const Snapshot others = [&] {
     Snapshot s = snapshot(*store);
     s.erase(key);
@@ -318,16 +343,17 @@ INSTANTIATE_TEST_SUITE_P(
             "GoldSpendFromAbsent", Currency::Gold, std::nullopt, -1, false, std::nullopt, {}},
         ChangeCase{"GoldSpendPart", Currency::Gold, 1000, -300, true, 700, {"pool 0 -300", "coin"}},
         ChangeCase{"GoldEarn", Currency::Gold, 1000, 250, true, 1250, {"coin"}},
-        ChangeCase{"GoldEarnZero", Currency::Gold, 40, 0, true, 40, {"coin"}},
+        // Nothing changes, so nothing is written or redrawn.
+        ChangeCase{"GoldEarnZero", Currency::Gold, 40, 0, true, 40, {}},
         ChangeCase{"GoldEarnIntoAbsent", Currency::Gold, std::nullopt, 5, true, 5, {"coin"}},
         ChangeCase{"GoldSpendIntMin", Currency::Gold, INT_MAX, INT_MIN, false, INT_MAX, {}},
-        // Past the 32-bit range the balance would read back as 0: it must be kept.
-        ChangeCase{"GoldEarnPastIntMax", Currency::Gold, INT_MAX - 1, 5, false, INT_MAX - 1, {}},
+        // The purse is held to the 32-bit range the save keeps (one log line).
+        ChangeCase{"GoldEarnPastIntMax", Currency::Gold, INT_MAX - 1, 5, true, INT_MAX, {"coin"}},
         ChangeCase{
             "DiamondSpendWhole", Currency::Diamond, 30, -30, true, 0, {"pool 1 -30", "diamond"}},
         ChangeCase{"DiamondSpendShortByOne", Currency::Diamond, 29, -30, false, 29, {}},
         ChangeCase{"DiamondEarn", Currency::Diamond, 0, 10, true, 10, {"diamond"}},
-        ChangeCase{"DiamondEarnZero", Currency::Diamond, 3, 0, true, 3, {"diamond"}}),
+        ChangeCase{"DiamondEarnZero", Currency::Diamond, 3, 0, true, 3, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SaveGameTest, ChangesWorkWithNoDisplay) {
@@ -356,6 +382,7 @@ TEST_F(SaveGameTest, CheckIgnoresTheSignOfTheAmount) {
     SCOPED_TRACE("balance " + std::to_string(r.balance) + " amount " + std::to_string(r.amount));
     store->setInt("Coin", r.balance);
     store->setInt("Diamond", r.balance);
+    save->ledger()->reload();
     // INT_MIN has no positive twin; its own row covers it.
     const int flipped = r.amount == INT_MIN ? r.amount : -r.amount;
     EXPECT_EQ(save->checkGold(r.amount), r.enough);
@@ -365,6 +392,7 @@ TEST_F(SaveGameTest, CheckIgnoresTheSignOfTheAmount) {
   }
   store->remove("Coin");
   store->remove("Diamond");
+  save->ledger()->reload();
   EXPECT_TRUE(save->checkGold(0));
   EXPECT_FALSE(save->checkGold(-1));
   EXPECT_FALSE(save->checkRuby(1));

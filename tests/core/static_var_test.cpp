@@ -440,8 +440,14 @@ class StaticVarAimWithSave : public ::testing::Test {
     launch = &world.create("Launch").addComponent<core::DontDestroyOnload>();
   }
   void finishTutorials(bool upgradesToo) {
-    save->setKey(1, "TutorialFinish");
-    if (upgradesToo) save->setKey(1, "TutorialUpgrades");
+    mark("TutorialFinish");
+    if (upgradesToo) mark("TutorialUpgrades");
+  }
+  void mark(const char* key) {
+    ASSERT_TRUE(save->commit(key, [key](core::Profile& p) {
+      core::setMark(p, key, 1);
+      return true;
+    }));
   }
   // Declared first so the world (and the save object holding it) goes first.
   std::unique_ptr<engine::SettingsStore> store = engine::SettingsStore::openInMemory();
@@ -490,7 +496,7 @@ TEST_F(StaticVarAimWithSave, OpenUpgradesTutorialPastLevelFiveAimsHigh) {
   launch->level = 5;
   EXPECT_EQ(shoot(0, 300).count(Aim::Upper), 0u);
   launch->level = 6;
-  save->setKey(1, "TutorialUpgrades");
+  mark("TutorialUpgrades");
   EXPECT_EQ(shoot(0, 300).count(Aim::Upper), 0u);
 }
 
