@@ -324,9 +324,12 @@ std::vector<GemData> readBag(const engine::SettingsStore& store, Profile& p) {
       out.emplace_back("", 0, "");
       continue;
     }
-    out.emplace_back(type->get<std::string>(),
-                     heldField(*count, 0, kMost, "the amount of bag entry " + std::to_string(i)),
-                     "");
+    GemData& stack = out.emplace_back(
+        type->get<std::string>(),
+        heldField(*count, 0, kMost, "the amount of bag entry " + std::to_string(i)), "");
+    // The stored description is written back as it was; the screens build their own.
+    const auto info = e.find("info");
+    if (info != e.end() && info->is_string()) stack.info = info->get<std::string>();
   }
   return out;
 }
