@@ -39,8 +39,10 @@ struct FuzzGame {
 
   core::SaveGame& save() { return *core::SaveGame::instance; }
   std::string text(std::string_view key) { return save().getKey(key).value_or(""); }
+  /// Stores `value` as a hand edit would, and has the profile read again.
   void put(std::string_view key, std::string_view value) {
-    expect(save().setKey(value, key), "an in-memory store takes every write");
+    expect(store->setText(key, value), "an in-memory store takes every write");
+    save().ledger()->reload();
   }
 
   // Declared in this order so that the objects go before the store they use.
