@@ -93,6 +93,8 @@ std::string HeroController::nameArg(const engine::Value& arg) const {
 // ---- Roster ----
 
 void HeroController::init() {
+  // At once, not with the delayed roster: the screen's first commits follow it.
+  refreshStats();
   if (const core::Profile* p = profile()) heroChoose = p->characterChoose;
   archerData = nullptr;
   loadBagData();
@@ -110,20 +112,25 @@ bool HeroController::rosterWritable() const {
   return p && p->unreadable.count(kKeyRoster) == 0;
 }
 
+void HeroController::refreshStats() {
+  core::SaveGame* save = saveGame();
+  const std::string& version = core::StaticVar::version;
+  if (!save || save->profile().version == version) return;
+  // A damaged roster is left alone; the version stays old so the refresh runs once it reads.
+  if (!rosterWritable()) {
+    logHero("hero stats not refreshed: the stored roster is damaged and kept as stored");
+    return;
+  }
+  save->commit("refresh hero stats " + version,
+               [&](core::Profile& p) { return refreshHeroStats(p, version); });
+}
+
 void HeroController::loadHeroOwnData() {
   heroListData.clear();
   heroListOwn.clear();
   core::SaveGame* save = saveGame();
   if (!save) return;
-  const std::string& version = core::StaticVar::version;
-  if (save->profile().version != version) {
-    // A damaged roster is left alone; the version stays old so the refresh runs once it reads.
-    if (rosterWritable())
-      save->commit("refresh hero stats " + version,
-                   [&](core::Profile& p) { return refreshHeroStats(p, version); });
-    else
-      logHero("hero stats not refreshed: the stored roster is damaged and kept as stored");
-  }
+  refreshStats();
   const core::Profile& p = save->profile();
   for (const ArcherData& h : p.heroes) {
     auto hero = std::make_shared<ArcherData>(h);

@@ -52,7 +52,8 @@ class HeroController : public engine::Component, public engine::SingleInstance<H
 
   // Roster.
 
-  /// Takes the chosen hero and the bag from the profile now, and the roster 0.2 s later.
+  /// Refreshes stored stats on a new data version and takes the chosen hero and the bag from
+  /// the profile now, and the roster 0.2 s later.
   void init();
   void loadHeroOwnUI();
   /// Refreshes stored stats on a new data version (one commit), then rebuilds both hero lists
@@ -121,6 +122,8 @@ class HeroController : public engine::Component, public engine::SingleInstance<H
   static constexpr int kSoundUpgrades = 18;
   static constexpr int kTutorialInfo = 3;
 
+  /// On a new data version, the stored stats follow the built-in table (one commit).
+  void refreshStats();
   void moveGems(const std::string& heroId, const std::string& gemName, int i);
   bool rewriteItems();
   void afterUpgrade(const std::string& id, bool tutorialStep);

@@ -110,12 +110,21 @@ TEST_F(Bag, CraftIsKeptWholeAtThePressThoughTheScreenGoesAtOnce) {
   setBag({{kFire1, 3}});
   openCraft();
   tap(named("Gem_Fire_Level1"));
-  const int64_t commits = save().ledger()->commits();
+  const size_t since = store->journal().size();
   tap(named("CraftButton"));
   // The player leaves before the crafted gem is shown: gold, gems and the count are kept.
   root->destroy();
   seconds(3);
-  EXPECT_EQ(save().ledger()->commits(), commits + 1) << "one commit, at the press";
+  // One commit, at the press, with all it changed (a tutorial step may follow on its own).
+  const auto journal = store->journal();
+  std::vector<Json> crafts;
+  for (size_t i = since; i < journal.size(); ++i) {
+    const Json line = Json::parse(journal[i]);
+    if (line.value("cause", "") == "craft gem Gem_Fire_Level2") crafts.push_back(line);
+  }
+  ASSERT_EQ(crafts.size(), 1u);
+  for (const char* key : {"Coin", "GemBag", "WeaponUpgradesProcess"})
+    EXPECT_TRUE(crafts[0]["changes"].contains(key)) << key;
   EXPECT_EQ(bagAmount(kFire1), 0);
   EXPECT_EQ(bagAmount(kFire2), 1);
   EXPECT_EQ(coin(), 0);

@@ -267,10 +267,15 @@ TEST_F(RefusingSave, CraftIsKeptWholeOrNotAtAll) {
 
 using HeroCommits = HeroFixture;
 
-/// The newest journal line.
-Json lastCommit(engine::SettingsStore& store) {
+/// The journal lines naming `cause` among those after the first `since`.
+std::vector<Json> commitsOf(engine::SettingsStore& store, size_t since, const std::string& cause) {
+  std::vector<Json> out;
   const auto lines = store.journal();
-  return lines.empty() ? Json() : Json::parse(lines.back(), nullptr, false);
+  for (size_t i = since; i < lines.size(); ++i) {
+    Json line = Json::parse(lines[i], nullptr, false);
+    if (line.is_object() && line.value("cause", "") == cause) out.push_back(std::move(line));
+  }
+  return out;
 }
 
 TEST_F(HeroCommits, EachPressIsOneCommitNamingItsCauseAndAllItChanged) {
@@ -305,13 +310,13 @@ TEST_F(HeroCommits, EachPressIsOneCommitNamingItsCauseAndAllItChanged) {
   c.loadHeroOwnData();
   for (const Case& k : cases) {
     SCOPED_TRACE(k.cause);
-    const int64_t commits = save().ledger()->commits();
+    const size_t since = store->journal().size();
     k.press(c);
-    EXPECT_EQ(save().ledger()->commits(), commits + 1);
-    const Json line = lastCommit(*store);
-    EXPECT_EQ(line.value("cause", ""), k.cause);
+    // A tutorial step the press marks may follow as a commit of its own.
+    const auto lines = commitsOf(*store, since, k.cause);
+    ASSERT_EQ(lines.size(), 1u);
     for (const std::string& key : k.keys)
-      EXPECT_TRUE(line["changes"].contains(key)) << key << " is not in " << line.dump();
+      EXPECT_TRUE(lines[0]["changes"].contains(key)) << key << " is not in " << lines[0].dump();
   }
 }
 
