@@ -38,8 +38,7 @@ std::pair<std::string, int> chosenHero() {
     engine::logError("UI", "hero list: no SaveGame; it opens on the first hero");
     return {"", 0};
   }
-  const std::string key = save->key.size() > 5 ? save->key[5] : "CharacterChoose";
-  std::string chosen = save->getKey(key).value_or("");
+  const std::string& chosen = save->profile().characterChoose;
   if (auto i = heroIndex(chosen)) return {chosen, *i};
   engine::logError("UI",
                    "hero list: chosen hero '" + chosen + "' has no number; opens on the first");

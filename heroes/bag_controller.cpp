@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <variant>
 
+#include "core/gem_data.h"
 #include "core/save_game.h"
 #include "core/static_var.h"
 #include "engine/input/input.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "core/gem_data.h"
 #include "heroes/hero_controller.h"
 #include "ui/mission_events.h"
 #include "ui/tutorial_steps.h"
@@ -48,12 +48,6 @@ std::string spriteOf(const std::string& type) {
 /// The same element and level word in another kind of picture ("GemCircle", "Skill").
 std::string kindName(const char* kind, const std::string& gem) {
   return std::string(kind) + "_" + std::string(idPart(gem, 1)) + "_" + std::string(idPart(gem, 2));
-}
-
-int gemIndex(const std::string& name) {
-  const auto& ids = core::StaticVar::gemID;
-  const auto it = std::find(ids.begin(), ids.end(), name);
-  return it == ids.end() ? -1 : static_cast<int>(it - ids.begin());
 }
 
 bool isLastLevel(int gem) {
@@ -152,9 +146,13 @@ void BagController::start() {
 
 void BagController::update() {
   if (!world().input().keyPressed(engine::Key::Num0)) return;
-  HeroController* h = heroes();
-  if (!h) return;
-  for (int i : kDeveloperGems) h->addGem(i, kDeveloperAmount);
+  core::SaveGame* save = core::SaveGame::instance;
+  if (!save) return;
+  save->commit("developer gems", [](core::Profile& p) {
+    for (int i : kDeveloperGems)
+      if (!grantGems(p, i, kDeveloperAmount)) return false;
+    return true;
+  });
   loadBagUI();
   loadCraftUI();
 }
@@ -301,21 +299,24 @@ void BagController::craftGem(engine::ObjectHandle g) {
     logBag("the bench holds \"" + n + "\", which crafts into no gem");
     return;
   }
-  if (isCraft || !checkGem(a, 3)) return;
+  if (isCraft || !checkGem(a, kGemSet)) return;
   core::SaveGame* save = core::SaveGame::instance;
   if (!save) return;
-  if (!save->changeCoin(-kCraftPrice)) {
+  if (save->profile().coin < kCraftPrice) {
     notice("You don't have enough 1000 gold !!!");
     return;
   }
+  // Gold, gems and the mission count in one commit, from the profile at the press.
+  const std::string& made = core::StaticVar::gemID[static_cast<size_t>(a + 1)];
+  if (!save->commit("craft gem " + made, [a](core::Profile& p) { return heroes::craftGem(p, a); }))
+    return;
   isCraft = true;
-  addGem(a + 1, 1);
-  addGemDown(a, 3);
-  ui::missions::report(ui::missions::Event::GemCrafted);
+  ui::missions::refreshPanel();
+  loadBagUI();
+  loadCraftUI();
   if (engine::GameObject* fx = world().get(craftEffect)) fx->setActive(true);
   if (engine::GameObject* image = world().get(receivedImage))
-    showPicture(*image, "Sprites\\Gem\\" + core::StaticVar::gemID[static_cast<size_t>(a + 1)],
-                image->name());
+    showPicture(*image, "Sprites\\Gem\\" + made, image->name());
   invoke("craftReceived", kReceivedAfter);
   invoke("reloadCraft", kResetAfter);
   ui::setTutorial(kTutorialCraft);
@@ -366,7 +367,7 @@ void BagController::switchAddGem(const std::string& gemName) {
   const int i = gemIndex(gemName);
   HeroController* h = heroes();
   if (i < 0 || !h || !h->archerData) return;
-  if (!checkGem(i, 3)) {
+  if (!checkGem(i, kGemSet)) {
     notice("You have not enough 3 jewels of the same type !!!");
     return;
   }

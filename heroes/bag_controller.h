@@ -9,6 +9,7 @@
 #include "engine/object/handle.h"
 #include "engine/object/single_instance.h"
 #include "engine/object/value.h"
+#include "heroes/hero_deals.h"
 
 namespace heroes {
 
@@ -26,7 +27,7 @@ class BagController : public engine::Component, public engine::SingleInstance<Ba
  public:
   static constexpr int kCells = 24;
   static constexpr int kCellsPerPage = 12;
-  static constexpr int kCraftPrice = 1000;
+  static constexpr int kCraftPrice = heroes::kCraftPrice;
 
   engine::ObjectHandle bagPanel;    // the bag grid and the detail box
   engine::ObjectHandle craftPanel;  // the crafting bench
@@ -51,7 +52,7 @@ class BagController : public engine::Component, public engine::SingleInstance<Ba
   void awake() override;
   /// Runs init().
   void start() override;
-  /// The developer key "0": 100 of every Ice, Nature, Earth and Light gem.
+  /// The developer key "0": 100 of every Ice, Nature, Earth and Light gem, in one commit.
   void update() override;
 
   // Screen set-up and drawing.
@@ -68,7 +69,8 @@ class BagController : public engine::Component, public engine::SingleInstance<Ba
   void bagInfo(engine::ObjectHandle g);
   /// A craft-grid icon: that gem onto the bench's three inputs, its next level as output.
   void craftAddGem(engine::ObjectHandle g);
-  /// The craft button; `g` is the board. Three gems and 1000 gold become one of the next level.
+  /// The craft button; `g` is the board. Three gems and 1000 gold become one of the next level,
+  /// in one commit at the press; the effects after it only show what is kept already.
   void craftGem(engine::ObjectHandle g);
   void craftReceived();
   /// Empties the bench, redraws both grids and allows the next craft.
@@ -83,7 +85,8 @@ class BagController : public engine::Component, public engine::SingleInstance<Ba
 
   // Bag changes for other screens (bag index as in StaticVar::gemID).
 
-  /// Adds `count` gems at bag index `i` and redraws both grids; false when not stored.
+  /// Adds `count` gems at bag index `i` (a commit of its own) and redraws both grids; false when
+  /// not kept. Operations that give more call grantGems() inside their own commit.
   bool addGem(int i, int count);
   bool addGemDown(int i, int count);
   bool checkGem(int i, int count) const;

@@ -4,8 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/object/world.h"
 #include "core/gem_data.h"
+#include "core/save_game.h"
+#include "engine/object/world.h"
 #include "heroes/hero_controller.h"
 #include "heroes/screen_writes.h"
 
@@ -33,7 +34,9 @@ std::string HeroController::skillIcon(const ArcherData& data, int k) {
 
 void HeroController::loadHeroPanelUI() {
   if (!world().get(screen_.heroPanel)) return;
-  const auto owned = ownedIds();
+  const core::SaveGame* save = core::SaveGame::instance;
+  const std::vector<std::string> owned =
+      save ? save->profile().characterOwn : std::vector<std::string>{};
   for (const HeroCardRefs& card : screen_.cards) fillCard(card, owned);
 }
 

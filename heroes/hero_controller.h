@@ -1,4 +1,6 @@
-// HeroController: the hero roster, its levels and tiers, and the gems set into heroes.
+// HeroController: the hero screens' view of the roster, levels and tiers, and the gems set into
+// heroes. The truth is the player's profile: the lists here are copies rebuilt from it, and
+// every change is one ledger commit of an operation of hero_deals.h.
 #pragma once
 
 #include <memory>
@@ -28,7 +30,7 @@ class HeroController : public engine::Component, public engine::SingleInstance<H
  public:
   HeroController();
 
-  /// Every hero in stored order.
+  /// Every hero in stored order: copies of the profile's records, for the screens.
   std::vector<std::shared_ptr<ArcherData>> heroListData;
   /// The owned heroes in stored order: the same records as in heroListData.
   std::vector<std::shared_ptr<ArcherData>> heroListOwn;
@@ -50,10 +52,12 @@ class HeroController : public engine::Component, public engine::SingleInstance<H
 
   // Roster.
 
-  /// Re-reads the chosen hero and the bag now, and the roster 0.2 s later.
+  /// Refreshes stored stats on a new data version and takes the chosen hero and the bag from
+  /// the profile now, and the roster 0.2 s later.
   void init();
   void loadHeroOwnUI();
-  /// Refreshes stored stats on a new data version, then rebuilds both hero lists.
+  /// Refreshes stored stats on a new data version (one commit), then rebuilds both hero lists
+  /// from the profile.
   void loadHeroOwnData();
   /// Fills the hero list's cards, each from the record named like the card (a record built
   /// without data when none is); nothing without a hero list.
@@ -68,39 +72,42 @@ class HeroController : public engine::Component, public engine::SingleInstance<H
   void loadInfo_2UI();
   /// The hero whose portrait the information panel shows; empty when none is.
   std::string shownHero() const;
-  /// Writes the whole roster; refused (false) while the stored roster is damaged.
-  bool saveHero();
+  /// Makes `name` the chosen hero (one commit) and refills the cards; nothing when it is
+  /// chosen already.
   void sellectHero(const std::string& name);
-  /// Pays the next level's gold price and raises the level (at most 10).
+  /// Pays the next level's gold price and raises the level (at most 10), in one commit.
   void levelUp(const std::string& name);
-  /// Pays the tier price and unlocks one more skill slot (at most highestTier()).
+  /// Pays the tier price and unlocks one more skill slot (at most highestTier()), in one commit.
   void tierUp(const std::string& name);
 
   /// Icon of skill slot `k` (0 to 2): locked beyond the tier, the skill's own, or an empty one.
   static std::string skillIcon(const ArcherData& data, int k);
-  /// Gold price of the level after `level`; nullopt (logged) when the table has no such row.
+  /// Gold price of the level after `level`, as heroes::levelPrice.
   static std::optional<int> levelPrice(int level);
 
-  /// The owned record battle code fights with; a record built without data when none matches.
+  /// The profile's chosen hero, when owned: the record battle code fights with; a record built
+  /// without data when none matches.
   ArcherData chosenHero() const;
   /// First record with `id` in heroListData, or null.
   std::shared_ptr<ArcherData> findHero(std::string_view id) const;
-  /// True once the stored roster has been read in full. Until then (and after reading a
-  /// damaged one) the stored roster is left untouched and no change to a hero is made.
-  bool rosterWritable() const { return rosterLoaded_; }
+  /// False when the stored roster could not be read in full: it is then kept as stored and no
+  /// change to a hero is made.
+  bool rosterWritable() const;
 
   // Gems.
 
-  /// The stored amount at bag index `i` is at least `count`.
+  /// The amount at bag index `i` of a readable bag is at least `count`.
   bool checkGem(int i, int count) const;
-  /// Adds `count` to the stored amount at bag index `i`; false when the bag cannot be written.
+  /// Adds `count` gems at bag index `i`, as a commit of its own; false when not kept. An
+  /// operation that pays or gives more calls grantGems() inside its own commit instead.
   bool addGem(int i, int count);
-  /// Takes `count` off the stored amount at bag index `i`, with no lower bound.
+  /// Takes `count` gems off bag index `i`, as a commit of its own; refused when fewer are there.
   bool addGemDown(int i, int count);
-  /// Rebuilds gemData and bagData (entries above 0, bag order) and an empty itemData.
+  /// Rebuilds gemData and bagData from the profile (stacks above 0, bag order), and an empty
+  /// itemData.
   void loadBagData();
-  /// Puts a set of three gems `gemName` into hero `heroId` (i == -3) or takes one out and
-  /// returns `i` of them to the bag, then refreshes the screens.
+  /// Puts a set of three gems `gemName` from the bag into hero `heroId` (i == -3) or takes one
+  /// out and returns `i` of them to the bag, in one commit, then refreshes the screens.
   void switchGem(const std::string& heroId, const std::string& gemName, int i);
   /// One skill per set of three: the gems at positions 0, 3, 6, ... of the sorted list.
   static std::vector<std::string> caculatorSkill(const ArcherData& data);
@@ -115,10 +122,9 @@ class HeroController : public engine::Component, public engine::SingleInstance<H
   static constexpr int kSoundUpgrades = 18;
   static constexpr int kTutorialInfo = 3;
 
-  std::vector<std::string> ownedIds() const;
-  void refreshStoredStats(core::SaveGame& save);
+  /// On a new data version, the stored stats follow the built-in table (one commit).
+  void refreshStats();
   void moveGems(const std::string& heroId, const std::string& gemName, int i);
-  bool changeGemAmount(int i, int delta);
   bool rewriteItems();
   void afterUpgrade(const std::string& id, bool tutorialStep);
   std::string nameArg(const engine::Value& arg) const;
@@ -133,7 +139,6 @@ class HeroController : public engine::Component, public engine::SingleInstance<H
   static std::string gemCircle(const ArcherData& data, int k);
 
   HeroScreenRefs screen_;
-  bool rosterLoaded_ = false;
 };
 
 }  // namespace heroes

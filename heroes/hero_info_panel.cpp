@@ -7,6 +7,7 @@
 #include "core/static_var.h"
 #include "engine/object/world.h"
 #include "heroes/hero_controller.h"
+#include "heroes/hero_deals.h"
 #include "heroes/screen_writes.h"
 #include "ui/tutorial_steps.h"
 
@@ -14,7 +15,6 @@ namespace heroes {
 
 namespace {
 
-constexpr int kMaxLevel = 10;
 constexpr int kMostTiers = 3;
 
 /// The level a hero of tier `tier` needs before its next tier: 5 from tier 1, 10 from tier 2.

@@ -76,8 +76,7 @@ void wireHunt(birdhunt::BirdHuntController& hunt, const HuntBuild& b) {
 // and the bursts' later frames.
 std::vector<std::string> huntImages(const core::PrefapsList& prefabs) {
   std::string hero = core::kFallbackHero;
-  if (const auto* save = core::SaveGame::instance)
-    hero = save->getKey("CharacterChoose").value_or(hero);
+  if (const auto* save = core::SaveGame::instance) hero = save->profile().characterChoose;
   // A hero with no hunt model or no sound rig is played as the first one: load what is shown.
   hero = core::PrefapsList::modelHero(prefabs.CharacterBirdHunt, hero, "_BirdHunt");
   std::vector<std::string> out;

@@ -83,8 +83,7 @@ namespace {
 // arrows and the hit effects. They are not in the tree the builder leaves.
 std::vector<std::string> battleImages(const core::PrefapsList& prefabs) {
   std::string hero = core::kFallbackHero;
-  if (const auto* save = core::SaveGame::instance)
-    hero = save->getKey("CharacterChoose").value_or(hero);
+  if (const auto* save = core::SaveGame::instance) hero = save->profile().characterChoose;
   hero = core::PrefapsList::modelHero(prefabs.CharacterCampaign, hero, "_Campaign");
   // The rigs the battle will play: a broken one's stand-in, none for a kind left out.
   std::vector<std::pair<std::string, std::shared_ptr<const engine::RigData>>> rigs = {

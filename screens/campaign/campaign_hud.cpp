@@ -28,8 +28,7 @@ void buildHeroStatus(engine::GameObject& canvas, HudParts& parts) {
   // Only the chosen hero's portrait can show in a battle: the others get no picture, so the
   // screen does not load nine images it never draws (the hero sets its own when it differs).
   std::string chosen = "Archer_1";
-  if (const auto* save = core::SaveGame::instance)
-    chosen = save->getKey("CharacterChoose").value_or(chosen);
+  if (const auto* save = core::SaveGame::instance) chosen = save->profile().characterChoose;
   for (int i = 1; i <= kHeroes; ++i) {
     const std::string id = "Archer_" + std::to_string(i);
     engine::GameObject& p =

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/save_game.h"
 #include "tests/components/scroll_list_fixture.h"
 
 namespace {
@@ -40,6 +41,14 @@ class HorizontalListTest : public componenttest::ScrollListFixture {
     return list;
   }
 
+  /// The chosen hero, as a choice commits it (the profile is read once).
+  void choose(const std::string& id) {
+    ASSERT_TRUE(save().commit("choose hero " + id, [&](core::Profile& p) {
+      p.characterChoose = id;
+      return true;
+    }));
+  }
+
   /// The card on the centre mark, or -1 when none is.
   int centred() {
     for (size_t i = 0; i < cards.size(); ++i)
@@ -66,7 +75,7 @@ class ChosenHero : public HorizontalListTest, public ::testing::WithParamInterfa
 
 TEST_P(ChosenHero, OpensOnTheChosenHero) {
   const ChoiceCase& c = GetParam();
-  save().setKey(c.chosen, "CharacterChoose");
+  choose(c.chosen);
   ScrollingHorizontalUI& list = addList(4);
   testing::internal::CaptureStderr();
   run(0.6f);
@@ -107,7 +116,7 @@ class OtherPanelListTest : public HorizontalListTest {
 };
 
 TEST_F(OtherPanelListTest, IgnoresTheChosenHeroAwayFromTheHeroPanel) {
-  save().setKey("Archer_1", "CharacterChoose");
+  choose("Archer_1");
   ScrollingHorizontalUI& list = addList(3);
   run(0.6f);
   EXPECT_EQ(list.starElement, 3);
@@ -117,7 +126,7 @@ TEST_F(OtherPanelListTest, IgnoresTheChosenHeroAwayFromTheHeroPanel) {
 TEST_F(HorizontalListTest, HiddenCardsAreLeftOut) {
   cards[1]->setActive(false);
   cards[3]->setActive(false);
-  save().setKey("Archer_3", "CharacterChoose");
+  choose("Archer_3");
   ScrollingHorizontalUI& list = addList();
   run(0.6f);
   EXPECT_EQ(list.yearsButtons, (std::vector<engine::ObjectHandle>{
@@ -130,7 +139,7 @@ TEST_F(HorizontalListTest, HiddenCardsAreLeftOut) {
 
 TEST_F(HorizontalListTest, StartPastTheShownCardsIsStoredAsTheFirst) {
   cards[4]->setActive(false);
-  save().setKey("Archer_5", "CharacterChoose");
+  choose("Archer_5");
   ScrollingHorizontalUI& list = addList();
   run(0.6f);
   EXPECT_EQ(list.starElement, 0);
@@ -147,7 +156,7 @@ TEST_F(HorizontalListTest, ReopeningRebuildsATenthOfASecondLater) {
   engine::SnapScroller* before = list.yearsVerticalScroller.get();
 
   heroes.setActive(false);
-  save().setKey("Archer_4", "CharacterChoose");
+  choose("Archer_4");
   cards[0]->setActive(false);  // as if a hero card were taken off while the panel was shut
   heroes.setActive(true);
   run(0.05f);

@@ -1,59 +1,69 @@
-// Fuzz target: the stored hero roster ("CharacterSave") read, refreshed, upgraded and saved.
+// Fuzz target: a stored hero roster ("CharacterSave") of any bytes, read into the profile, then
+// refreshed, chosen and upgraded through the ledger.
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "core/ledger.h"
+#include "core/profile.h"
+#include "heroes/hero_deals.h"
 #include "tests/fuzz/fuzz_game.h"
-
-namespace {
-
-using Json = nlohmann::ordered_json;
-
-/// Everything saveHero() writes of a record, to compare a roster with its reread self.
-Json record(const core::ArcherData& h) {
-  return {h.id,           h.name, h.level, h.rareLevel,  h.mana,  h.dameDefault,
-          h.bloodDefault, h.cost, h.gem,   h.maxSlotGem, h.skill, h.item};
-}
-
-Json records(const heroes::HeroController& c) {
-  Json all = Json::array();
-  for (const auto& h : c.heroListData) all.push_back(record(*h));
-  return all;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::HeroGame game;
-  game.put("CharacterSave", fuzz::asText(data, size));
-  // Upgrades are paid for; with this much gold the price never stops one.
-  game.save().setKey(1'000'000'000, "Coin");
+  const std::string input(fuzz::asText(data, size));
+  // As an edited save would hold it, read as the profile is read when the game starts.
+  game.store->setText("CharacterSave", input);
+  game.save().ledger()->reload();
+  core::SaveGame& save = game.save();
   auto& c = game.heroes;
+  const bool writable = c.rosterWritable();
+  fuzz::expect(writable == !save.profile().unreadable.count("CharacterSave"),
+               "the roster is writable exactly when it was read in full");
 
-  // "Version" is absent on a first run, so this also refreshes the stats and writes back.
+  // Upgrades are paid for; with this much gold the price never stops one.
+  fuzz::expect(save.commit("fuzz gold",
+                           [](core::Profile& p) {
+                             core::earn(p, core::Currency::Gold, 1'000'000'000);
+                             return true;
+                           }),
+               "gold is always given");
+
+  // "Version" is absent on a first run, so this also refreshes the stats.
   c.loadHeroOwnData();
-  if (!c.heroListData.empty()) {
-    const std::string first = c.heroListData.front()->id;
-    const std::string last = c.heroListData.back()->id;
-    // Owning the first stored hero lets the upgrades reach its information panel.
-    game.put("CharacterOwn", "Archer_1," + first);
+  fuzz::expect(c.heroListData.size() == save.profile().heroes.size(),
+               "the view lists every hero of the profile");
+  if (!save.profile().heroes.empty()) {
+    const std::string first = save.profile().heroes.front().id;
+    const std::string last = save.profile().heroes.back().id;
+    save.commit("fuzz own " + first, [&](core::Profile& p) {
+      p.characterOwn = {"Archer_1", first, last};
+      return true;
+    });
     c.loadHeroOwnData();
     c.sellectHero(first);
+    const core::ArcherData* before = save.profile().hero(first);
+    const int level = before ? before->level : 0;
+    const int64_t gold = save.profile().coin;
     c.levelUp(first);
+    const core::ArcherData* after = save.profile().hero(first);
+    const int levelAfter = after ? after->level : 0;
+    if (levelAfter != level) {
+      fuzz::expect(writable && levelAfter == level + 1, "a level up raises one level");
+      const auto price = heroes::levelPrice(level);
+      fuzz::expect(price && gold - save.profile().coin == *price, "a level up pays its price once");
+    } else {
+      fuzz::expect(save.profile().coin == gold, "a level up refused takes no gold");
+    }
     c.tierUp(last);
     (void)c.chosenHero();
   }
 
-  const bool writable = c.rosterWritable();
-  fuzz::expect(c.saveHero() == writable, "a roster read in full is saved, a damaged one is not");
-  if (writable) {
-    const Json before = records(c);
-    c.loadHeroOwnData();
-    fuzz::expect(c.rosterWritable(), "a saved roster reads back in full");
-    fuzz::expect(records(c) == before, "a saved roster reads back as it was");
-  }
+  if (!writable)
+    fuzz::expect(game.store->getText("CharacterSave") == input,
+                 "a roster not read in full is kept as stored");
+  // Whatever was committed, the save reads back as the profile in memory.
+  fuzz::expect(core::readProfile(*game.store) == save.profile(),
+               "the store reads back as the profile in memory");
   return 0;
 }

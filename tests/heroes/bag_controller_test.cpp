@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/profile.h"
 #include "core/static_var.h"
 #include "engine/ui/image.h"
 #include "tests/ui/menu_panels_fixture.h"
@@ -24,6 +25,28 @@ using menutest::MenuPanels;
 
 class Bag : public MenuPanels {
  protected:
+  // The profile is read once, when the save wakes: a set-up writes the store and has it read
+  // again. Checks read the store, which is what a quit leaves.
+  std::string stored(const std::string& key) { return store->getText(key).value_or("<absent>"); }
+  void putText(const std::string& key, const std::string& value) {
+    store->setText(key, value);
+    save().ledger()->reload();
+  }
+  void setCoin(int v) {
+    store->setInt("Coin", v);
+    save().ledger()->reload();
+    ui->setCoin();
+  }
+  int coin() { return static_cast<int>(store->getInt("Coin").value_or(-1)); }
+  long long bagAmount(size_t i) {
+    return Json::parse(stored("GemBag")).at(i).at("amount").get<long long>();
+  }
+  void setBag(std::initializer_list<std::pair<size_t, int>> amounts) {
+    Json all = Json::parse(stored("GemBag"));
+    for (auto [i, n] : amounts) all.at(i)["amount"] = n;
+    putText("GemBag", all.dump());
+    bag->init();
+  }
   void openCraft() {
     world.get(bagPanel)->setActive(true);
     tap(at(bagPanel, "Card/Tabs/CraftTab"));
@@ -80,6 +103,32 @@ TEST_F(Bag, CraftingThreeGemsThroughTheBench) {
   EXPECT_FALSE(inGrid(craftNames(), "Gem_Fire_Level1"));
   EXPECT_FALSE(inGrid(bagNames(), "Gem_Fire_Level1"));
   EXPECT_TRUE(inGrid(bagNames(), "Gem_Fire_Level2"));
+}
+
+TEST_F(Bag, CraftIsKeptWholeAtThePressThoughTheScreenGoesAtOnce) {
+  setCoin(1000);
+  setBag({{kFire1, 3}});
+  openCraft();
+  tap(named("Gem_Fire_Level1"));
+  const size_t since = store->journal().size();
+  tap(named("CraftButton"));
+  // The player leaves before the crafted gem is shown: gold, gems and the count are kept.
+  root->destroy();
+  seconds(3);
+  // One commit, at the press, with all it changed (a tutorial step may follow on its own).
+  const auto journal = store->journal();
+  std::vector<Json> crafts;
+  for (size_t i = since; i < journal.size(); ++i) {
+    const Json line = Json::parse(journal[i]);
+    if (line.value("cause", "") == "craft gem Gem_Fire_Level2") crafts.push_back(line);
+  }
+  ASSERT_EQ(crafts.size(), 1u);
+  for (const char* key : {"Coin", "GemBag", "WeaponUpgradesProcess"})
+    EXPECT_TRUE(crafts[0]["changes"].contains(key)) << key;
+  EXPECT_EQ(bagAmount(kFire1), 0);
+  EXPECT_EQ(bagAmount(kFire2), 1);
+  EXPECT_EQ(coin(), 0);
+  EXPECT_EQ(core::readProfile(*store).mark("WeaponUpgradesProcess"), 1);
 }
 
 struct Candidate {
@@ -157,7 +206,7 @@ TEST_F(Bag, CraftRefusals) {
 TEST_F(Bag, AllTwentyFourStacksFit) {
   Json bagJson = Json::parse(stored("GemBag"));
   for (auto& e : bagJson) e["amount"] = 5;
-  save().setKey(bagJson.dump(), "GemBag");
+  putText("GemBag", bagJson.dump());
   bag->loadBagUI();
   EXPECT_EQ(bagNames(), core::StaticVar::gemID);
   GameObject* last = world.get(bag->bagPages[1])->child(11);
@@ -193,7 +242,7 @@ TEST_F(Bag, DamagedStoredBagsChangeNothing) {
   Json shortBag = Json::parse(core::StaticVar::gemSaveDefault);
   shortBag.erase(shortBag.begin() + 5, shortBag.end());
   for (const Case& c : {Case{"short", shortBag.dump()}, Case{"unreadable", "[{\"type\": "}}) {
-    save().setKey(c.stored, "GemBag");
+    putText("GemBag", c.stored);
     EXPECT_FALSE(bag->addGem(20, 1)) << c.name;
     EXPECT_FALSE(bag->checkGem(20, 0)) << c.name;
     EXPECT_EQ(stored("GemBag"), c.stored) << c.name;

@@ -152,9 +152,21 @@ class HeroFixture : public ::testing::Test {
     return n;
   }
 
-  std::string text(const std::string& key) { return save().getKey(key).value_or("<absent>"); }
+  // The store itself is what a quit leaves: checks read it, not the profile in memory.
+  std::string text(const std::string& key) { return store->getText(key).value_or("<absent>"); }
   Json stored(const std::string& key) { return Json::parse(text(key), nullptr, false); }
-  void put(const std::string& key, const Json& value) { save().setKey(value.dump(), key); }
+  /// Writes the store as an edited save would, then has the profile read it again.
+  void putText(const std::string& key, const std::string& value) {
+    store->setText(key, value);
+    save().ledger()->reload();
+  }
+  void put(const std::string& key, const Json& value) { putText(key, value.dump()); }
+  void putInt(const std::string& key, int value) {
+    store->setInt(key, value);
+    save().ledger()->reload();
+  }
+  /// Writes the store behind the profile's back: the profile keeps what it read.
+  void putBehind(const std::string& key, const std::string& value) { store->setText(key, value); }
 
   /// Changes stored hero `index` of "CharacterSave" in place.
   void editStoredHero(size_t index, const std::function<void(Json&)>& edit) {
@@ -174,8 +186,8 @@ class HeroFixture : public ::testing::Test {
     bag.at(index)["amount"] = amount;
     put("GemBag", bag);
   }
-  void setCoin(int amount) { save().setKey(amount, "Coin"); }
-  int coin() { return save().getKey("Coin", 0); }
+  void setCoin(int amount) { putInt("Coin", amount); }
+  int coin() { return static_cast<int>(store->getInt("Coin").value_or(-1)); }
 
   // Declared in this order so that the objects go before the store they use.
   std::unique_ptr<engine::SettingsStore> store = engine::SettingsStore::openInMemory();

@@ -84,18 +84,25 @@ TEST_F(GemMove, FullHeroTakesNoMoreGems) {
   EXPECT_TRUE(infoShows(*c, "Archer_1")) << "still refreshed";
 }
 
-TEST_F(GemMove, GemMissingFromTheBagStillMovesButTheBagIsNotWritten) {
+TEST_F(GemMove, GemMissingFromTheBagIsNeitherMadeNorLost) {
   Json bag = stored("GemBag");
   bag.erase(kIce1);
   put("GemBag", bag);
   const std::string before = text("GemBag");
 
   c->switchGem("Archer_1", "Gem_Ice_Level1", -3);
-  EXPECT_EQ(archer1().gem, Gems(3, "Gem_Ice_Level1"));
+  EXPECT_TRUE(archer1().gem.empty()) << "no set from gems the bag does not hold";
   EXPECT_EQ(text("GemBag"), before);
 
+  // A set the hero holds stays on it when the bag has no stack to take it back.
+  ASSERT_TRUE(save().commit("set Ice into Archer_1", [](core::Profile& p) {
+    p.hero("Archer_1")->gem = Gems(3, "Gem_Ice_Level1");
+    return true;
+  }));
+  c->loadHeroOwnData();
   c->switchGem("Archer_1", "Gem_Ice_Level1", 1);
-  EXPECT_TRUE(archer1().gem.empty());
+  EXPECT_EQ(archer1().gem, Gems(3, "Gem_Ice_Level1"));
+  EXPECT_EQ(storedHero("Archer_1")["Gem"], Gems(3, "Gem_Ice_Level1"));
   EXPECT_EQ(text("GemBag"), before);
 }
 
@@ -138,9 +145,12 @@ TEST_F(GemBag, CountsAreCheckedAndChangedByBagIndex) {
   EXPECT_EQ(bagAmount(5), 4);
   EXPECT_TRUE(c.checkGem(5, 4));
   EXPECT_FALSE(c.checkGem(5, 5));
-  EXPECT_TRUE(c.addGemDown(5, 6)) << "no lower bound: callers check first";
-  EXPECT_EQ(bagAmount(5), -2);
-  EXPECT_FALSE(c.checkGem(5, 0));
+  EXPECT_FALSE(c.addGemDown(5, 6)) << "no more taken than the stack holds";
+  EXPECT_EQ(bagAmount(5), 4);
+  EXPECT_TRUE(c.addGemDown(5, 4));
+  EXPECT_EQ(bagAmount(5), 0);
+  EXPECT_TRUE(c.checkGem(5, 0));
+  EXPECT_FALSE(c.checkGem(5, 1));
   EXPECT_EQ(stored("GemBag").size(), 24u);
   EXPECT_EQ(stored("GemBag").at(5)["type"], "Gem_Ice_Level3");
 
@@ -191,7 +201,7 @@ TEST_F(GemBag, DamagedBagIsNeitherUsedNorOverwritten) {
        {std::string(R"([{"type":"Gem_Fire_Level1","amount":)"), std::string("{}"), std::string("x"),
         std::string(100000, '[') + std::string(100000, ']')}) {
     SCOPED_TRACE(damaged.substr(0, 40));
-    save().setKey(damaged, "GemBag");
+    putText("GemBag", damaged);
     const std::string roster = text("CharacterSave");
     c.loadBagData();
     EXPECT_TRUE(c.bagData.empty());
@@ -205,23 +215,26 @@ TEST_F(GemBag, DamagedBagIsNeitherUsedNorOverwritten) {
   }
 }
 
-TEST_F(GemBag, DamagedEntryIsSkippedAndTheRestStillWorks) {
+TEST_F(GemBag, DamagedEntryIsSkippedAndTheBagKeptAsStored) {
   auto& c = startHeroes();
   Json bag = stored("GemBag");
   bag.at(kIce1)["amount"] = "three";
   bag.at(0)["amount"] = 2;
   put("GemBag", bag);
+  const std::string before = text("GemBag");
 
   c.loadBagData();
-  ASSERT_EQ(c.bagData.size(), 1u);
+  ASSERT_EQ(c.bagData.size(), 1u) << "the readable stacks still show";
   EXPECT_EQ(c.bagData[0].type, "Gem_Fire_Level1");
+  EXPECT_FALSE(c.checkGem(0, 1)) << "a bag that cannot be written offers nothing to spend";
   EXPECT_FALSE(c.addGem(kIce1, 3));
   c.switchGem("Archer_1", "Gem_Ice_Level1", -3);
   EXPECT_TRUE(c.findHero("Archer_1")->gem.empty());
 
-  EXPECT_TRUE(c.addGem(0, 1));
-  EXPECT_EQ(bagAmount(0), 3);
-  EXPECT_EQ(stored("GemBag").at(kIce1)["amount"], "three") << "kept as it was";
+  // Rewriting the bag would lose the damaged stack: it is kept whole, as stored.
+  EXPECT_FALSE(c.addGem(0, 1));
+  EXPECT_EQ(text("GemBag"), before);
+  EXPECT_EQ(stored("GemBag").at(kIce1)["amount"], "three");
 }
 
 TEST_F(GemBag, ItemsAreWrittenBackAsRead) {
@@ -234,7 +247,7 @@ TEST_F(GemBag, ItemsAreWrittenBackAsRead) {
 
   for (const std::string& damaged :
        {std::string("["), std::string(100000, '[') + std::string(100000, ']')}) {
-    save().setKey(damaged, "ItemOwn");
+    putText("ItemOwn", damaged);
     EXPECT_FALSE(c.addItem(0, 1));
     c.loadBagData();
     EXPECT_EQ(text("ItemOwn"), damaged);

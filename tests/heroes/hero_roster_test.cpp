@@ -92,7 +92,7 @@ TEST_F(HeroRoster, NewDataVersionRefreshesStatsButKeepsProgress) {
     h["ID"] = "Archer_5";
     h["Damage"] = 77;
   });
-  save().setKey("01012017", "Version");
+  putText("Version", "01012017");
 
   auto& c = startHeroes();
   const Json second = stored("CharacterSave").at(1);
@@ -127,7 +127,7 @@ TEST_F(HeroRoster, CurrentDataVersionLeavesStoredStatsAlone) {
 
 TEST_F(HeroRoster, OwnedHeroesFollowCharacterOwnInRosterOrder) {
   auto& c = startHeroes();
-  save().setKey("Archer_1,Archer_10,Archer_3", "CharacterOwn");
+  putText("CharacterOwn", "Archer_1,Archer_10,Archer_3");
   c.loadHeroOwnData();
   EXPECT_EQ(ids(c.heroListOwn), (std::vector<std::string>{"Archer_1", "Archer_3", "Archer_10"}));
   // One record, two lists: a change through the roster shows in the owned list.
@@ -135,22 +135,22 @@ TEST_F(HeroRoster, OwnedHeroesFollowCharacterOwnInRosterOrder) {
   EXPECT_EQ(c.heroListOwn[1]->level, 6);
 
   // Ids are compared whole.
-  save().setKey("Archer_1 ,Archer", "CharacterOwn");
+  putText("CharacterOwn", "Archer_1 ,Archer");
   c.loadHeroOwnData();
   EXPECT_TRUE(c.heroListOwn.empty());
 }
 
 TEST_F(HeroRoster, ChosenHeroFallsBackToARecordBuiltWithoutData) {
   auto& c = startHeroes();
-  save().setKey("Archer_1,Archer_3", "CharacterOwn");
-  save().setKey("Archer_3", "CharacterChoose");
+  putText("CharacterOwn", "Archer_1,Archer_3");
+  putText("CharacterChoose", "Archer_3");
   c.loadHeroOwnUI();
   EXPECT_EQ(c.chosenHero().name, "Sentinel");
 
   // Chosen but not owned, then not in the roster at all.
   for (const char* chosen : {"Archer_4", "Archer_42"}) {
     SCOPED_TRACE(chosen);
-    save().setKey(chosen, "CharacterChoose");
+    putText("CharacterChoose", chosen);
     c.loadHeroOwnUI();
     const ArcherData fallback = c.chosenHero();
     EXPECT_EQ(fallback.id, "Archer_0");
@@ -171,7 +171,7 @@ TEST_F(HeroRoster, ChoosingStoresTheHeroOnceAndPlaysTheButton) {
 
   // Choosing the chosen hero again stores nothing: a value put behind its back survives.
   forgetSounds();
-  save().setKey("Archer_9", "CharacterChoose");
+  putBehind("CharacterChoose", "Archer_9");
   obj(second.card).getComponent<engine::Image>()->sprite = "untouched";
   c.sellectHero("Archer_2");
   EXPECT_EQ(text("CharacterChoose"), "Archer_9");
@@ -186,16 +186,19 @@ TEST_F(HeroRoster, ChoosingWorksThroughItsOperationWithThePressedObject) {
   EXPECT_EQ(text("CharacterChoose"), "Archer_4");
 }
 
-TEST_F(HeroRoster, SaveWritesEveryHeroWithKeysInTheStoredOrder) {
+TEST_F(HeroRoster, CommitWritesEveryHeroWithKeysInTheStoredOrder) {
   auto& c = startHeroes();
-  ArcherData& h = *c.heroListData[2];
-  h.level = 7;
-  h.rareLevel = 2;
-  h.gem = std::vector<std::string>(3, "Gem_Metal_Level2");
-  h.skill = {"Gem_Metal_Level2"};
-  h.item = {"Item_Arrow_1"};
-  h.dameMax = 555;  // derived: never stored
-  ASSERT_TRUE(c.saveHero());
+  ASSERT_TRUE(save().commit("edit Archer_3", [](core::Profile& p) {
+    ArcherData& h = p.heroes.at(2);
+    h.level = 7;
+    h.rareLevel = 2;
+    h.gem = std::vector<std::string>(3, "Gem_Metal_Level2");
+    h.skill = {"Gem_Metal_Level2"};
+    h.item = {"Item_Arrow_1"};
+    h.dameMax = 555;  // derived: never stored
+    return true;
+  }));
+  c.loadHeroOwnData();
 
   const Json roster = stored("CharacterSave");
   ASSERT_EQ(roster.size(), 10u);
@@ -276,7 +279,7 @@ TEST_F(HeroUpgrade, LevelUpPaysTheNextLevelsGold) {
     editStoredHero(0, [&](Json& h) { h["Level"] = k.level; });
     c.loadHeroOwnData();
     setCoin(k.gold);
-    save().setKey(0, "TutorialUpgrades");
+    putInt("TutorialUpgrades", 0);
     obj(infoPanel).setActive(false);
     advance(1.1f);  // the last upgrade's effect is over
     forgetSounds();
@@ -395,7 +398,7 @@ TEST_F(HeroDamagedRoster, IsReadAsFarAsItGoesAndNeverOverwritten) {
   setBagAmount(kIce1, 3);
   for (const auto& k : cases) {
     SCOPED_TRACE(k.why);
-    save().setKey(k.roster, "CharacterSave");
+    putText("CharacterSave", k.roster);
     setCoin(100000);
     c.loadHeroOwnUI();
     EXPECT_EQ(c.heroListData.size(), k.heroes);
@@ -404,7 +407,6 @@ TEST_F(HeroDamagedRoster, IsReadAsFarAsItGoesAndNeverOverwritten) {
     c.levelUp("Archer_1");
     c.tierUp("Archer_1");
     c.switchGem("Archer_1", "Gem_Ice_Level1", -3);
-    EXPECT_FALSE(c.saveHero());
     c.loadHeroOwnUI();
 
     EXPECT_EQ(text("CharacterSave"), k.roster);
@@ -414,8 +416,8 @@ TEST_F(HeroDamagedRoster, IsReadAsFarAsItGoesAndNeverOverwritten) {
 }
 
 TEST_F(HeroDamagedRoster, PartlyReadableRosterStillGivesTheChosenHero) {
-  save().setKey(R"([{"ID":"Archer_1","Name":"Common","Level":3,"Damage":3,"HP":10,"Mana":"x"}])",
-                "CharacterSave");
+  putText("CharacterSave",
+          R"([{"ID":"Archer_1","Name":"Common","Level":3,"Damage":3,"HP":10,"Mana":"x"}])");
   auto& c = startHeroes();
   const ArcherData chosen = c.chosenHero();
   EXPECT_EQ(chosen.id, "Archer_1");
@@ -427,8 +429,8 @@ TEST_F(HeroDamagedRoster, DamagedRosterIsNotRefreshedOnANewVersion) {
   for (const std::string& damaged :
        {std::string("[{"), std::string(100000, '[') + std::string(100000, ']')}) {
     SCOPED_TRACE(damaged.substr(0, 8));
-    save().setKey(damaged, "CharacterSave");
-    save().setKey("01012017", "Version");
+    putText("CharacterSave", damaged);
+    putText("Version", "01012017");
     auto& c = startHeroes();
     EXPECT_EQ(text("CharacterSave"), damaged);
     EXPECT_EQ(text("Version"), "01012017") << "so that the refresh runs once the roster reads";

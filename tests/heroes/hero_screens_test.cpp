@@ -127,8 +127,8 @@ TEST_F(HeroScreens, PressesGoToTheShopByNameWhenThereIsOne) {
 }
 
 TEST_F(HeroScreens, CardsShowOwnershipPricesAndTheChosenHero) {
-  save().setKey("Archer_1,Archer_3", "CharacterOwn");
-  save().setKey("Archer_3", "CharacterChoose");
+  putText("CharacterOwn", "Archer_1,Archer_3");
+  putText("CharacterChoose", "Archer_3");
   c->loadHeroOwnUI();
   struct Case {
     size_t at;
@@ -264,7 +264,7 @@ TEST_F(HeroScreens, FullHeroCannotOpenThePicker) {
 }
 
 TEST_F(HeroScreens, ChoosingByTheCardAndTheChosenOneAgain) {
-  save().setKey("Archer_1,Archer_2", "CharacterOwn");
+  putText("CharacterOwn", "Archer_1,Archer_2");
   c->loadHeroOwnUI();
   obj(heroPanel).setActive(true);
   forgetSounds();
@@ -280,12 +280,12 @@ TEST_F(HeroScreens, ChoosingByTheCardAndTheChosenOneAgain) {
 }
 
 TEST_F(HeroScreens, ListOpensOnTheChosenHero) {
-  save().setKey("Archer_3", "CharacterChoose");
+  putText("CharacterChoose", "Archer_3");
   obj(heroPanel).setActive(true);
   advance(0.7f);  // the list is built a moment after it is shown
   ASSERT_EQ(obj(card(2).card).parent()->parent()->parent(), &obj(heroPanel))
       << "the list is the panel's grandchild";
-  save().setKey("Archer_1,Archer_3", "CharacterOwn");
+  putText("CharacterOwn", "Archer_1,Archer_3");
   c->loadHeroOwnUI();
   c->sellectHero("Archer_1");
   tap(heroPanel, "Center");
