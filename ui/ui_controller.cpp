@@ -242,8 +242,9 @@ engine::Routine UIController::rewardEffect(bool diamonds, engine::ObjectHandle t
     co_await engine::NextFrame{};
     co_return;
   }
-  // Committed already: the counter shows it only as the pieces land.
-  const std::optional<core::Currency> counter = counterOf(targetTo);
+  // Committed already: the counter shows it only as the pieces land, if any can.
+  const std::optional<core::Currency> counter =
+      burstFor(effect) ? counterOf(targetTo) : std::nullopt;
   if (counter) holdShown(*counter, i);
   co_await engine::WaitSeconds{f};
   if (engine::GameObject* burst = burstFor(effect)) {
@@ -252,8 +253,9 @@ engine::Routine UIController::rewardEffect(bool diamonds, engine::ObjectHandle t
     burst->setActive(true);
   }
   co_await engine::WaitSeconds{1.48f};
-  poolFly(diamonds, t, i, oncomplete, targetOncomplete, targetTo, pos, effect, effectPool,
-          counter.has_value());
+  if (counter || !counterOf(targetTo))
+    poolFly(diamonds, t, i, oncomplete, targetOncomplete, targetTo, pos, effect, effectPool,
+            counter.has_value());
 }
 
 void UIController::setCoinPoolFly(engine::ObjectHandle t, int coin, const std::string& oncomplete,

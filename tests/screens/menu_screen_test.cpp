@@ -18,6 +18,7 @@
 #include "engine/ui/ui_input.h"
 #include "screens/screen_registry.h"
 #include "tests/screens/screen_fixture.h"
+#include "tests/ui/stored_setup.h"
 #include "ui/menu_controller.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_point.h"
@@ -121,8 +122,8 @@ TEST_F(MenuScreen, HandsEveryReferenceToItsControllers) {
 TEST_F(MenuScreen, PanelsOpenAndCloseThroughTaps) {
   // A player past the first-play tutorial who has had today's reward: the daily button shows
   // and the panel waits to be opened.
-  core::SaveGame::instance->setKey(1, "TutorialFinish");
-  core::SaveGame::instance->setKey(menu->getTime() + "_0_1", "DailySave");
+  testsetup::writeStored(*core::SaveGame::instance, "TutorialFinish", 1);
+  testsetup::writeStored(*core::SaveGame::instance, "DailySave", menu->getTime() + "_0_1");
   ASSERT_TRUE(world.screens().loadNow("Menu"));
   waitFor("Menu");
   seconds(1.2f);
@@ -147,7 +148,7 @@ TEST_F(MenuScreen, PanelsOpenAndCloseThroughTaps) {
 }
 
 TEST_F(MenuScreen, LevelMapPagesTurnAndLevelsStartByTap) {
-  core::SaveGame::instance->setKey(16, "LevelCampaign");
+  testsetup::writeStored(*core::SaveGame::instance, "LevelCampaign", 16);
   menu->loadLevelCampaign();
   tap("PlayButton");
   GameObject* map = obj(menu->campaignPanel);
@@ -168,7 +169,7 @@ TEST_F(MenuScreen, LevelMapPagesTurnAndLevelsStartByTap) {
 }
 
 TEST_F(MenuScreen, LevelMapSwipesOnePageAndOnlyTheShownPageTakesTaps) {
-  core::SaveGame::instance->setKey(20, "LevelCampaign");
+  testsetup::writeStored(*core::SaveGame::instance, "LevelCampaign", 20);
   menu->loadLevelCampaign();
   tap("PlayButton");
   GameObject* map = obj(menu->campaignPanel);
@@ -215,7 +216,7 @@ TEST_F(MenuScreen, SwipingTheCarouselToBirdHuntAndPlayingLeavesForIt) {
 }
 
 TEST_F(MenuScreen, BackFromBattleOpensTheMapOnThatBattlesPage) {
-  core::SaveGame::instance->setKey(60, "LevelCampaign");
+  testsetup::writeStored(*core::SaveGame::instance, "LevelCampaign", 60);
   core::DontDestroyOnload::instance->level = 47;
   ASSERT_TRUE(world.screens().load("Campaign"));
   waitFor("Campaign");
