@@ -340,11 +340,17 @@ void ShopController::chestBuy(engine::ObjectHandle g) {
     }
     core::SaveGame* save = core::SaveGame::instance;
     if (!save) return;
-    if (!save->commit("buy chest " + name,
-                      [&](core::Profile& p) { return buyChest(p, index, *prize); })) {
+    // The price floats beside its counter, not the price less a prize of the same currency.
+    UIController* ui = screenUi();
+    if (ui) ui->holdSpendLabels(true);
+    const bool sold = save->commit("buy chest " + name,
+                                   [&](core::Profile& p) { return buyChest(p, index, *prize); });
+    if (ui) ui->holdSpendLabels(false);
+    if (!sold) {
       notice(chest->refusal);
       return;
     }
+    if (ui) ui->setpoolDiamondGold(chest->gold ? 0 : 1, -chest->price);
     missions::refreshPanel();
     showChestPrize(*prize);
     if (display)

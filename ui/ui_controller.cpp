@@ -141,6 +141,7 @@ void UIController::releaseShown(core::Currency c) {
 }
 
 void UIController::setpoolDiamondGold(int i, int count) {
+  if (spendLabelsHeld_) return;
   engine::ObjectHandle pool;
   if (i == 0) pool = poolGold;
   if (i == 1) pool = poolDiamond;

@@ -97,6 +97,9 @@ class UIController : public engine::Component,
   }
   /// Shows `count` on the first free spend label beside gold (i 0) or diamonds (i 1).
   void setpoolDiamondGold(int i, int count) override;
+  /// While set, the save's spend labels are not shown: a purchase whose prize is paid in the
+  /// currency of its price floats its price itself, not the net of the two.
+  void holdSpendLabels(bool held) { spendLabelsHeld_ = held; }
 
   // Notices and timed panels.
 
@@ -250,6 +253,7 @@ class UIController : public engine::Component,
   std::vector<std::pair<std::string, engine::ObjectHandle>> bursts_;
   std::function<void()> continueNext_;
   std::function<void()> continueReplay_;
+  bool spendLabelsHeld_ = false;
   int heldGold_ = 0;     // committed gold still flying to the counter
   int heldDiamond_ = 0;  // the same for diamonds
   int shownHealing_ = -1;

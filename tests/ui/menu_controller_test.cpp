@@ -263,7 +263,8 @@ TEST_F(MenuFixture, ChestDaysPayOnePrizeOfTheirChest) {
   for (const Case& c : {Case{4, 1}, Case{6, 2}}) {
     for (int round = 0; round < 6; ++round) {
       SCOPED_TRACE("day " + std::to_string(c.dayIndex + 1) + " round " + std::to_string(round));
-      testsetup::writeStored(save(), "DailySave", "05:03:2019_" + std::to_string(c.dayIndex) + "_0");
+      testsetup::writeStored(save(), "DailySave",
+                             "05:03:2019_" + std::to_string(c.dayIndex) + "_0");
       menu->loadDaily();
       const int gold = coins(), gems = gemsInBag();
       const std::string bagBefore = *save().getKey("GemBag");

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "core/profile.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "core/profile.h"
 #include "tests/ui/menu_panels_fixture.h"
 #include "ui/chain_lock.h"
 
@@ -317,10 +317,9 @@ INSTANTIATE_TEST_SUITE_P(
                     BadSale{"entryNotInRoster",
                             [](MenuPanels& t) { t.heroEntry("Archer_3")->setName("Archer_99"); },
                             "Archer_99", "BuyGold"},
-                    BadSale{
-                        "ownedListWithJunk",
-                        [](MenuPanels& t) { t.writeStored("CharacterOwn", "Archer_1,Bogus"); },
-                        "Archer_2", "BuyGold"},
+                    BadSale{"ownedListWithJunk",
+                            [](MenuPanels& t) { t.writeStored("CharacterOwn", "Archer_1,Bogus"); },
+                            "Archer_2", "BuyGold"},
                     BadSale{"rosterShorterThanList",
                             [](MenuPanels& t) {
                               Json roster = Json::parse(t.stored("CharacterSave"));

@@ -112,8 +112,7 @@ TEST_F(UiScreen, DiamondsFlyingToTheCounterShowWhatWasCommittedAsTheyLand) {
     ASSERT_TRUE(save().changeDiamond(7));
     ui->startRoutine(ui->setDiamondEffect(
         {}, {960, 540, 0}, ui->diamondText, 7, 0.2f, "setActiveDiamond", target.handle(),
-        c.answer == Answer::NoBurst ? "NoSuchBurst" : "DiamondBurst",
-        prefabs->diamondEffectPool));
+        c.answer == Answer::NoBurst ? "NoSuchBurst" : "DiamondBurst", prefabs->diamondEffectPool));
     EXPECT_EQ(store->getInt("Diamond"), before + 7) << "committed before anything flies";
     if (c.answer == Answer::NoBurst) {
       EXPECT_EQ(text(ui->diamondText), std::to_string(before + 7)) << "nothing to wait for";
