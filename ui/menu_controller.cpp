@@ -341,10 +341,9 @@ void MenuController::checkDate() {
     }
     return;
   }
-  core::Profile next = profile();
-  if (!moveDailyOn(next, dateString)) return;
+  if (record.date == dateString || !record.claimed) return;
   const std::string today = dateString;
-  s->commit("daily day " + std::to_string(next.daily.index + 1) + " begins",
+  s->commit("daily day " + std::to_string((record.index + 1) % kDays + 1) + " begins",
             [&today](core::Profile& p) { return moveDailyOn(p, today); });
 }
 

@@ -89,7 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"Coin", "12000"}},
                  [](core::Profile& p) { return ui::buyHero(p, "Archer_2", false); },
                  true,
-                 [](const core::Profile&, const core::Profile& a) {
+                 [](const core::Profile& b, const core::Profile& a) {
+                   EXPECT_NE(a.marks, b.marks) << "the missions count the purchase with it";
                    EXPECT_EQ(a.coin, 0);
                    EXPECT_EQ(a.characterOwn, (std::vector<std::string>{"Archer_1", "Archer_2"}));
                    EXPECT_EQ(a.characterChoose, "Archer_2");
@@ -132,6 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                  [](core::Profile& p) { return ui::buyOffer(p, 1); },
                  true,
                  [](const core::Profile& b, const core::Profile& a) {
+                   EXPECT_NE(a.marks, b.marks) << "the missions count the purchase with it";
                    EXPECT_EQ(a.diamond, 0);
                    EXPECT_EQ(a.coin - b.coin, 50000);
                  }},
@@ -167,6 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  true,
                  [](const core::Profile& b, const core::Profile& a) {
+                   EXPECT_NE(a.marks, b.marks) << "the missions count the chest with it";
                    EXPECT_EQ(a.diamond, 20);
                    EXPECT_EQ(a.gemBag[kIce1].amount, b.gemBag[kIce1].amount + 2);
                  }},
