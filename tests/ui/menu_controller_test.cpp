@@ -238,7 +238,10 @@ TEST_F(MenuFixture, OnlyTodaysUnclaimedTilePaysAndOnlyOnce) {
   menu->getDaily(day(1)->handle());
   menu->getDaily(day(1)->handle());  // again while the first claim's diamonds fly
   EXPECT_EQ(daily(), "05:03:2019_1_1");
+  EXPECT_EQ(diamonds() - gems, 20) << "claim and reward are one commit";
+  EXPECT_EQ(text(ui->diamondText), std::to_string(gems));
   seconds(5);
+  EXPECT_EQ(text(ui->diamondText), std::to_string(gems + 20));
   EXPECT_EQ(diamonds() - gems, 20);
   EXPECT_EQ(card()->childAt({9, 0, 0, 1})->getComponent<engine::Text>()->text, "+20");
 }
@@ -464,6 +467,8 @@ TEST_F(MenuFixture, TwelveStarsBecomeTenDiamonds) {
     hide(parts.freeRuby);
     const int gems = diamonds();
     menu->earnStarCampaign();
+    EXPECT_EQ(diamonds() - gems, s.diamondsGained) << "in the save at the press";
+    EXPECT_EQ(text(ui->diamondText), std::to_string(gems)) << "shown as the pieces land";
     EXPECT_EQ(save().getKey("StarEarn", 0), s.starsLeft);
     EXPECT_EQ(starCounter(), s.counter);
     EXPECT_EQ(world.get(parts.freeRuby)->activeSelf(), s.panelShown);
@@ -474,6 +479,7 @@ TEST_F(MenuFixture, TwelveStarsBecomeTenDiamonds) {
     }
     seconds(5);
     EXPECT_EQ(diamonds() - gems, s.diamondsGained);
+    EXPECT_EQ(text(ui->diamondText), std::to_string(diamonds()));
   }
 }
 

@@ -2,6 +2,7 @@
 // blocker, screen changes with their bookkeeping, and the continuation after a battle.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -101,25 +102,40 @@ TEST_F(UiScreen, DiamondsFlyingToTheCounterShowWhatWasCommittedAsTheyLand) {
   struct Case {
     const char* what;
     Answer answer;
+    int pieces;     // in the pool the pieces fly from
+    int uncarried;  // what no piece carries, shown once the pieces leave
   };
-  for (const Case& c : {Case{"the shop lands each piece", Answer::Shop},
-                        Case{"the completion target has no such operation", Answer::Nobody},
-                        Case{"no burst to fly from", Answer::NoBurst}}) {
+  // 7 over the burst's 12 coins is 0, 1 seven times, then 0s: 5 pieces carry 4 of them.
+  for (const Case& c : {Case{"the shop lands each piece", Answer::Shop, 100, 0},
+                        Case{"the completion target has no such operation", Answer::Nobody, 100, 0},
+                        Case{"no burst to fly from", Answer::NoBurst, 100, 0},
+                        Case{"fewer pieces than the burst has coins", Answer::Shop, 5, 3}}) {
     SCOPED_TRACE(c.what);
     GameObject& target = world.create("Target");
+    engine::ObjectHandle pool = prefabs->diamondEffectPool;
+    if (c.pieces < 100) {
+      GameObject& few = screens::uiNode(*canvas, "FewPieces", {0, 0}, {10, 10});
+      for (int i = 0; i < c.pieces; ++i) {
+        GameObject& piece = screens::uiNode(few, "Piece", {0, 0}, {40, 40});
+        piece.addComponent<ui::ObjectPoolMoveToPos>();
+        piece.setActive(false);
+      }
+      pool = few.handle();
+    }
     Shop* shop = c.answer == Answer::Shop ? &target.addComponent<Shop>() : nullptr;
     const int before = save().profile().diamond;
     ASSERT_TRUE(save().changeDiamond(7));
     ui->startRoutine(ui->setDiamondEffect(
         {}, {960, 540, 0}, ui->diamondText, 7, 0.2f, "setActiveDiamond", target.handle(),
-        c.answer == Answer::NoBurst ? "NoSuchBurst" : "DiamondBurst", prefabs->diamondEffectPool));
+        c.answer == Answer::NoBurst ? "NoSuchBurst" : "DiamondBurst", pool));
     EXPECT_EQ(store->getInt("Diamond"), before + 7) << "committed before anything flies";
     if (c.answer == Answer::NoBurst) {
       EXPECT_EQ(text(ui->diamondText), std::to_string(before + 7)) << "nothing to wait for";
     } else {
       EXPECT_EQ(text(ui->diamondText), std::to_string(before));
       seconds(2);
-      EXPECT_EQ(text(ui->diamondText), std::to_string(before)) << "no piece has landed yet";
+      EXPECT_EQ(text(ui->diamondText), std::to_string(before + c.uncarried))
+          << "no piece has landed yet";
     }
     int shown = before;
     for (int i = 0; i < 6 * 60; ++i) {
@@ -132,14 +148,30 @@ TEST_F(UiScreen, DiamondsFlyingToTheCounterShowWhatWasCommittedAsTheyLand) {
     EXPECT_EQ(store->getInt("Diamond"), before + 7) << "landing credits nothing";
     EXPECT_EQ(ui->heldShown(core::Currency::Diamond), 0);
     if (shop) {
-      EXPECT_EQ(shop->landed, 12);
+      EXPECT_EQ(shop->landed, std::min(c.pieces, 12)) << "one piece per coin of the burst";
     }
     EXPECT_EQ(text(diamondLabel->handle()), "+ 0") << "a counter, not the label";
-    for (GameObject* p : world.get(prefabs->diamondEffectPool)->children())
-      EXPECT_FALSE(p->activeSelf());
+    for (GameObject* p : world.get(pool)->children()) EXPECT_FALSE(p->activeSelf());
     target.destroy();
     seconds(0.1f);
   }
+}
+
+TEST_F(UiScreen, APieceSentOffAgainBeforeItLandedShowsItsOldShareFirst) {
+  ASSERT_TRUE(save().changeDiamond(10));
+  const int purse = save().profile().diamond;
+  ui->holdShown(core::Currency::Diamond, 10);
+  GameObject* piece = world.get(prefabs->diamondEffectPool)->child(0);
+  piece->setActive(true);
+  auto* mover = piece->getComponent<ui::ObjectPoolMoveToPos>();
+  mover->fly(ui->diamondText, 6, {}, 0.5f, 100, "setActive", {});
+  mover->heldOn = core::Currency::Diamond;
+  mover->fly(ui->diamondText, 4, {}, 0.5f, 100, "setActive", {});
+  EXPECT_EQ(text(ui->diamondText), std::to_string(purse - 4)) << "the first share shows";
+  mover->heldOn = core::Currency::Diamond;
+  seconds(4);
+  EXPECT_EQ(text(ui->diamondText), std::to_string(purse));
+  EXPECT_FALSE(piece->activeSelf());
 }
 
 TEST_F(UiScreen, NoRewardOrNoBurstShowsNothing) {
