@@ -8,12 +8,9 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "components/scroll_snap_rect.h"
 #include "core/daily_record.h"
 #include "core/dont_destroy_onload.h"
-#include "core/level_stars.h"
 #include "core/prefaps_list.h"
 #include "core/save_game.h"
 #include "core/static_var.h"
@@ -28,6 +25,7 @@
 #include "heroes/hero_controller.h"
 #include "services/ads_controller.h"
 #include "services/bridge_controller.h"
+#include "ui/daily_deals.h"
 #include "ui/mission_events.h"
 #include "ui/sound_controller.h"
 #include "ui/tutorial_steps.h"
@@ -38,21 +36,12 @@ namespace ui {
 
 namespace {
 constexpr const char* kTag = "MENU";
-constexpr const char* kDailyKey = "DailySave";
-constexpr const char* kStarKey = "StarEarn";
-constexpr int kDays = 7;
+constexpr int kDays = kDailyDays;
 // Daily panel card children.
 constexpr size_t kGoldNotice = 8;
 constexpr size_t kDiamondNotice = 9;
 constexpr size_t kChestDisplay = 10;
 constexpr size_t kGemNotice = 11;
-
-struct DayReward {
-  int kind;  // as recevieDaily takes it
-  int count;
-};
-constexpr DayReward kDayRewards[kDays] = {{0, 1000}, {1, 20}, {0, 5000}, {1, 20},
-                                          {2, 1},    {1, 50}, {3, 1}};
 
 MenuController::DateReader& dateReader() {
   static MenuController::DateReader reader;
@@ -75,8 +64,10 @@ core::SaveGame* save() {
   return core::SaveGame::instance;
 }
 
-int storedInt(const std::string& key) {
-  return save() ? save()->getKey(key, 0) : 0;
+/// The profile in memory, or an empty one before the save has woken.
+const core::Profile& profile() {
+  static const core::Profile none;
+  return save() && save()->ledger() ? save()->profile() : none;
 }
 
 void setVisible(engine::GameObject* o, bool shown) {
@@ -86,12 +77,6 @@ void setVisible(engine::GameObject* o, bool shown) {
 void setText(engine::GameObject* o, const std::string& text) {
   if (!o) return;
   if (auto* t = o->getComponent<engine::Text>()) t->text = text;
-}
-
-std::optional<core::DailyRecord> storedDaily() {
-  const std::optional<std::string> text = save() ? save()->getKey(kDailyKey) : std::nullopt;
-  if (!text || text->empty()) return std::nullopt;
-  return core::readDailyRecord(*text);
 }
 
 // Index L of a level button: its place on its page plus the pages before it.
@@ -112,9 +97,6 @@ MenuController::MenuController() {
   addOperation("earnStarCampaign", [this](const engine::Value&) { earnStarCampaign(); });
   addOperation("loadDaily", [this](const engine::Value&) { loadDaily(); });
   addOperation("checkDate", [this](const engine::Value&) { checkDate(); });
-  addOperation("chestDaily", [this](const engine::Value& v) {
-    if (const auto* s = std::get_if<std::string>(&v)) chestDaily(*s);
-  });
   addOperation("activeNoticationChest", [this](const engine::Value&) { activeNoticationChest(); });
   addOperation("activeNoticationChestGold",
                [this](const engine::Value&) { activeNoticationChestGold(); });
@@ -194,7 +176,7 @@ void MenuController::play(engine::ObjectHandle g) {
 // Level map.
 
 int MenuController::unlockedLevel() {
-  const int stored = storedInt(core::StaticVar::keySaveGame[3]);
+  const int stored = profile().levelCampaign;
   if (stored >= 0 && stored < kLevels) return stored;
   const int level = stored < 0 ? 0 : kLevels - 1;
   // Winning the last level unlocks the one after it, which the map does not have.
@@ -233,18 +215,8 @@ void MenuController::loadLevelCampaign() {
   engine::GameObject* pages = panel ? panel->childAt({0, 0, 0}) : nullptr;
   if (!pages) return;
   const int unlocked = unlockedLevel();
-  core::LevelStars stars;
-  const std::optional<std::string> text =
-      save() ? save()->getKey(core::StaticVar::keySaveGame[11]) : std::nullopt;
-  // A record that cannot be read shows no stars (its reader logs it); it is left as stored.
-  std::optional<core::LevelStars> read = text ? core::readLevelStars(*text) : std::nullopt;
-  if (read) stars = *read;
-  size_t held = 0;
-  for (const auto& chapter : stars.stars) held += std::min(chapter.size(), size_t{kLevelsPerPage});
-  if (read && held < static_cast<size_t>(kLevels))
-    engine::logError(kTag, "\"LevelSave\" holds " + std::to_string(held) + " of " +
-                               std::to_string(kLevels) + " levels; the rest show no stars");
-
+  // A record that could not be read shows no stars; the profile logged it once, when read.
+  const core::StarRecord& stars = profile().levelSave;
   for (size_t p = 0; p < pages->childCount(); ++p) {
     engine::GameObject* page = pages->child(p);
     const size_t n = page->childCount();
@@ -275,7 +247,7 @@ void MenuController::loadLevelCampaign() {
 void MenuController::showStarCount() {
   engine::GameObject* panel = world().get(campaignPanel);
   setText(panel ? panel->childAt({0, 2, 0}) : nullptr,
-          std::to_string(storedInt(kStarKey)) + "/" + std::to_string(kStarsPerExchange));
+          std::to_string(profile().starEarn) + "/" + std::to_string(kStarsPerExchange));
 }
 
 void MenuController::loadLevel(engine::ObjectHandle g) {
@@ -292,12 +264,11 @@ void MenuController::loadLevel(engine::ObjectHandle g) {
 
 void MenuController::earnStarCampaign() {
   core::SaveGame* s = save();
-  if (!s) return;
-  const int stars = s->getKey(kStarKey, 0);
-  if (stars < kStarsPerExchange) return;
-  // Pays only for stars really spent: a failed write would let every tap pay again.
-  if (!s->setKey(stars - kStarsPerExchange, kStarKey)) {
-    engine::logError(kTag, "the stars could not be spent; no diamonds given");
+  if (!s || profile().starEarn < kStarsPerExchange) return;
+  if (!s->commit("exchange " + std::to_string(kStarsPerExchange) + " stars for " +
+                     std::to_string(kDiamondsPerExchange) + " diamonds",
+                 [](core::Profile& p) { return exchangeStars(p); })) {
+    engine::logError(kTag, "the stars could not be exchanged; no diamonds given");
     return;
   }
   if (UIController* ui = UIController::instance) {
@@ -310,8 +281,8 @@ void MenuController::earnStarCampaign() {
   showStarCount();
 }
 
-// Fly-to rewards: from the world origin to a counter; the shop controller on this object
-// credits each piece as it lands.
+// Fly-to rewards: from the world origin to a counter, of a reward committed already; the shop
+// controller on this object lands each piece's share on the counter.
 
 void MenuController::coinsToCounter(int amount, float delay) {
   UIController* ui = UIController::instance;
@@ -360,30 +331,20 @@ void MenuController::checkDate() {
   clockBehind_ = false;
   core::SaveGame* s = save();
   if (dateString.empty() || !s) return;
-  const std::optional<std::string> text = s->getKey(kDailyKey);
-  if (!text || text->empty()) return;
-  const std::optional<core::DailyRecord> record = core::readDailyRecord(*text);
-  if (!record) {
-    // Nothing is paid on a record that cannot be read, so no day is paid twice; the cycle
-    // starts again at day 1 tomorrow.
-    const core::DailyRecord restart{dateString, kDays - 1, true};
-    engine::logError(kTag, "\"DailySave\" reads \"" + text->substr(0, 40) + "\"; it becomes \"" +
-                               restart.text() + "\"");
-    s->setKey(restart.text(), kDailyKey);
-    return;
-  }
-  clockBehind_ = core::isLaterDay(record->date, dateString);
+  const core::DailyRecord& record = profile().daily;
+  clockBehind_ = core::isLaterDay(record.date, dateString);
   if (clockBehind_) {
-    if (behindSaid_ != record->date) {
-      behindSaid_ = record->date;
-      engine::logError(kTag, "the daily reward's day " + record->date + " is later than today, " +
+    if (behindSaid_ != record.date) {
+      behindSaid_ = record.date;
+      engine::logError(kTag, "the daily reward's day " + record.date + " is later than today, " +
                                  dateString + "; nothing is due until it has passed");
     }
     return;
   }
-  if (record->date == dateString) return;
-  if (record->claimed)
-    s->setKey(core::DailyRecord{dateString, (record->index + 1) % kDays, false}.text(), kDailyKey);
+  if (record.date == dateString || !record.claimed) return;
+  const std::string today = dateString;
+  s->commit("daily day " + std::to_string((record.index + 1) % kDays + 1) + " begins",
+            [&today](core::Profile& p) { return moveDailyOn(p, today); });
 }
 
 engine::GameObject* MenuController::dailyCard() const {
@@ -392,36 +353,38 @@ engine::GameObject* MenuController::dailyCard() const {
 }
 
 void MenuController::loadDaily() {
-  if (!save() || !save()->checkKey("TutorialFinish")) return;
+  if (!save() || !profile().hasMark("TutorialFinish")) return;
   checkDate();
-  const std::optional<core::DailyRecord> record = storedDaily();
+  const core::DailyRecord& record = profile().daily;
   engine::GameObject* card = dailyCard();
-  if (!record || !card) return;
+  if (!card) return;
   for (int day = 0; day < kDays; ++day) {
     engine::GameObject* entry = card->child(static_cast<size_t>(day));
     if (!entry) continue;
-    const bool today = day == record->index;
-    setVisible(entry->child(0), today && !record->claimed && !clockBehind_);
-    setVisible(entry->child(2), day < record->index || (today && record->claimed));
+    const bool today = day == record.index;
+    setVisible(entry->child(0), today && !record.claimed && !clockBehind_);
+    setVisible(entry->child(2), day < record.index || (today && record.claimed));
   }
-  if (!record->claimed && !clockBehind_) setVisible(world().get(dailyPanel), true);
+  if (!record.claimed && !clockBehind_) setVisible(world().get(dailyPanel), true);
 }
 
 void MenuController::getDaily(engine::ObjectHandle g) {
   engine::GameObject* entry = world().get(g);
-  const std::optional<core::DailyRecord> record = storedDaily();
+  core::SaveGame* s = save();
   // A claim before today was read would stamp no date and count as yesterday's.
   if (dateString.empty()) dateString = getTime();
-  // Before the stored day the reward is not due: claimed now, it would stamp an earlier day.
-  const bool due = record && !core::isLaterDay(record->date, dateString);
-  if (entry && record && due && !record->claimed &&
-      static_cast<int>(entry->siblingIndex()) == record->index) {
-    // Written before anything is paid: a second tap while the coins fly finds it claimed.
-    // A date the clock could not give is stored as "0", which no later day equals.
-    const std::string date = dateString.empty() ? "0" : dateString;
-    if (save()->setKey(core::DailyRecord{date, record->index, true}.text(), kDailyKey)) {
-      const DayReward& reward = kDayRewards[record->index];
-      recevieDaily(reward.kind, reward.count);
+  if (entry && s) {
+    const int day = static_cast<int>(entry->siblingIndex());
+    const DayReward& reward = dayReward(day);
+    // A chest day's prize is drawn before the claim, and given with it.
+    std::optional<ChestPrize> prize;
+    if (reward.kind >= 2 && day == profile().daily.index) prize = drawChestPrize(reward.kind - 2);
+    const std::string today = dateString;
+    // The claim is recorded with its reward: a second tap while the coins fly finds it claimed.
+    if (s->commit("claim daily day " + std::to_string(day + 1),
+                  [&](core::Profile& p) { return claimDaily(p, today, day, prize); })) {
+      missions::refreshPanel();
+      recevieDaily(reward.kind, reward.count, prize);
     }
   }
   loadDaily();
@@ -432,7 +395,7 @@ void MenuController::showNotice(int child, bool shown) {
     setVisible(card->child(static_cast<size_t>(child)), shown);
 }
 
-void MenuController::recevieDaily(int index, int count) {
+void MenuController::recevieDaily(int index, int count, const std::optional<ChestPrize>& prize) {
   if (UIController* ui = UIController::instance) ui->onMusic(0);
   engine::GameObject* card = dailyCard();
   switch (index) {
@@ -447,55 +410,51 @@ void MenuController::recevieDaily(int index, int count) {
       diamondsToCounter(count, 0.2f);
       break;
     case 2:
-      chestDaily("Chest_1");
-      break;
     case 3:
-      chestDaily("Chest_2");
+      showDailyChest(index - 1, prize);
       break;
     default:
       break;
   }
 }
 
-void MenuController::chestDaily(const std::string& index) {
+void MenuController::showDailyChest(int look, const std::optional<ChestPrize>& prize) {
   engine::GameObject* card = dailyCard();
   engine::GameObject* display = card ? card->child(kChestDisplay) : nullptr;
-  int record = -1;
-  if (index == "Chest_1") record = 0;
-  if (index == "Chest_2") record = 1;
-  if (record >= 0) {
-    const auto chests = nlohmann::json::parse(core::StaticVar::chestRandom);
-    const auto& chest = chests.at(static_cast<size_t>(record));
-    std::vector<int> weights;
-    for (int k = 0; k < 5; ++k) weights.push_back(chest.value("Gem" + std::to_string(k), 0));
-    const int k = core::StaticVar::randomNumber(weights, 100);
-    setChest(k, chest.value("CountGem" + std::to_string(k), 0));
-    missions::report(missions::Event::ChestOpened);
-    if (display)
-      for (size_t look = 1; look <= 4; ++look)
-        setVisible(display->child(look), static_cast<int>(look) == record + 1);
-  }
+  if (prize) showChestPrize(*prize);
+  if (display)
+    for (size_t l = 1; l <= 4; ++l) setVisible(display->child(l), static_cast<int>(l) == look);
   setVisible(display, true);
 }
 
 void MenuController::setChest(int k, int countGem) {
+  core::SaveGame* s = save();
+  const ChestPrize prize = chestPrize(k, countGem);
+  if (!s || !s->commit("daily chest prize " + std::to_string(k) + " of " + std::to_string(countGem),
+                       [&](core::Profile& p) { return giveChestPrize(p, prize); }))
+    return;
+  missions::refreshPanel();
+  showChestPrize(prize);
+}
+
+void MenuController::showChestPrize(const ChestPrize& prize) {
   engine::GameObject* card = dailyCard();
-  if (k == 0) {
-    if (card) setText(card->childAt({kGoldNotice, 0, 0, 1}), "+" + std::to_string(countGem));
-    coinsToCounter(countGem, 1.85f);
+  if (prize.kind == 0) {
+    if (card) setText(card->childAt({kGoldNotice, 0, 0, 1}), "+" + std::to_string(prize.count));
+    coinsToCounter(prize.count, 1.85f);
     invoke("activeNoticationChestGold", 1.f);
     return;
   }
-  if (k < 1 || k > 4) return;
-  const int element = core::StaticVar::randomNumber(core::StaticVar::skillPercent, 80);
-  const int level = k < 3 ? k : 3;
-  addGemsToBag(element * 3 + level - 1, countGem);
+  // The bag redraws from the profile the claim changed.
+  if (heroes::BagController* bag = heroes::BagController::instance)
+    bag->init();
+  else if (heroes::HeroController* heroes = heroes::HeroController::instance)
+    heroes->loadBagData();
   if (engine::GameObject* picture = card ? card->childAt({kGemNotice, 0, 1, 0}) : nullptr) {
-    setText(picture->child(0), "x" + std::to_string(countGem));
+    setText(picture->child(0), "x" + std::to_string(prize.count));
     if (auto* img = picture->getComponent<engine::Image>()) {
       // The gem given, at its own level: a level-3 picture for a level-1 prize misleads.
-      img->sprite =
-          "Sprites\\Gem\\" + core::StaticVar::gemID[static_cast<size_t>(element * 3 + level - 1)];
+      img->sprite = "Sprites\\Gem\\" + core::StaticVar::gemID[static_cast<size_t>(prize.gemIndex)];
       img->setNativeSize();
     }
   }
@@ -508,14 +467,6 @@ void MenuController::activeNoticationChest() {
 
 void MenuController::activeNoticationChestGold() {
   showNotice(kGoldNotice, true);
-}
-
-void MenuController::addGemsToBag(int i, int count) {
-  // Through the bag, which redraws its grids; straight into the store on a screen without one.
-  if (heroes::BagController* bag = heroes::BagController::instance)
-    bag->addGem(i, count);
-  else if (heroes::HeroController* heroes = heroes::HeroController::instance)
-    heroes->addGem(i, count);
 }
 
 }  // namespace ui

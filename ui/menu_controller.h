@@ -9,11 +9,13 @@
 #include "engine/object/component.h"
 #include "engine/object/handle.h"
 #include "engine/object/single_instance.h"
+#include "ui/shop_deals.h"
 
 namespace ui {
 
 /// Lives on the menu's controllers object, next to the shop controller that answers the
-/// fly-to completions ("setActiveCoin", "setActiveDiamond") addressed to that object.
+/// fly-to completions ("setActiveCoin", "setActiveDiamond") addressed to that object. Every
+/// reward is committed at the press; the fly-to only shows it.
 ///
 /// Level map (`campaignPanel`): child 0/0 is the page list (a ScrollSnapRect), its child 0 the
 /// pages, each holding 15 level buttons; a button's child 0/0 and child 1 show only while
@@ -54,12 +56,10 @@ class MenuController : public engine::Component, public engine::SingleInstance<M
   /// Moves the daily record on when a new day has come after a claim. A stored day later
   /// than today (the clock moved back) is no new day: nothing is due until it has passed.
   void checkDate();
-  /// Day entry `g` claims its reward when it is today's unclaimed one.
+  /// Day entry `g` claims its reward when it is today's unclaimed one: the claim and the
+  /// reward are one commit, the notices and fly-to follow.
   void getDaily(engine::ObjectHandle g);
-  /// 0 gold, 1 diamonds, 2 "Chest_1", 3 "Chest_2" (count 1).
-  void recevieDaily(int index, int count);
-  void chestDaily(const std::string& index);
-  /// Prize `k` of a chest: 0 gold, 1..4 gems of level 1, 2, 3, 3.
+  /// Gives prize `k` of a chest on its own: 0 gold, 1..4 gems of level 1, 2, 3, 3.
   void setChest(int k, int countGem);
   void activeNoticationChest();
   void activeNoticationChestGold();
@@ -82,11 +82,12 @@ class MenuController : public engine::Component, public engine::SingleInstance<M
   /// Levels on the map: 20 pages of 15.
   static constexpr int kLevels = 300;
   static constexpr int kLevelsPerPage = 15;
-  static constexpr int kStarsPerExchange = 12;
-  static constexpr int kDiamondsPerExchange = 10;
 
  private:
-  void addGemsToBag(int i, int count);
+  /// Shows a claimed day's reward: 0 gold, 1 diamonds, 2 "Chest_1", 3 "Chest_2" with `prize`.
+  void recevieDaily(int index, int count, const std::optional<ChestPrize>& prize);
+  void showDailyChest(int look, const std::optional<ChestPrize>& prize);
+  void showChestPrize(const ChestPrize& prize);
   /// "LevelCampaign", brought into the map's range (logged once when it was not).
   int unlockedLevel();
   /// "StarEarn" followed by "/12" on the star counter.

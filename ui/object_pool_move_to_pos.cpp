@@ -6,6 +6,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "ui/ui_controller.h"
 #include "ui/ui_point.h"
 
 namespace ui {
@@ -17,6 +18,7 @@ ObjectPoolMoveToPos::ObjectPoolMoveToPos() {
 void ObjectPoolMoveToPos::fly(engine::ObjectHandle target, int i, engine::ObjectHandle t,
                               float delay, float speed, std::string oncomplete,
                               engine::ObjectHandle targetOncomplete) {
+  landShare();
   text = t;
   coin = i;
   engine::World& w = world();
@@ -24,11 +26,17 @@ void ObjectPoolMoveToPos::fly(engine::ObjectHandle target, int i, engine::Object
   engine::GameObject* goal = w.get(target);
   const engine::ObjectHandle self = gameObject().handle();
   auto arrive = [&w, self, oncomplete = std::move(oncomplete), targetOncomplete] {
-    if (!targetOncomplete.isNull()) {
-      engine::sendMessage(w, targetOncomplete, oncomplete, engine::Value(self));
-    } else {
-      engine::sendMessage(w, self, oncomplete);
-    }
+    const bool answered =
+        targetOncomplete.isNull()
+            ? engine::sendMessage(w, self, oncomplete)
+            : engine::sendMessage(w, targetOncomplete, oncomplete, engine::Value(self));
+    // The reward is committed already: a completion gone with its panel must not leave the
+    // counter short of it.
+    engine::GameObject* o = w.get(self);
+    auto* piece = o ? o->getComponent<ObjectPoolMoveToPos>() : nullptr;
+    if (!piece) return;
+    piece->landShare();
+    if (!answered) o->setActive(false);
   };
   if (!rt || !goal) {
     // Nowhere to go: land where it is.
@@ -63,9 +71,17 @@ void ObjectPoolMoveToPos::setActive() {
     if (engine::GameObject* label = world().get(text))
       if (auto* t = label->getComponent<engine::Text>())
         t->text = "+ " + std::to_string(labelAmount(t->text) + coin);
+  landShare();
   text = {};
   coin = 0;
   gameObject().setActive(false);
+}
+
+void ObjectPoolMoveToPos::landShare() {
+  if (!heldOn) return;
+  const core::Currency c = *heldOn;
+  heldOn.reset();
+  if (UIController* ui = UIController::instance) ui->landShown(c, coin);
 }
 
 }  // namespace ui

@@ -2,14 +2,12 @@
 #include "ui/shop_controller.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 #include <utility>
 #include <variant>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "core/archer_data.h"
 #include "core/prefaps_list.h"
 #include "core/save_game.h"
 #include "core/static_var.h"
@@ -18,12 +16,12 @@
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "core/archer_data.h"
 #include "heroes/bag_controller.h"
 #include "heroes/hero_controller.h"
 #include "ui/chain_lock.h"
 #include "ui/mission_events.h"
 #include "ui/object_pool_move_to_pos.h"
+#include "ui/shop_deals.h"
 #include "ui/tutorial_steps.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_point.h"
@@ -31,10 +29,6 @@
 namespace ui {
 
 namespace {
-
-// Positions in StaticVar::keySaveGame.
-constexpr size_t kKeyChoose = 5;
-constexpr size_t kKeyOwn = 6;
 
 constexpr int kSoundButton = 0;
 constexpr int kSoundChainUnlock = 5;
@@ -45,63 +39,8 @@ constexpr float kChestGoldDelay = 1.85f;
 constexpr float kPrizeNoticeAfter = 1.0f;
 constexpr size_t kEntryLock = 4;
 
-struct Offer {
-  const char* name;
-  int price;  // diamonds
-  int gold;
-  const char* refusal;
-};
-constexpr Offer kOffers[] = {
-    {"BuyRubySale_1", 20, 20000, "You enough 20 ruby !!!"},
-    {"BuyRubySale_2", 50, 50000, "You enough 50 ruby !!!"},
-};
-
-struct Chest {
-  const char* name;
-  bool gold;  // priced in gold, else in diamonds
-  int price;
-  const char* refusal;
-};
-constexpr Chest kChests[] = {
-    {"Chest_1", true, 10000, "You enough 10000 gold !!!"},
-    {"Chest_2", false, 50, "You enough 50 ruby !!!"},
-    {"Chest_3", false, 100, "You enough 100 ruby !!!"},
-    {"Chest_4", false, 300, "You enough 300 ruby !!!"},
-};
-
 void logShop(const std::string& message) {
   engine::logError("SHOP", message);
-}
-
-const std::string& saveKey(size_t pos) {
-  return core::StaticVar::keySaveGame[pos];
-}
-
-std::vector<std::string> splitAt(const std::string& text, char sep) {
-  std::vector<std::string> parts;
-  size_t begin = 0;
-  while (true) {
-    const size_t at = text.find(sep, begin);
-    parts.push_back(text.substr(begin, at - begin));
-    if (at == std::string::npos) break;
-    begin = at + 1;
-  }
-  return parts;
-}
-
-/// A price part: a whole number of at least 0; nullopt for anything else.
-std::optional<int> pricePart(const std::string& part) {
-  int value = 0;
-  const char* end = part.data() + part.size();
-  const auto [ptr, ec] = std::from_chars(part.data(), end, value);
-  if (part.empty() || ec != std::errc() || ptr != end || value < 0) return std::nullopt;
-  return value;
-}
-
-/// The gold and diamond parts of a hero's cost text, as written ("8000_0": "8000", "0").
-std::pair<std::string, std::string> costTexts(const std::string& cost) {
-  const auto parts = splitAt(cost, '_');
-  return {parts[0], parts.size() > 1 ? parts[1] : std::string()};
 }
 
 void setText(engine::GameObject* o, const std::string& text) {
@@ -127,6 +66,19 @@ void sound(int index) {
 
 void notice(const std::string& text) {
   if (UIController* ui = screenUi()) ui->setNoticationText(text);
+}
+
+bool owned(std::string_view id) {
+  const core::SaveGame* save = core::SaveGame::instance;
+  return save && save->profile().owns(id);
+}
+
+/// Redraws the bag after a commit that gave gems.
+void redrawBag() {
+  if (heroes::BagController* bag = heroes::BagController::instance)
+    bag->init();
+  else if (heroes::HeroController* h = heroes::HeroController::instance)
+    h->loadBagData();
 }
 
 heroes::HeroController* roster() {
@@ -197,8 +149,6 @@ void ShopController::loadShop() {
     if (engine::GameObject* shop = world().get(shopTransform))
       list = shop->childAt({0, 3, 0, 1, 0});
   if (!h || !list) return;
-  core::SaveGame* save = core::SaveGame::instance;
-  const auto owned = splitAt(save ? save->getKey(saveKey(kKeyOwn)).value_or("") : "", ',');
   if (list->childCount() > h->heroListData.size())
     logShop("the hero list has " + std::to_string(list->childCount()) +
             " entries but the roster only " + std::to_string(h->heroListData.size()) +
@@ -217,7 +167,9 @@ void ShopController::loadShop() {
       logShop("hero list entry " + std::to_string(i) + " is named " + entry.name() +
               " but the roster has " + record.id + " there");
     setText(entry.childAt({1, 0}), record.name);
-    const auto [gold, diamonds] = costTexts(record.cost);
+    const size_t cut = record.cost.find('_');
+    const std::string gold = record.cost.substr(0, cut);
+    const std::string diamonds = cut == std::string::npos ? "" : record.cost.substr(cut + 1);
     if (engine::GameObject* goldPrice = entry.childAt({2, 0})) {
       goldPrice->setActive(gold != "0");
       setText(goldPrice->child(0), gold);
@@ -226,7 +178,7 @@ void ShopController::loadShop() {
       diamondPrice->setActive(diamonds != "0");
       setText(diamondPrice->child(0), diamonds);
     }
-    const bool isOwned = std::find(owned.begin(), owned.end(), entry.name()) != owned.end();
+    const bool isOwned = owned(entry.name());
     setShown(entry.child(2), !isOwned);
     setShown(entry.child(kEntryLock), !isOwned);
   }
@@ -240,9 +192,7 @@ void ShopController::infoCharacter(engine::ObjectHandle g) {
   if (engine::GameObject* portrait = preview->childAt({0, 0, 0, 0}))
     if (auto* image = portrait->getComponent<engine::Image>())
       image->sprite = "Sprites\\Characters\\" + id + "\\Portrait";
-  core::SaveGame* save = core::SaveGame::instance;
-  const auto owned = splitAt(save ? save->getKey(saveKey(kKeyOwn)).value_or("") : "", ',');
-  const bool isOwned = std::find(owned.begin(), owned.end(), id) != owned.end();
+  const bool isOwned = owned(id);
   if (engine::GameObject* box = preview->childAt({0, 0})) {
     setShown(box->child(2), !isOwned);
     setShown(box->child(3), isOwned);
@@ -276,41 +226,17 @@ void ShopController::buyCharacter(engine::ObjectHandle g, bool diamonds) {
     logShop("hero entry " + id + " stands where the roster has " + record.id + "; not sold");
     return;
   }
-  // What is stored is appended to, so it has to be a clean list of roster ids.
-  const auto ownText = save->getKey(saveKey(kKeyOwn));
-  if (!ownText) {
-    logShop("\"" + saveKey(kKeyOwn) + "\" is not stored as text; no hero is sold");
+  const bool bought = save->commit("buy hero " + id + " for " + (diamonds ? "diamonds" : "gold"),
+                                   [&](core::Profile& p) { return buyHero(p, id, diamonds); });
+  if (!bought) {
+    // Refusals of another kind are logged by the sale itself.
+    const core::Profile& p = save->profile();
+    const auto price = heroPrice(p, id, diamonds);
+    if (price && !p.owns(id) && (diamonds ? p.diamond : p.coin) < *price)
+      notice("You do not have enough gold to buy !!!");
     return;
   }
-  const auto owned = splitAt(*ownText, ',');
-  for (const std::string& o : owned)
-    if (!h->findHero(o)) {
-      logShop("\"" + saveKey(kKeyOwn) + "\" holds \"" + o + "\", not a hero; no hero is sold");
-      return;
-    }
-  if (std::find(owned.begin(), owned.end(), id) != owned.end()) {
-    logShop(id + " is owned already");
-    return;
-  }
-  const auto [goldText, diamondText] = costTexts(record.cost);
-  const auto price = pricePart(diamonds ? diamondText : goldText);
-  if (!price) {
-    logShop(id + " has the price \"" + record.cost + "\", which does not read; not sold");
-    return;
-  }
-  // A "0" part means the hero is not sold for that currency, not that it is free.
-  if (*price == 0) {
-    logShop(id + " is not sold for " + (diamonds ? "diamonds" : "gold"));
-    return;
-  }
-  const bool paid = diamonds ? save->changeDiamond(-*price) : save->changeCoin(-*price);
-  if (!paid) {
-    notice("You do not have enough gold to buy !!!");
-    return;
-  }
-  save->setKey(*ownText + "," + id, saveKey(kKeyOwn));
-  missions::report(diamonds ? missions::Event::PurchaseDiamonds : missions::Event::PurchaseGold);
-  missions::report(missions::Event::HeroesOwned, static_cast<int>(owned.size()) + 1);
+  missions::refreshPanel();
   sound(kSoundButton);
   noticationBuyChracter(record, g);
 }
@@ -341,7 +267,9 @@ void ShopController::noticationBuyChracter(const core::ArcherData& data, engine:
       lock->sendMessage("unlock");
   }
   sound(kSoundChainUnlock);
-  if (core::SaveGame* save = core::SaveGame::instance) save->setKey(data.id, saveKey(kKeyChoose));
+  if (core::SaveGame* save = core::SaveGame::instance)
+    save->commit("choose hero " + data.id,
+                 [&](core::Profile& p) { return chooseHero(p, data.id); });
   if (heroes::HeroController* h = roster()) h->heroChoose = data.id;
   invoke("delayUnlock", kUnlockDelay);
 }
@@ -371,19 +299,21 @@ void ShopController::flyCoins(int amount, float delay) {
 void ShopController::saleOffBuy(engine::ObjectHandle g) {
   blockInput(kBlock);
   const std::string name = nameOf(g);
-  const auto offer = std::find_if(std::begin(kOffers), std::end(kOffers),
-                                  [&](const Offer& o) { return name == o.name; });
+  const auto all = offers();
+  const auto offer =
+      std::find_if(all.begin(), all.end(), [&](const Offer& o) { return name == o.name; });
   core::SaveGame* save = core::SaveGame::instance;
-  if (offer == std::end(kOffers)) {
+  if (offer == all.end()) {
     logShop("\"" + name + "\" is not an offer");
     return;
   }
   if (!save) return;
-  if (!save->changeDiamond(-offer->price)) {
+  const size_t index = static_cast<size_t>(offer - all.begin());
+  if (!save->commit("buy offer " + name, [&](core::Profile& p) { return buyOffer(p, index); })) {
     notice(offer->refusal);
     return;
   }
-  missions::report(missions::Event::PurchaseDiamonds);
+  missions::refreshPanel();
   sound(kSoundButton);
   if (engine::GameObject* n = world().get(noticationGold)) {
     setText(n->childAt({0, 0, 1}), "+" + std::to_string(offer->gold));
@@ -396,43 +326,33 @@ void ShopController::chestBuy(engine::ObjectHandle g) {
   blockInput(kBlock);
   sound(kSoundButton);
   const std::string name = nameOf(g);
-  const auto chest = std::find_if(std::begin(kChests), std::end(kChests),
-                                  [&](const Chest& c) { return name == c.name; });
+  const auto all = chests();
+  const auto chest =
+      std::find_if(all.begin(), all.end(), [&](const Chest& c) { return name == c.name; });
   engine::GameObject* display = world().get(chestAnimation);
-  if (chest != std::end(kChests)) {
-    const size_t index = static_cast<size_t>(chest - std::begin(kChests));
-    const auto table = nlohmann::json::parse(core::StaticVar::chestRandom, nullptr, false);
-    std::vector<int> weights, counts;
-    if (table.is_array() && index < table.size() && table[index].is_object()) {
-      for (int n = 0; n < 5; ++n) {
-        const auto& row = table[index];
-        const std::string w = "Gem" + std::to_string(n), c = "CountGem" + std::to_string(n);
-        if (!row.contains(w) || !row[w].is_number_integer() || !row.contains(c) ||
-            !row[c].is_number_integer())
-          break;
-        weights.push_back(row[w].get<int>());
-        counts.push_back(row[c].get<int>());
-      }
-    }
-    if (weights.size() != 5) {
-      logShop("the chest table has no whole row for " + name + "; nothing is sold");
+  if (chest != all.end()) {
+    const size_t index = static_cast<size_t>(chest - all.begin());
+    // The prize is drawn before the price is taken, and given with it.
+    const std::optional<ChestPrize> prize = drawChestPrize(index);
+    if (!prize) {
+      logShop(name + " is not sold");
       return;
     }
-    // The prize is drawn before the price is taken.
-    const int k = core::StaticVar::randomNumber(weights, 100);
-    const int countGem = counts[static_cast<size_t>(k)];
     core::SaveGame* save = core::SaveGame::instance;
     if (!save) return;
-    const bool paid =
-        chest->gold ? save->changeCoin(-chest->price) : save->changeDiamond(-chest->price);
-    if (!paid) {
+    // The price floats beside its counter, not the price less a prize of the same currency.
+    UIController* ui = screenUi();
+    if (ui) ui->holdSpendLabels(true);
+    const bool sold = save->commit("buy chest " + name,
+                                   [&](core::Profile& p) { return buyChest(p, index, *prize); });
+    if (ui) ui->holdSpendLabels(false);
+    if (!sold) {
       notice(chest->refusal);
       return;
     }
-    missions::report(chest->gold ? missions::Event::PurchaseGold
-                                 : missions::Event::PurchaseDiamonds);
-    missions::report(missions::Event::ChestOpened);
-    setChest(k, countGem);
+    if (ui) ui->setpoolDiamondGold(chest->gold ? 0 : 1, -chest->price);
+    missions::refreshPanel();
+    showChestPrize(*prize);
     if (display)
       for (size_t look = 1; look <= 4; ++look) setShown(display->child(look), look == index + 1);
     if (index == 0) setTutorial(kTutorialChest);
@@ -441,32 +361,31 @@ void ShopController::chestBuy(engine::ObjectHandle g) {
 }
 
 void ShopController::setChest(int k, int countGem) {
+  core::SaveGame* save = core::SaveGame::instance;
+  const ChestPrize prize = chestPrize(k, countGem);
+  if (!save || !save->commit("chest prize " + std::to_string(k) + " of " + std::to_string(countGem),
+                             [&](core::Profile& p) { return giveChestPrize(p, prize); }))
+    return;
+  missions::refreshPanel();
+  showChestPrize(prize);
+}
+
+void ShopController::showChestPrize(const ChestPrize& prize) {
   engine::World& w = world();
-  if (k == 0) {
+  if (prize.kind == 0) {
     if (engine::GameObject* n = w.get(noticationGold))
-      setText(n->childAt({0, 0, 1}), "+" + std::to_string(countGem));
-    flyCoins(countGem, kChestGoldDelay);
+      setText(n->childAt({0, 0, 1}), "+" + std::to_string(prize.count));
+    flyCoins(prize.count, kChestGoldDelay);
     invoke("activeNoticationChestGold", kPrizeNoticeAfter);
     return;
   }
-  if (k < 0 || k > 4) {
-    logShop("chest prize " + std::to_string(k) + " is not one of 0 to 4");
-    return;
-  }
-  const int e = core::StaticVar::randomNumber(core::StaticVar::skillPercent, 80);
-  const int level = k == 1 ? 0 : k == 2 ? 1 : 2;
-  const int a = e * 3 + level;
-  if (heroes::BagController* bag = heroes::BagController::instance) {
-    bag->addGem(a, countGem);
-  } else if (heroes::HeroController* h = roster()) {
-    // A screen without the bag still keeps the prize.
-    h->addGem(a, countGem);
-  }
+  redrawBag();
   if (engine::GameObject* n = w.get(noticationChest)) {
-    setText(n->childAt({0, 1, 0, 0}), "x" + std::to_string(countGem));
+    setText(n->childAt({0, 1, 0, 0}), "x" + std::to_string(prize.count));
     if (engine::GameObject* picture = n->childAt({0, 1, 0}))
       if (auto* image = picture->getComponent<engine::Image>()) {
-        image->sprite = "Sprites\\Gem\\" + core::StaticVar::gemID[static_cast<size_t>(a)];
+        image->sprite =
+            "Sprites\\Gem\\" + core::StaticVar::gemID[static_cast<size_t>(prize.gemIndex)];
         image->setNativeSize();
       }
   }
@@ -487,31 +406,25 @@ void ShopController::chestInfo(engine::ObjectHandle g) {
 
 // ---- Per-piece credit ----
 
-void ShopController::credit(engine::ObjectHandle g, bool diamonds) {
+void ShopController::land(engine::ObjectHandle g) {
   engine::GameObject* piece = world().get(g);
   auto* mover = piece ? piece->getComponent<ObjectPoolMoveToPos>() : nullptr;
   if (!mover) {
-    logShop("a credit arrived from something that is not a fly-to piece");
+    logShop("a landing came from something that is not a fly-to piece");
     return;
   }
-  const int share = mover->coin;
-  // Taken off the piece first, so that a second arrival credits nothing.
+  // The reward is in the save already; the piece only lets the counter show its share.
+  mover->landShare();
   mover->coin = 0;
-  core::SaveGame* save = core::SaveGame::instance;
-  if (share < 0) {
-    logShop("a fly-to piece carried " + std::to_string(share) + "; not credited");
-  } else if (save && (diamonds ? save->changeDiamond(share) : save->changeCoin(share))) {
-    if (UIController* ui = screenUi()) diamonds ? ui->setDiamond() : ui->setCoin();
-  }
   piece->setActive(false);
 }
 
 void ShopController::setActiveCoin(engine::ObjectHandle g) {
-  credit(g, false);
+  land(g);
 }
 
 void ShopController::setActiveDiamond(engine::ObjectHandle g) {
-  credit(g, true);
+  land(g);
 }
 
 // ---- Hero panel buttons ----

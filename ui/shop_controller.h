@@ -1,5 +1,5 @@
-// ShopController: the shop's heroes, diamond offers and chests, the per-piece credit of the
-// menu's fly-to rewards, and the hero panel's level and tier buttons.
+// ShopController: the shop's heroes, diamond offers and chests, the landing of the menu's
+// fly-to rewards, and the hero panel's level and tier buttons.
 #pragma once
 
 #include <string>
@@ -14,6 +14,8 @@ struct ArcherData;
 }
 
 namespace ui {
+
+struct ChestPrize;
 
 /// Sits on the menu controller's object, so fly-to completions addressed to it land here.
 /// Operations are registered by name; those bound to buttons take the pressed object's handle
@@ -64,14 +66,16 @@ class ShopController : public engine::Component, public engine::SingleInstance<S
   void delayUnlock();
   /// Offer button `g` ("BuyRubySale_1" or "_2"): diamonds for gold.
   void saleOffBuy(engine::ObjectHandle g);
-  /// Chest button `g` ("Chest_1" to "Chest_4"): draws a prize, takes the price, gives it.
+  /// Chest button `g` ("Chest_1" to "Chest_4"): draws a prize, then takes the price and gives
+  /// the prize in one commit; the prize's notice and fly-to follow.
   void chestBuy(engine::ObjectHandle g);
-  /// Gives prize `k` of a chest: 0 gold (countGem coins), 1 to 4 countGem gems.
+  /// Gives prize `k` of a chest on its own: 0 gold (countGem coins), 1 to 4 countGem gems.
   void setChest(int k, int countGem);
   void activeNoticationChest();
   void activeNoticationChestGold();
   void chestInfo(engine::ObjectHandle g);
-  /// A landed fly-to piece: its share goes to the store and the piece hides.
+  /// A landed fly-to piece: its share, in the save since the press, shows on its counter and
+  /// the piece hides.
   void setActiveCoin(engine::ObjectHandle g);
   void setActiveDiamond(engine::ObjectHandle g);
   void loadInforArcher(engine::ObjectHandle g);
@@ -82,7 +86,8 @@ class ShopController : public engine::Component, public engine::SingleInstance<S
 
  private:
   void buyCharacter(engine::ObjectHandle g, bool diamonds);
-  void credit(engine::ObjectHandle g, bool diamonds);
+  void land(engine::ObjectHandle g);
+  void showChestPrize(const ChestPrize& prize);
   void flyCoins(int amount, float delay);
   std::string nameOf(engine::ObjectHandle h) const;
   engine::ObjectHandle handleArg(const engine::Value& v) const;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -25,6 +26,7 @@
 #include "heroes/hero_controller.h"
 #include "ui/ad_requests.h"
 #include "ui/coin_burst.h"
+#include "ui/daily_deals.h"
 #include "ui/mission_events.h"
 #include "ui/object_pool_move_to_pos.h"
 #include "ui/sound_controller.h"
@@ -139,6 +141,7 @@ void UIController::releaseShown(core::Currency c) {
 }
 
 void UIController::setpoolDiamondGold(int i, int count) {
+  if (spendLabelsHeld_) return;
   engine::ObjectHandle pool;
   if (i == 0) pool = poolGold;
   if (i == 1) pool = poolDiamond;
@@ -224,6 +227,13 @@ engine::Routine UIController::setDiamondEffect(engine::ObjectHandle t, engine::V
                       std::move(effect), effectPool);
 }
 
+std::optional<core::Currency> UIController::counterOf(engine::ObjectHandle targetTo) const {
+  if (targetTo.isNull()) return std::nullopt;
+  if (targetTo == goldText) return core::Currency::Gold;
+  if (targetTo == diamondText) return core::Currency::Diamond;
+  return std::nullopt;
+}
+
 engine::Routine UIController::rewardEffect(bool diamonds, engine::ObjectHandle t, engine::Vec3 pos,
                                            engine::ObjectHandle targetTo, int i, float f,
                                            std::string oncomplete,
@@ -233,6 +243,10 @@ engine::Routine UIController::rewardEffect(bool diamonds, engine::ObjectHandle t
     co_await engine::NextFrame{};
     co_return;
   }
+  // Committed already: the counter shows it only as the pieces land, if any can.
+  const std::optional<core::Currency> counter =
+      burstFor(effect) ? counterOf(targetTo) : std::nullopt;
+  if (counter) holdShown(*counter, i);
   co_await engine::WaitSeconds{f};
   if (engine::GameObject* burst = burstFor(effect)) {
     burst->setActive(false);
@@ -240,14 +254,16 @@ engine::Routine UIController::rewardEffect(bool diamonds, engine::ObjectHandle t
     burst->setActive(true);
   }
   co_await engine::WaitSeconds{1.48f};
-  poolFly(diamonds, t, i, oncomplete, targetOncomplete, targetTo, pos, effect, effectPool);
+  if (counter || !counterOf(targetTo))
+    poolFly(diamonds, t, i, oncomplete, targetOncomplete, targetTo, pos, effect, effectPool,
+            counter.has_value());
 }
 
 void UIController::setCoinPoolFly(engine::ObjectHandle t, int coin, const std::string& oncomplete,
                                   engine::ObjectHandle targetOncomplete,
                                   engine::ObjectHandle targetTo, engine::Vec3 pos,
                                   const std::string& effect, engine::ObjectHandle effectPool) {
-  poolFly(false, t, coin, oncomplete, targetOncomplete, targetTo, pos, effect, effectPool);
+  poolFly(false, t, coin, oncomplete, targetOncomplete, targetTo, pos, effect, effectPool, false);
 }
 
 void UIController::setDiamondPoolFly(engine::ObjectHandle t, int coin,
@@ -255,24 +271,32 @@ void UIController::setDiamondPoolFly(engine::ObjectHandle t, int coin,
                                      engine::ObjectHandle targetOncomplete,
                                      engine::ObjectHandle targetTo, engine::Vec3 pos,
                                      const std::string& effect, engine::ObjectHandle effectPool) {
-  poolFly(true, t, coin, oncomplete, targetOncomplete, targetTo, pos, effect, effectPool);
+  poolFly(true, t, coin, oncomplete, targetOncomplete, targetTo, pos, effect, effectPool, false);
 }
 
 void UIController::poolFly(bool diamonds, engine::ObjectHandle t, int coin,
                            const std::string& oncomplete, engine::ObjectHandle targetOncomplete,
                            engine::ObjectHandle targetTo, engine::Vec3 pos,
-                           const std::string& effect, engine::ObjectHandle effectPool) {
+                           const std::string& effect, engine::ObjectHandle effectPool, bool held) {
   engine::World& w = world();
+  const std::optional<core::Currency> counter = counterOf(targetTo);
+  const int amount = std::max(coin, 0);
+  if (counter && !held) holdShown(*counter, amount);
+  // What no piece carries shows at once.
+  int flying = 0;
+  const auto releaseRest = [&] {
+    if (counter) landShown(*counter, amount - flying);
+  };
   engine::ObjectHandle label;
   if (targetOncomplete.isNull())
     if (engine::GameObject* panel = w.get(t))
       if (engine::GameObject* l = panel->childAt({0, 0, diamonds ? 1u : 0u})) label = l->handle();
   engine::GameObject* burst = burstFor(effect);
   auto* particles = burst ? burst->getComponent<CoinBurst>() : nullptr;
-  if (!particles || !burst->activeInHierarchy()) return;
+  if (!particles || !burst->activeInHierarchy()) return releaseRest();
   const std::vector<engine::Vec2> live = particles->liveParticles();
-  if (live.empty()) return;
-  const std::vector<int> shares = caculatorEffectCoun(static_cast<int>(live.size()), coin);
+  if (live.empty()) return releaseRest();
+  const std::vector<int> shares = caculatorEffectCoun(static_cast<int>(live.size()), amount);
   engine::GameObject* pool = w.get(effectPool);
   if (pool) {
     placeOnCanvas(*pool, pos.xy());
@@ -289,9 +313,12 @@ void UIController::poolFly(bool diamonds, engine::ObjectHandle t, int coin,
       const float delay = diamonds ? rng.range(0.35f, 0.5f) : rng.range(0.3f, 1.0f);
       const float speed = diamonds ? rng.range(100.f, 200.f) : rng.range(300.f, 350.f);
       mover->fly(targetTo, shares[k], label, delay, speed, oncomplete, targetOncomplete);
+      mover->heldOn = counter;
+      flying += shares[k];
     }
   }
   burst->setActive(false);
+  releaseRest();
 }
 
 engine::GameObject* UIController::burstFor(const std::string& effect) {
@@ -461,15 +488,20 @@ void UIController::earnFreeRuby() {
 }
 
 void UIController::onFreeRubyRewarded() {
+  core::SaveGame* save = core::SaveGame::instance;
+  if (!save || !save->commit("video reward " + std::to_string(kVideoDiamonds) + " diamonds",
+                             [](core::Profile& p) { return videoReward(p); }))
+    return;
   if (engine::GameObject* panel = world().get(freeRuby)) {
     if (engine::GameObject* label = panel->childAt({0, 0, 0, 1}))
-      if (auto* t = label->getComponent<engine::Text>()) t->text = "+5";
+      if (auto* t = label->getComponent<engine::Text>())
+        t->text = "+" + std::to_string(kVideoDiamonds);
     panel->setActive(true);
   }
   core::PrefapsList* prefabs = core::PrefapsList::instance;
   if (!prefabs) return;
   const engine::Vec2 origin = worldToCanvas(gameObject(), {0, 0});
-  startRoutine(setDiamondEffect({}, {origin.x, origin.y, 0}, diamondText, 5, 0.2f,
+  startRoutine(setDiamondEffect({}, {origin.x, origin.y, 0}, diamondText, kVideoDiamonds, 0.2f,
                                 "setActiveDiamond",
                                 rewardTarget.isNull() ? gameObject().handle() : rewardTarget,
                                 prefabs->diamondEffect, prefabs->diamondEffectPool));

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,9 @@ class UIController : public engine::Component,
   }
   /// Shows `count` on the first free spend label beside gold (i 0) or diamonds (i 1).
   void setpoolDiamondGold(int i, int count) override;
+  /// While set, the save's spend labels are not shown: a purchase whose prize is paid in the
+  /// currency of its price floats its price itself, not the net of the two.
+  void holdSpendLabels(bool held) { spendLabelsHeld_ = held; }
 
   // Notices and timed panels.
 
@@ -119,6 +123,9 @@ class UIController : public engine::Component,
   /// `targetTo`, sharing `i` among them. Without `targetOncomplete` each piece adds its share
   /// to the reward label under `t` (0/0/0) and hides; with it, `oncomplete` is called on that
   /// object with the piece as argument. `effect` names the burst template in PrefapsList.
+  /// Pieces flying to the gold or diamond counter credit nothing: `i` is committed before, the
+  /// counter holds it back from the start and each landing piece shows its share; what cannot
+  /// fly shows at once.
   engine::Routine setCoinEffect(engine::ObjectHandle t, engine::Vec3 pos,
                                 engine::ObjectHandle targetTo, int i, float f,
                                 std::string oncomplete, engine::ObjectHandle targetOncomplete,
@@ -224,9 +231,13 @@ class UIController : public engine::Component,
                                engine::ObjectHandle targetTo, int i, float f,
                                std::string oncomplete, engine::ObjectHandle targetOncomplete,
                                std::string effect, engine::ObjectHandle effectPool);
+  /// `held`: the amount is held back on its counter already.
   void poolFly(bool diamonds, engine::ObjectHandle t, int coin, const std::string& oncomplete,
                engine::ObjectHandle targetOncomplete, engine::ObjectHandle targetTo,
-               engine::Vec3 pos, const std::string& effect, engine::ObjectHandle effectPool);
+               engine::Vec3 pos, const std::string& effect, engine::ObjectHandle effectPool,
+               bool held);
+  /// The currency whose counter `targetTo` is; none for any other target.
+  std::optional<core::Currency> counterOf(engine::ObjectHandle targetTo) const;
   engine::GameObject* burstFor(const std::string& effect);
   void popIn(engine::ObjectHandle g, engine::Vec2 from, float time,
              std::function<void()> done = {});
@@ -242,6 +253,7 @@ class UIController : public engine::Component,
   std::vector<std::pair<std::string, engine::ObjectHandle>> bursts_;
   std::function<void()> continueNext_;
   std::function<void()> continueReplay_;
+  bool spendLabelsHeld_ = false;
   int heldGold_ = 0;     // committed gold still flying to the counter
   int heldDiamond_ = 0;  // the same for diamonds
   int shownHealing_ = -1;

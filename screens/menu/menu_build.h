@@ -20,7 +20,7 @@ struct MenuBuild {
   engine::GameObject& canvas;
   ui::UIController& ui;
   /// Carries MenuController and ShopController: fly-to completions addressed to it
-  /// ("setActiveCoin", "setActiveDiamond") credit the menu's rewards.
+  /// ("setActiveCoin", "setActiveDiamond") show the menu's rewards, saved at the press, landing.
   engine::GameObject& controllers;
 
   // Filled by the panel builders; the menu's buttons open them.

@@ -11,6 +11,7 @@
 #include "heroes/bag_controller.h"
 #include "heroes/hero_controller.h"
 #include "screens/tutorial/tutorial_overlays.h"
+#include "ui/daily_deals.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_point.h"
 
@@ -20,10 +21,8 @@ namespace {
 using ui::TutorialLesson;
 using ui::TutorialTarget;
 
-// The wooden chest's price, and the gold the tutorial gives so that a new player can buy it.
+// The wooden chest's price; the tutorial gives ui::kChestGift gold so a new player can buy it.
 constexpr int kChestPrice = 10000;
-constexpr int kChestGift = 10000;
-constexpr const char* kChestGiftKey = "TutorialChestGift";
 constexpr const char* kIceGem = "Gem_Ice_Level1";
 
 core::SaveGame* save() {
@@ -31,11 +30,11 @@ core::SaveGame* save() {
 }
 
 int gold() {
-  return save() ? save()->getKey(core::StaticVar::keySaveGame[1], 0) : 0;
+  return save() && save()->ledger() ? save()->profile().coin : 0;
 }
 
 std::string chosenHero() {
-  const std::string id = save() ? save()->getKey("CharacterChoose").value_or("") : "";
+  const std::string id = save() && save()->ledger() ? save()->profile().characterChoose : "";
   return id.empty() ? "Archer_1" : id;
 }
 
@@ -136,19 +135,16 @@ bool benchFilled(engine::World& w) {
 /// Pays the chest gift once per store, the coins flying to the counter.
 void giveChestGold(engine::GameObject& button) {
   core::SaveGame* s = save();
-  if (!s || s->checkKey(kChestGiftKey)) return;
-  {
-    engine::StoreTransaction group(s->store());
-    s->setKey(1, kChestGiftKey);
-    s->changeCoin(kChestGift);
-    if (!group.commit()) return;
-  }
+  if (!s || s->profile().hasMark(ui::kChestGiftMark)) return;
+  if (!s->commit("lesson chest gift " + std::to_string(ui::kChestGift) + " gold",
+                 [](core::Profile& p) { return ui::chestGift(p); }))
+    return;
   ui::UIController* u = ui::UIController::instance;
   core::PrefapsList* prefabs = core::PrefapsList::instance;
   if (!u || !prefabs) return;
   // Paid already: these pieces only show it, bursting from the button that took it.
   const engine::Vec2 from = ui::canvasCentre(button);
-  u->startRoutine(u->setCoinEffect({}, {from.x, from.y, 0}, u->goldText, kChestGift, 0.2f,
+  u->startRoutine(u->setCoinEffect({}, {from.x, from.y, 0}, u->goldText, ui::kChestGift, 0.2f,
                                    "setActive", {}, prefabs->coinEffect, prefabs->coinEffectPool));
 }
 

@@ -2,12 +2,16 @@
 // pointer, and the level map reopening where a battle left off.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "components/scroll_snap_rect.h"
 #include "core/dont_destroy_onload.h"
 #include "core/prefaps_list.h"
+#include "core/profile.h"
 #include "core/save_game.h"
 #include "engine/log.h"
 #include "engine/random.h"
@@ -18,7 +22,9 @@
 #include "engine/ui/ui_input.h"
 #include "screens/screen_registry.h"
 #include "tests/screens/screen_fixture.h"
+#include "tests/ui/stored_setup.h"
 #include "ui/menu_controller.h"
+#include "ui/shop_controller.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_point.h"
 
@@ -121,8 +127,8 @@ TEST_F(MenuScreen, HandsEveryReferenceToItsControllers) {
 TEST_F(MenuScreen, PanelsOpenAndCloseThroughTaps) {
   // A player past the first-play tutorial who has had today's reward: the daily button shows
   // and the panel waits to be opened.
-  core::SaveGame::instance->setKey(1, "TutorialFinish");
-  core::SaveGame::instance->setKey(menu->getTime() + "_0_1", "DailySave");
+  testsetup::writeStored(*core::SaveGame::instance, "TutorialFinish", 1);
+  testsetup::writeStored(*core::SaveGame::instance, "DailySave", menu->getTime() + "_0_1");
   ASSERT_TRUE(world.screens().loadNow("Menu"));
   waitFor("Menu");
   seconds(1.2f);
@@ -147,7 +153,7 @@ TEST_F(MenuScreen, PanelsOpenAndCloseThroughTaps) {
 }
 
 TEST_F(MenuScreen, LevelMapPagesTurnAndLevelsStartByTap) {
-  core::SaveGame::instance->setKey(16, "LevelCampaign");
+  testsetup::writeStored(*core::SaveGame::instance, "LevelCampaign", 16);
   menu->loadLevelCampaign();
   tap("PlayButton");
   GameObject* map = obj(menu->campaignPanel);
@@ -168,7 +174,7 @@ TEST_F(MenuScreen, LevelMapPagesTurnAndLevelsStartByTap) {
 }
 
 TEST_F(MenuScreen, LevelMapSwipesOnePageAndOnlyTheShownPageTakesTaps) {
-  core::SaveGame::instance->setKey(20, "LevelCampaign");
+  testsetup::writeStored(*core::SaveGame::instance, "LevelCampaign", 20);
   menu->loadLevelCampaign();
   tap("PlayButton");
   GameObject* map = obj(menu->campaignPanel);
@@ -215,7 +221,7 @@ TEST_F(MenuScreen, SwipingTheCarouselToBirdHuntAndPlayingLeavesForIt) {
 }
 
 TEST_F(MenuScreen, BackFromBattleOpensTheMapOnThatBattlesPage) {
-  core::SaveGame::instance->setKey(60, "LevelCampaign");
+  testsetup::writeStored(*core::SaveGame::instance, "LevelCampaign", 60);
   core::DontDestroyOnload::instance->level = 47;
   ASSERT_TRUE(world.screens().load("Campaign"));
   waitFor("Campaign");
@@ -238,12 +244,162 @@ class Landings : public engine::Component {
   int diamonds = 0;
 };
 
-TEST_F(MenuScreen, FreeDiamondsLandWhereTheShopCreditsThem) {
+TEST_F(MenuScreen, FreeDiamondsAreSavedAtTheRewardAndLandWhereTheShopShowsThem) {
   auto& landings = menu->gameObject().addComponent<Landings>();
+  const int before = core::SaveGame::instance->profile().diamond;
   ui->onFreeRubyRewarded();
   EXPECT_TRUE(shown(ui->freeRuby));
+  EXPECT_EQ(store->getInt("Diamond"), before + 5);
+  EXPECT_EQ(obj(ui->diamondText)->getComponent<engine::Text>()->text, std::to_string(before));
   seconds(5);
   EXPECT_GT(landings.diamonds, 0);
+  EXPECT_EQ(obj(ui->diamondText)->getComponent<engine::Text>()->text, std::to_string(before + 5));
+  EXPECT_EQ(store->getInt("Diamond"), before + 5);
 }
+
+// A player who quits a second after the press, with the reward still in the air: the save
+// already holds all of it, or, for a press that is refused, nothing of it.
+struct QuitCase {
+  const char* name;
+  std::vector<std::pair<const char*, int64_t>> stored;  // written before the game starts
+  std::function<void(ui::MenuController&)> press;
+  int gold, diamonds, stars;  // the change the save must hold
+  const char* daily;          // the daily record after, or null when unchanged
+  bool chestPrize;            // a prize of chest 1 on top: 9000 gold, or one or two gems
+};
+
+class QuitAfterThePress : public MenuScreen, public testing::WithParamInterface<QuitCase> {
+ protected:
+  void SetUp() override {
+    ui::MenuController::setDateReader([] { return ui::MenuController::LocalDate{5, 3, 2019}; });
+    for (const auto& [key, value] : GetParam().stored) store->setInt(key, value);
+    MenuScreen::SetUp();
+  }
+  void TearDown() override {
+    ui::MenuController::setDateReader(nullptr);
+    MenuScreen::TearDown();
+  }
+};
+
+GameObject* named(engine::World& w, const std::string& name) {
+  for (GameObject* top : w.roots())
+    if (GameObject* o = top->findDeep(name)) return o;
+  return nullptr;
+}
+
+void pressShop(ui::MenuController& m, void (ui::ShopController::*op)(engine::ObjectHandle),
+               const char* button) {
+  ASSERT_NE(ui::ShopController::instance, nullptr);
+  GameObject* b = named(m.world(), button);
+  ASSERT_NE(b, nullptr) << button;
+  (ui::ShopController::instance->*op)(b->handle());
+}
+
+int64_t bagTotal(const core::Profile& p) {
+  int64_t total = 0;
+  for (const core::GemData& g : p.gemBag) total += g.amount;
+  return total;
+}
+
+TEST_P(QuitAfterThePress, TheSaveHoldsTheWholeRewardOrNothing) {
+  const QuitCase& c = GetParam();
+  const core::Profile before = core::readProfile(*store);
+  c.press(*menu);
+  seconds(1);
+  world.clear();  // the game is gone before a single piece has landed
+  const core::Profile after = core::readProfile(*store);
+  int gold = after.coin - before.coin;
+  const int64_t gems = bagTotal(after) - bagTotal(before);
+  if (c.chestPrize) {
+    EXPECT_TRUE((gold == c.gold + 9000 && gems == 0) ||
+                (gold == c.gold && (gems == 1 || gems == 2)))
+        << "gold " << gold << ", gems " << gems;
+  } else {
+    EXPECT_EQ(gold, c.gold);
+    EXPECT_EQ(gems, 0);
+  }
+  EXPECT_EQ(after.diamond - before.diamond, c.diamonds);
+  EXPECT_EQ(after.starEarn - before.starEarn, c.stars);
+  EXPECT_EQ(after.daily.text(), c.daily ? c.daily : before.daily.text());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rewards, QuitAfterThePress,
+    testing::Values(
+        QuitCase{"offer",
+                 {{"Diamond", 20}},
+                 [](ui::MenuController& m) {
+                   pressShop(m, &ui::ShopController::saleOffBuy, "BuyRubySale_1");
+                 },
+                 20000,
+                 -20,
+                 0,
+                 nullptr,
+                 false},
+        QuitCase{"offerRefused",
+                 {{"Diamond", 19}},
+                 [](ui::MenuController& m) {
+                   pressShop(m, &ui::ShopController::saleOffBuy, "BuyRubySale_1");
+                 },
+                 0,
+                 0,
+                 0,
+                 nullptr,
+                 false},
+        QuitCase{
+            "chest",
+            {{"Coin", 10000}},
+            [](ui::MenuController& m) { pressShop(m, &ui::ShopController::chestBuy, "Chest_1"); },
+            -10000,
+            0,
+            0,
+            nullptr,
+            true},
+        QuitCase{
+            "chestRefused",
+            {{"Coin", 9999}},
+            [](ui::MenuController& m) { pressShop(m, &ui::ShopController::chestBuy, "Chest_1"); },
+            0,
+            0,
+            0,
+            nullptr,
+            false},
+        QuitCase{"dailyReward",
+                 {},
+                 [](ui::MenuController& m) {
+                   m.getDaily(m.world().get(m.dailyPanel)->child(0)->child(0)->handle());
+                 },
+                 1000,
+                 0,
+                 0,
+                 "05:03:2019_0_1",
+                 false},
+        QuitCase{"dailyRewardOfAnotherDay",
+                 {},
+                 [](ui::MenuController& m) {
+                   m.getDaily(m.world().get(m.dailyPanel)->child(0)->child(1)->handle());
+                 },
+                 0,
+                 0,
+                 0,
+                 nullptr,
+                 false},
+        QuitCase{"starExchange",
+                 {{"StarEarn", 13}},
+                 [](ui::MenuController& m) { m.earnStarCampaign(); },
+                 0,
+                 10,
+                 -12,
+                 nullptr,
+                 false},
+        QuitCase{"starExchangeShort",
+                 {{"StarEarn", 11}},
+                 [](ui::MenuController& m) { m.earnStarCampaign(); },
+                 0,
+                 0,
+                 0,
+                 nullptr,
+                 false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

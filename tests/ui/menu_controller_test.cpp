@@ -25,6 +25,7 @@
 #include "engine/ui/ui_input.h"
 #include "heroes/hero_controller.h"
 #include "screens/menu/menu_parts.h"
+#include "tests/ui/stored_setup.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/ui_point.h"
 
@@ -33,20 +34,15 @@ namespace {
 
 using Date = ui::MenuController::LocalDate;
 
-// Stands in for the shop's completions: each landing piece's share goes to the store.
-class Credit : public engine::Component {
+// Stands in for the shop's completions: each landing piece's share, committed at the press,
+// shows on its counter.
+class Landing : public engine::Component {
  public:
-  Credit() {
+  Landing() {
     for (const char* op : {"setActiveCoin", "setActiveDiamond"}) {
-      const bool coin = std::string(op) == "setActiveCoin";
-      addOperation(op, [this, coin](const engine::Value& v) {
+      addOperation(op, [this](const engine::Value& v) {
         GameObject* piece = world().get(std::get<engine::ObjectHandle>(v));
-        auto* mover = piece->getComponent<ui::ObjectPoolMoveToPos>();
-        if (coin) {
-          core::SaveGame::instance->changeCoin(mover->coin);
-        } else {
-          core::SaveGame::instance->changeDiamond(mover->coin);
-        }
+        piece->getComponent<ui::ObjectPoolMoveToPos>()->landShare();
         piece->setActive(false);
       });
     }
@@ -64,7 +60,7 @@ class MenuFixture : public UiScreen {
     world.input().setScreenSize({1920, 1080});
     GameObject& controllers = world.create("MenuController");
     menu = &controllers.addComponent<ui::MenuController>();
-    controllers.addComponent<Credit>();
+    controllers.addComponent<Landing>();
     engine::ScreenBuild build(world, *canvas);
     screens::MenuBuild m{build, world, *canvas, *ui, controllers, {}, {}, {}, {}};
     screens::menu::buildModeCarousel(m, parts);
@@ -82,7 +78,7 @@ class MenuFixture : public UiScreen {
     menu->campaignPanel = parts.campaignPanel;
     menu->dailyPanel = parts.dailyPanel;
     ui::MenuController::setDateReader([this] { return today; });
-    save().setKey(1, "TutorialFinish");
+    testsetup::writeStored(save(), "TutorialFinish", 1);
     frame();
     // The screen-start calls have run; each test drives the controller itself.
     seconds(1.1f);
@@ -224,7 +220,7 @@ TEST_F(MenuFixture, DailyCycleOverSeveralDays) {
 }
 
 TEST_F(MenuFixture, AfterDaySevenTheCycleStartsAgain) {
-  save().setKey("05:03:2019_6_1", "DailySave");
+  testsetup::writeStored(save(), "DailySave", "05:03:2019_6_1");
   today = Date{6, 3, 2019};
   menu->loadDaily();
   EXPECT_EQ(daily(), "06:03:2019_0_0");
@@ -233,7 +229,7 @@ TEST_F(MenuFixture, AfterDaySevenTheCycleStartsAgain) {
 }
 
 TEST_F(MenuFixture, OnlyTodaysUnclaimedTilePaysAndOnlyOnce) {
-  save().setKey("05:03:2019_1_0", "DailySave");
+  testsetup::writeStored(save(), "DailySave", "05:03:2019_1_0");
   menu->loadDaily();
   const int gems = diamonds();
   menu->getDaily(day(0)->handle());  // an earlier day
@@ -242,13 +238,16 @@ TEST_F(MenuFixture, OnlyTodaysUnclaimedTilePaysAndOnlyOnce) {
   menu->getDaily(day(1)->handle());
   menu->getDaily(day(1)->handle());  // again while the first claim's diamonds fly
   EXPECT_EQ(daily(), "05:03:2019_1_1");
+  EXPECT_EQ(diamonds() - gems, 20) << "claim and reward are one commit";
+  EXPECT_EQ(text(ui->diamondText), std::to_string(gems));
   seconds(5);
+  EXPECT_EQ(text(ui->diamondText), std::to_string(gems + 20));
   EXPECT_EQ(diamonds() - gems, 20);
   EXPECT_EQ(card()->childAt({9, 0, 0, 1})->getComponent<engine::Text>()->text, "+20");
 }
 
 TEST_F(MenuFixture, ClaimWithoutADateCountsAsADayGoneBy) {
-  save().setKey("05:03:2019_0_0", "DailySave");
+  testsetup::writeStored(save(), "DailySave", "05:03:2019_0_0");
   today = std::nullopt;
   menu->loadDaily();
   EXPECT_EQ(menu->dateString, "");
@@ -267,7 +266,8 @@ TEST_F(MenuFixture, ChestDaysPayOnePrizeOfTheirChest) {
   for (const Case& c : {Case{4, 1}, Case{6, 2}}) {
     for (int round = 0; round < 6; ++round) {
       SCOPED_TRACE("day " + std::to_string(c.dayIndex + 1) + " round " + std::to_string(round));
-      save().setKey("05:03:2019_" + std::to_string(c.dayIndex) + "_0", "DailySave");
+      testsetup::writeStored(save(), "DailySave",
+                             "05:03:2019_" + std::to_string(c.dayIndex) + "_0");
       menu->loadDaily();
       const int gold = coins(), gems = gemsInBag();
       const std::string bagBefore = *save().getKey("GemBag");
@@ -325,27 +325,32 @@ TEST_F(MenuFixture, GemPrizesGoToTheBagByLevel) {
   }
 }
 
-TEST_F(MenuFixture, DamagedDailyRecordPaysNothingAndRestartsTomorrow) {
+TEST_F(MenuFixture, DamagedDailyRecordStartsAgainAtDayOneAndPaysItOnce) {
   for (const char* bad : {"garbage", "05:03:2019_9_0", "05:03:2019_1_2", "a_b_c", "5:3:2019_1_0",
                           "05:03:2019_1_0_1"}) {
     SCOPED_TRACE(bad);
     today = Date{5, 3, 2019};
-    save().setKey(bad, "DailySave");
+    testing::internal::CaptureStderr();
+    testsetup::writeStored(save(), "DailySave", bad);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << "read once, logged once: " << err;
     hide(parts.dailyPanel);
     const int gold = coins(), gems = diamonds();
     testing::internal::CaptureStderr();
     menu->loadDaily();
-    const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
-    EXPECT_EQ(daily(), "05:03:2019_6_1");
-    EXPECT_FALSE(world.get(parts.dailyPanel)->activeSelf());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "the menu reads the profile";
+    EXPECT_TRUE(world.get(parts.dailyPanel)->activeSelf()) << "day 1 waits";
     menu->getDaily(day(6)->handle());
-    seconds(5);
-    EXPECT_EQ(coins(), gold);
+    EXPECT_EQ(coins(), gold) << "only day 1 pays";
+    menu->getDaily(day(0)->handle());
+    menu->getDaily(day(0)->handle());
+    EXPECT_EQ(daily(), "05:03:2019_0_1");
+    EXPECT_EQ(coins() - gold, 1000) << "paid once";
     EXPECT_EQ(diamonds(), gems);
+    EXPECT_EQ(store->getText("DailySave"), "05:03:2019_0_1") << "the claim replaced the damage";
     today = Date{6, 3, 2019};
     menu->loadDaily();
-    EXPECT_EQ(daily(), "06:03:2019_0_0");
+    EXPECT_EQ(daily(), "06:03:2019_1_0");
   }
 }
 
@@ -384,7 +389,7 @@ TEST_F(MenuFixture, LevelMapOpensOnTheHighestUnlockedLevelsPage) {
                         {-5, 0, 1},  {299, 19, 300}, {100000, 19, 300}};
   for (const Case& c : cases) {
     SCOPED_TRACE("LevelCampaign " + std::to_string(c.stored));
-    save().setKey(c.stored, "LevelCampaign");
+    testsetup::writeStored(save(), "LevelCampaign", c.stored);
     hide(parts.campaignPanel);
     menu->loadLevelCampaign();
     tap("PlayButton");
@@ -410,7 +415,7 @@ TEST_F(MenuFixture, LevelMapOpensOnTheHighestUnlockedLevelsPage) {
 }
 
 TEST_F(MenuFixture, OnlyUnlockedLevelsStart) {
-  save().setKey(16, "LevelCampaign");
+  testsetup::writeStored(save(), "LevelCampaign", 16);
   menu->loadLevelCampaign();
   core::DontDestroyOnload::instance->level = 3;
   menu->loadLevel(level(18)->handle());
@@ -422,12 +427,12 @@ TEST_F(MenuFixture, OnlyUnlockedLevelsStart) {
 }
 
 TEST_F(MenuFixture, StarsShowWhatEachLevelWonAndSurviveADamagedRecord) {
-  save().setKey(40, "LevelCampaign");
+  testsetup::writeStored(save(), "LevelCampaign", 40);
   nlohmann::json stars = nlohmann::json::parse(core::StaticVar::levelDefault);
   stars[0]["Level"][0]["Star"] = 3;
   stars[0]["Level"][14]["Star"] = 1;
   stars[1]["Level"][2]["Star"] = 2;
-  save().setKey(stars.dump(), "LevelSave");
+  testsetup::writeStored(save(), "LevelSave", stars.dump());
   menu->loadLevelCampaign();
   EXPECT_EQ(starsShown(1), 3);
   EXPECT_EQ(starsShown(15), 1);
@@ -436,19 +441,20 @@ TEST_F(MenuFixture, StarsShowWhatEachLevelWonAndSurviveADamagedRecord) {
 
   for (const char* bad : {"not json", "[]", R"([{"Level":[{"Star":3}]}])", "{}"}) {
     SCOPED_TRACE(bad);
-    save().setKey(bad, "LevelSave");
+    testsetup::writeStored(save(), "LevelSave", bad);
     testing::internal::CaptureStderr();
     menu->loadLevelCampaign();
-    const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    menu->loadLevelCampaign();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "")
+        << "the profile logged the record once, when it was read";
     EXPECT_EQ(starsShown(18), 0);
     EXPECT_TRUE(unlocked(41));
-    EXPECT_EQ(save().getKey("LevelSave"), bad) << "left as stored";
+    EXPECT_EQ(store->getText("LevelSave"), bad) << "left as stored";
   }
 }
 
 TEST_F(MenuFixture, TwelveStarsBecomeTenDiamonds) {
-  save().setKey(25, "StarEarn");
+  testsetup::writeStored(save(), "StarEarn", 25);
   menu->loadLevelCampaign();
   EXPECT_EQ(starCounter(), "25/12");
   struct Step {
@@ -461,6 +467,8 @@ TEST_F(MenuFixture, TwelveStarsBecomeTenDiamonds) {
     hide(parts.freeRuby);
     const int gems = diamonds();
     menu->earnStarCampaign();
+    EXPECT_EQ(diamonds() - gems, s.diamondsGained) << "in the save at the press";
+    EXPECT_EQ(text(ui->diamondText), std::to_string(gems)) << "shown as the pieces land";
     EXPECT_EQ(save().getKey("StarEarn", 0), s.starsLeft);
     EXPECT_EQ(starCounter(), s.counter);
     EXPECT_EQ(world.get(parts.freeRuby)->activeSelf(), s.panelShown);
@@ -471,6 +479,7 @@ TEST_F(MenuFixture, TwelveStarsBecomeTenDiamonds) {
     }
     seconds(5);
     EXPECT_EQ(diamonds() - gems, s.diamondsGained);
+    EXPECT_EQ(text(ui->diamondText), std::to_string(diamonds()));
   }
 }
 

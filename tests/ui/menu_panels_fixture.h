@@ -169,14 +169,23 @@ class MenuPanels : public testing::Test {
   core::SaveGame& save() { return *core::SaveGame::instance; }
   int coin() { return save().getKey("Coin", 0); }
   int diamonds() { return save().getKey("Diamond", 0); }
-  void setCoin(int v) {
-    save().setKey(v, "Coin");
-    ui->setCoin();
+  /// Writes `key` in the store under the awake save and reads the profile again, as a save
+  /// replaced under the game would be.
+  void writeStored(const std::string& key, int v) {
+    store->setInt(key, v);
+    reloadProfile();
   }
-  void setDiamonds(int v) {
-    save().setKey(v, "Diamond");
+  void writeStored(const std::string& key, const std::string& v) {
+    store->setText(key, v);
+    reloadProfile();
+  }
+  void reloadProfile() {
+    save().ledger()->reload();
+    ui->setCoin();
     ui->setDiamond();
   }
+  void setCoin(int v) { writeStored("Coin", v); }
+  void setDiamonds(int v) { writeStored("Diamond", v); }
   std::string stored(const std::string& key) { return save().getKey(key).value_or("<absent>"); }
   std::string text(engine::ObjectHandle h) {
     GameObject* o = world.get(h);
@@ -195,7 +204,7 @@ class MenuPanels : public testing::Test {
   void setBag(std::initializer_list<std::pair<size_t, int>> amounts) {
     Json bag = Json::parse(stored("GemBag"));
     for (auto [i, n] : amounts) bag.at(i)["amount"] = n;
-    save().setKey(bag.dump(), "GemBag");
+    writeStored("GemBag", bag.dump());
     bag_().init();
   }
   heroes::BagController& bag_() { return *bag; }

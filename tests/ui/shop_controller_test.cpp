@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/profile.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "tests/ui/menu_panels_fixture.h"
@@ -41,18 +42,23 @@ TEST_P(ChestOnePrice, SoldOnlyWhenTheGoldCoversIt) {
     EXPECT_EQ(bagTotal(), 0);
     return;
   }
-  EXPECT_EQ(coin(), GetParam().gold - 10000);
+  // Price and prize together at the press: chest 1 gives 9000 gold, two first-level gems or
+  // one second-level gem.
+  const int goldWon = coin() - (GetParam().gold - 10000);
+  const long long gems = bagTotal();
+  EXPECT_TRUE((goldWon == 9000 && gems == 0) || (goldWon == 0 && (gems == 2 || gems == 1)))
+      << "gold won " << goldWon << ", gems " << gems;
+  EXPECT_EQ(text(ui->goldText), std::to_string(GetParam().gold - 10000))
+      << "the gold won shows as it lands";
   EXPECT_EQ(textOf(world.get(ui->poolGold)->child(0)), "-10000");
   EXPECT_TRUE(world.get(ui->poolGold)->child(0)->activeSelf());
   ASSERT_TRUE(shown(shop->chestAnimation));
   for (size_t look = 1; look <= 4; ++look)
     EXPECT_EQ(world.get(shop->chestAnimation)->child(look)->activeSelf(), look == 1);
   seconds(8);
-  // Chest 1 gives 9000 gold, two first-level gems or one second-level gem.
-  const int goldWon = coin() - (GetParam().gold - 10000);
-  const long long gems = bagTotal();
-  EXPECT_TRUE((goldWon == 9000 && gems == 0) || (goldWon == 0 && (gems == 2 || gems == 1)))
-      << "gold won " << goldWon << ", gems " << gems;
+  EXPECT_EQ(coin(), GetParam().gold - 10000 + goldWon);
+  EXPECT_EQ(bagTotal(), gems);
+  EXPECT_EQ(text(ui->goldText), std::to_string(coin()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Purse, ChestOnePrice,
@@ -79,25 +85,28 @@ TEST_F(MenuPanels, ChestsPricedInDiamondsRefuseWithTheirOwnText) {
   }
 }
 
-TEST_F(MenuPanels, GoldPrizeIsCreditedExactlyAsThePiecesLand) {
+TEST_F(MenuPanels, GoldPrizeIsInTheSaveAtOnceAndTheCounterRunsUpAsThePiecesLand) {
   setCoin(500);
   shop->setChest(0, 9000);
+  EXPECT_EQ(coin(), 9500) << "the prize is committed whole";
+  EXPECT_EQ(text(ui->goldText), "500") << "the counter shows it as it lands";
   EXPECT_EQ(text(world.get(shop->noticationGold)->childAt({0, 0, 1})->handle()), "+9000");
   // The burst waits 1.85 s and the pieces leave 1.48 s after it.
   seconds(1.85f + 1.48f - 0.1f);
-  EXPECT_EQ(coin(), 500);
+  EXPECT_EQ(text(ui->goldText), "500");
   EXPECT_TRUE(shown(shop->noticationGold));
-  int last = coin();
+  int last = 500;
   bool rose = false;
   for (int i = 0; i < 8 * 60; ++i) {
     frame();
-    EXPECT_GE(coin(), last) << "the balance went down while coins landed";
-    rose = rose || coin() > last;
-    last = coin();
-    EXPECT_EQ(text(ui->goldText), std::to_string(coin()));
+    const int counter = std::stoi(text(ui->goldText));
+    EXPECT_GE(counter, last) << "the counter went down while coins landed";
+    rose = rose || counter > last;
+    last = counter;
+    EXPECT_EQ(coin(), 9500) << "a landing credited something";
   }
   EXPECT_TRUE(rose);
-  EXPECT_EQ(coin(), 9500);
+  EXPECT_EQ(text(ui->goldText), "9500");
   for (GameObject* piece : world.get(prefabs->coinEffectPool)->children())
     EXPECT_FALSE(piece->activeSelf());
 }
@@ -124,21 +133,22 @@ TEST_F(MenuPanels, GemPrizeGoesIntoTheBagAndItsNoticeShowsTheGem) {
 }
 
 TEST_F(MenuPanels, PressesWhileAChestOpensAreSwallowedByTheBlocker) {
-  setCoin(30000);
+  // A chest priced in diamonds: its prize is gold or gems, so the diamonds count the sales.
+  setDiamonds(150);
   openShop("ChestsTab");
-  GameObject* chest = at(shopPanel, "Card/Chests/ChestCard_1/Chest_1");
+  GameObject* chest = at(shopPanel, "Card/Chests/ChestCard_2/Chest_2");
   tap(chest);
-  EXPECT_EQ(coin(), 20000);
+  EXPECT_EQ(diamonds(), 100);
   ASSERT_TRUE(shown(ui->dontTouchPanel));
   // The chest display hides the button; the blocker is over everything anyway.
   world.get(shop->chestAnimation)->setActive(false);
   tap(chest);
-  EXPECT_EQ(coin(), 20000) << "a press went through the input blocker";
+  EXPECT_EQ(diamonds(), 100) << "a press went through the input blocker";
   seconds(0.8f);
   EXPECT_FALSE(shown(ui->dontTouchPanel));
   world.get(shop->chestAnimation)->setActive(false);
   tap(chest);
-  EXPECT_EQ(coin(), 10000);
+  EXPECT_EQ(diamonds(), 50);
 }
 
 TEST_F(MenuPanels, ChestInfoNamesTheChest) {
@@ -159,17 +169,34 @@ struct OfferCase {
 
 class Offers : public MenuPanels, public testing::WithParamInterface<OfferCase> {};
 
-TEST_P(Offers, DiamondsBecomeGoldPieceByPiece) {
+TEST_P(Offers, DiamondsBecomeGoldAtThePressAndTheCounterRunsUp) {
   const OfferCase& c = GetParam();
   setCoin(0);
   setDiamonds(c.diamonds);
   openShop("OffersTab");
   tap(at(shopPanel, std::string("Card/Offers/Offer") + c.offer[12] + "/" + c.offer));
   EXPECT_EQ(diamonds(), c.diamondsAfter);
+  EXPECT_EQ(coin(), c.goldAfter) << "the whole offer is in the save at the press";
+  EXPECT_EQ(text(ui->goldText), "0") << "the counter shows the gold as it lands";
   EXPECT_EQ(notice(), c.refusal);
   EXPECT_EQ(shown(shop->noticationGold), c.goldAfter > 0);
   seconds(9);
   EXPECT_EQ(coin(), c.goldAfter);
+  EXPECT_EQ(text(ui->goldText), std::to_string(c.goldAfter));
+}
+
+TEST_P(Offers, LeavingTheShopBeforeTheCoinsLandLosesNothing) {
+  const OfferCase& c = GetParam();
+  setCoin(0);
+  setDiamonds(c.diamonds);
+  openShop("OffersTab");
+  tap(at(shopPanel, std::string("Card/Offers/Offer") + c.offer[12] + "/" + c.offer));
+  seconds(2.5f);  // the coins are in the air
+  world.destroy(*root);
+  seconds(0.5f);
+  const core::Profile stored = core::readProfile(*store);
+  EXPECT_EQ(stored.coin, c.goldAfter);
+  EXPECT_EQ(stored.diamond, c.diamondsAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -290,15 +317,14 @@ INSTANTIATE_TEST_SUITE_P(
                     BadSale{"entryNotInRoster",
                             [](MenuPanels& t) { t.heroEntry("Archer_3")->setName("Archer_99"); },
                             "Archer_99", "BuyGold"},
-                    BadSale{
-                        "ownedListWithJunk",
-                        [](MenuPanels& t) { t.save().setKey("Archer_1,Bogus", "CharacterOwn"); },
-                        "Archer_2", "BuyGold"},
+                    BadSale{"ownedListWithJunk",
+                            [](MenuPanels& t) { t.writeStored("CharacterOwn", "Archer_1,Bogus"); },
+                            "Archer_2", "BuyGold"},
                     BadSale{"rosterShorterThanList",
                             [](MenuPanels& t) {
                               Json roster = Json::parse(t.stored("CharacterSave"));
                               roster.erase(roster.begin() + 5, roster.end());
-                              t.save().setKey(roster.dump(), "CharacterSave");
+                              t.writeStored("CharacterSave", roster.dump());
                               t.heroes->loadHeroOwnData();
                               t.shop->loadShop();
                             },
@@ -308,7 +334,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MenuPanels, EntriesPastAShortRosterShowLocked) {
   Json roster = Json::parse(stored("CharacterSave"));
   roster.erase(roster.begin() + 5, roster.end());
-  save().setKey(roster.dump(), "CharacterSave");
+  writeStored("CharacterSave", roster.dump());
   heroes->loadHeroOwnData();
   shop->loadShop();
   GameObject* past = heroEntry("Archer_7");
@@ -349,18 +375,26 @@ TEST_F(MenuPanels, PreviewTellsOwnedFromNotOwned) {
   }
 }
 
-TEST_F(MenuPanels, CreditTakesAPieceShareOnce) {
-  setDiamonds(3);
+TEST_F(MenuPanels, ALandingShowsAPieceShareOnceAndCreditsNothing) {
+  // 4 of these 7 diamonds are committed and still flying to the counter.
+  setDiamonds(7);
+  ui->holdShown(core::Currency::Diamond, 4);
+  EXPECT_EQ(text(ui->diamondText), "3");
   GameObject* piece = world.get(prefabs->diamondEffectPool)->child(0);
   piece->setActive(true);
-  piece->getComponent<ui::ObjectPoolMoveToPos>()->coin = 4;
+  auto* mover = piece->getComponent<ui::ObjectPoolMoveToPos>();
+  mover->coin = 4;
+  mover->heldOn = core::Currency::Diamond;
   controllers->sendMessage("setActiveDiamond", piece->handle());
   EXPECT_EQ(diamonds(), 7);
   EXPECT_EQ(text(ui->diamondText), "7");
   EXPECT_FALSE(piece->activeSelf());
+  ui->holdShown(core::Currency::Diamond, 2);
   controllers->sendMessage("setActiveDiamond", piece->handle());
-  EXPECT_EQ(diamonds(), 7) << "a piece credited twice";
-  // Something that is not a piece credits nothing.
+  EXPECT_EQ(text(ui->diamondText), "5") << "a piece landed twice";
+  EXPECT_EQ(diamonds(), 7);
+  ui->releaseShown(core::Currency::Diamond);
+  // Something that is not a piece lands nothing.
   controllers->sendMessage("setActiveCoin", canvas->handle());
   EXPECT_TRUE(canvas->activeSelf());
 }

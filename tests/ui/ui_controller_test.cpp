@@ -2,12 +2,14 @@
 // blocker, screen changes with their bookkeeping, and the continuation after a battle.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
 #include <string>
 #include <vector>
 
 #include "core/dont_destroy_onload.h"
 #include "core/static_var.h"
+#include "tests/ui/stored_setup.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/tutorial_steps.h"
 
@@ -79,14 +81,13 @@ TEST_F(UiScreen, CoinEffectCountsTheLabelUpByExactlyTheReward) {
   for (GameObject* p : pool->children()) EXPECT_FALSE(p->activeSelf());
 }
 
-// Stands in for the shop's completion: credits each landing piece's share to the store.
+// Stands in for the shop's completion: each landing piece's share shows on its counter.
 class Shop : public engine::Component {
  public:
   Shop() {
     addOperation("setActiveDiamond", [this](const engine::Value& v) {
       GameObject* piece = world().get(std::get<engine::ObjectHandle>(v));
-      auto* mover = piece->getComponent<ui::ObjectPoolMoveToPos>();
-      core::SaveGame::instance->changeDiamond(mover->coin);
+      piece->getComponent<ui::ObjectPoolMoveToPos>()->landShare();
       ++landed;
       piece->setActive(false);
     });
@@ -94,19 +95,83 @@ class Shop : public engine::Component {
   int landed = 0;
 };
 
-TEST_F(UiScreen, DiamondsWithACompletionAreCreditedPieceByPiece) {
-  auto& shop = world.create("Shop").addComponent<Shop>();
-  const int before = save().getKey("Diamond", 0);
-  ui->startRoutine(ui->setDiamondEffect({}, {960, 540, 0}, ui->diamondText, 7, 0.2f,
-                                        "setActiveDiamond", shop.gameObject().handle(),
-                                        "DiamondBurst", prefabs->diamondEffectPool));
-  seconds(2);
-  EXPECT_EQ(save().getKey("Diamond", 0), before) << "nothing is paid before a piece lands";
-  seconds(6);
-  EXPECT_EQ(shop.landed, 12);
-  EXPECT_EQ(save().getKey("Diamond", 0), before + 7);
-  EXPECT_EQ(text(ui->diamondText), std::to_string(before + 7)) << "the counter follows";
-  EXPECT_EQ(text(diamondLabel->handle()), "+ 0") << "a completion target, not the label";
+// Diamonds committed before they fly: the counter holds them back and shows them as the pieces
+// land, whoever answers the landing; the store never changes while they fly.
+TEST_F(UiScreen, DiamondsFlyingToTheCounterShowWhatWasCommittedAsTheyLand) {
+  enum class Answer { Shop, Nobody, NoBurst };
+  struct Case {
+    const char* what;
+    Answer answer;
+    int pieces;     // in the pool the pieces fly from
+    int uncarried;  // what no piece carries, shown once the pieces leave
+  };
+  // 7 over the burst's 12 coins is 0, 1 seven times, then 0s: 5 pieces carry 4 of them.
+  for (const Case& c : {Case{"the shop lands each piece", Answer::Shop, 100, 0},
+                        Case{"the completion target has no such operation", Answer::Nobody, 100, 0},
+                        Case{"no burst to fly from", Answer::NoBurst, 100, 0},
+                        Case{"fewer pieces than the burst has coins", Answer::Shop, 5, 3}}) {
+    SCOPED_TRACE(c.what);
+    GameObject& target = world.create("Target");
+    engine::ObjectHandle pool = prefabs->diamondEffectPool;
+    if (c.pieces < 100) {
+      GameObject& few = screens::uiNode(*canvas, "FewPieces", {0, 0}, {10, 10});
+      for (int i = 0; i < c.pieces; ++i) {
+        GameObject& piece = screens::uiNode(few, "Piece", {0, 0}, {40, 40});
+        piece.addComponent<ui::ObjectPoolMoveToPos>();
+        piece.setActive(false);
+      }
+      pool = few.handle();
+    }
+    Shop* shop = c.answer == Answer::Shop ? &target.addComponent<Shop>() : nullptr;
+    const int before = save().profile().diamond;
+    ASSERT_TRUE(save().changeDiamond(7));
+    ui->startRoutine(ui->setDiamondEffect(
+        {}, {960, 540, 0}, ui->diamondText, 7, 0.2f, "setActiveDiamond", target.handle(),
+        c.answer == Answer::NoBurst ? "NoSuchBurst" : "DiamondBurst", pool));
+    EXPECT_EQ(store->getInt("Diamond"), before + 7) << "committed before anything flies";
+    if (c.answer == Answer::NoBurst) {
+      EXPECT_EQ(text(ui->diamondText), std::to_string(before + 7)) << "nothing to wait for";
+    } else {
+      EXPECT_EQ(text(ui->diamondText), std::to_string(before));
+      seconds(2);
+      EXPECT_EQ(text(ui->diamondText), std::to_string(before + c.uncarried))
+          << "no piece has landed yet";
+    }
+    int shown = before;
+    for (int i = 0; i < 6 * 60; ++i) {
+      frame();
+      const int now = std::stoi(text(ui->diamondText));
+      EXPECT_GE(now, shown) << "the counter went down";
+      shown = now;
+    }
+    EXPECT_EQ(shown, before + 7);
+    EXPECT_EQ(store->getInt("Diamond"), before + 7) << "landing credits nothing";
+    EXPECT_EQ(ui->heldShown(core::Currency::Diamond), 0);
+    if (shop) {
+      EXPECT_EQ(shop->landed, std::min(c.pieces, 12)) << "one piece per coin of the burst";
+    }
+    EXPECT_EQ(text(diamondLabel->handle()), "+ 0") << "a counter, not the label";
+    for (GameObject* p : world.get(pool)->children()) EXPECT_FALSE(p->activeSelf());
+    target.destroy();
+    seconds(0.1f);
+  }
+}
+
+TEST_F(UiScreen, APieceSentOffAgainBeforeItLandedShowsItsOldShareFirst) {
+  ASSERT_TRUE(save().changeDiamond(10));
+  const int purse = save().profile().diamond;
+  ui->holdShown(core::Currency::Diamond, 10);
+  GameObject* piece = world.get(prefabs->diamondEffectPool)->child(0);
+  piece->setActive(true);
+  auto* mover = piece->getComponent<ui::ObjectPoolMoveToPos>();
+  mover->fly(ui->diamondText, 6, {}, 0.5f, 100, "setActive", {});
+  mover->heldOn = core::Currency::Diamond;
+  mover->fly(ui->diamondText, 4, {}, 0.5f, 100, "setActive", {});
+  EXPECT_EQ(text(ui->diamondText), std::to_string(purse - 4)) << "the first share shows";
+  mover->heldOn = core::Currency::Diamond;
+  seconds(4);
+  EXPECT_EQ(text(ui->diamondText), std::to_string(purse));
+  EXPECT_FALSE(piece->activeSelf());
 }
 
 TEST_F(UiScreen, NoRewardOrNoBurstShowsNothing) {
@@ -121,7 +186,7 @@ TEST_F(UiScreen, NoRewardOrNoBurstShowsNothing) {
 }
 
 TEST_F(UiScreen, SpendsShowBesideTheirCounterUntilEveryLabelIsOut) {
-  save().setKey(900, "Coin");
+  testsetup::writeStored(save(), "Coin", 900);
   ASSERT_TRUE(save().changeCoin(-500));
   EXPECT_EQ(text(ui->goldText), "400");
   GameObject* gold = world.get(ui->poolGold);
@@ -253,8 +318,9 @@ TEST_F(ScreenChange, TutorialBookkeepingBeforeLeaving) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     store->remove("TutorialFinish");
-    save().setKey(flags(c.firstPlayStep - 1, 62), "Turtorial");
-    save().setKey(flags(0, 59), "TurtorialUpgrades");  // step 1 is current
+    store->setText("Turtorial", flags(c.firstPlayStep - 1, 62));
+    store->setText("TurtorialUpgrades", flags(0, 59));  // step 1 is current
+    save().ledger()->reload();
     core::DontDestroyOnload::instance->level = c.level;
     ui->reset(c.screen);
     EXPECT_EQ(save().getKey("Turtorial"), c.firstPlayAfter);
@@ -267,7 +333,7 @@ TEST_F(ScreenChange, TutorialBookkeepingBeforeLeaving) {
 TEST_F(ScreenChange, ContinuationsAfterAResultWithAndWithoutTheInterstitial) {
   for (bool upgradesDone : {false, true}) {
     SCOPED_TRACE(upgradesDone ? "after the upgrades tutorial" : "before it");
-    if (upgradesDone) save().setKey(1, "TutorialUpgrades");
+    if (upgradesDone) testsetup::writeStored(save(), "TutorialUpgrades", 1);
     built.clear();
     ui->showAds(false);
     seconds(1);
@@ -330,7 +396,8 @@ TEST_F(ScreenChange, UpgradesTutorialCountsOnlyItsCurrentStepOrTheLast) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     store->remove("TutorialUpgrades");
-    save().setKey(flags(0, 59), "TurtorialUpgrades");  // step 1 is current
+    store->setText("TurtorialUpgrades", flags(0, 59));  // step 1 is current
+    save().ledger()->reload();
     ui::setUpgradesTutorial(c.step);
     EXPECT_EQ(ui::currentTutorialStep(ui::kUpgradesTutorial), c.currentAfter);
     EXPECT_EQ(save().checkKey("TutorialUpgrades"), c.finished);

@@ -1,0 +1,73 @@
+// The menu's free rewards as changes of the profile copy of one ledger commit.
+#include "ui/daily_deals.h"
+
+#include <algorithm>
+
+#include "core/daily_record.h"
+#include "core/ledger.h"
+#include "engine/log.h"
+
+namespace ui {
+
+namespace {
+constexpr DayReward kDayRewards[kDailyDays] = {{0, 1000}, {1, 20}, {0, 5000}, {1, 20},
+                                               {2, 1},    {1, 50}, {3, 1}};
+}  // namespace
+
+const DayReward& dayReward(int day) {
+  return kDayRewards[static_cast<size_t>(std::clamp(day, 0, kDailyDays - 1))];
+}
+
+bool moveDailyOn(core::Profile& p, const std::string& today) {
+  const core::DailyRecord& record = p.daily;
+  if (today.empty() || record.date == today || !record.claimed) return false;
+  if (core::isLaterDay(record.date, today)) return false;
+  p.daily = core::DailyRecord{today, (record.index + 1) % kDailyDays, false};
+  return true;
+}
+
+bool claimDaily(core::Profile& p, const std::string& today, int day,
+                const std::optional<ChestPrize>& chest) {
+  const core::DailyRecord record = p.daily;
+  // Before the stored day the reward is not due: claimed now, it would stamp an earlier day.
+  if (record.claimed || day != record.index || core::isLaterDay(record.date, today)) return false;
+  if (day < 0 || day >= kDailyDays) return false;
+  p.daily = core::DailyRecord{today.empty() ? "0" : today, record.index, true};
+  const DayReward& reward = kDayRewards[static_cast<size_t>(day)];
+  switch (reward.kind) {
+    case 0:
+      core::earn(p, core::Currency::Gold, reward.count);
+      return true;
+    case 1:
+      core::earn(p, core::Currency::Diamond, reward.count);
+      return true;
+    default:
+      if (!chest) {
+        engine::logError("MENU", "daily day " + std::to_string(day + 1) +
+                                     " is a chest, but no prize was drawn; not claimed");
+        return false;
+      }
+      return giveChestPrize(p, *chest);
+  }
+}
+
+bool exchangeStars(core::Profile& p) {
+  if (p.starEarn < kStarsPerExchange) return false;
+  p.starEarn -= kStarsPerExchange;
+  core::earn(p, core::Currency::Diamond, kDiamondsPerExchange);
+  return true;
+}
+
+bool videoReward(core::Profile& p) {
+  core::earn(p, core::Currency::Diamond, kVideoDiamonds);
+  return true;
+}
+
+bool chestGift(core::Profile& p) {
+  if (p.hasMark(kChestGiftMark)) return false;
+  core::setMark(p, kChestGiftMark, 1);
+  core::earn(p, core::Currency::Gold, kChestGift);
+  return true;
+}
+
+}  // namespace ui
