@@ -32,13 +32,15 @@ class LevelController : public BattleFixture {
   void putStars(int level, int stars) {
     Json all = Json::parse(save().getKey("LevelSave").value_or("[]"));
     all.at(level / 15).at("Level").at(level % 15)["Star"] = stars;
-    save().setKey(all.dump(), "LevelSave");
+    storeText("LevelSave", all.dump());
   }
-  /// The last enemy of the level dies with the hero at `health` of 100.
+  /// The last enemy of the level dies with the hero at `health` of 100; the result is kept
+  /// with the end panel a second later.
   void winWith(int health) {
     hero().blood = health;
     controller->enemyCount = controller->enemyCountMax = 1;
     controller->dead(1);
+    seconds(1.1f);
   }
 };
 
@@ -64,8 +66,8 @@ TEST_F(LevelController, VictoryMovesTheFurthestLevelAndCountsOnlyNewStars) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     setHero("Archer_1", 100, 10);
-    save().setKey(c.furthest, "LevelCampaign");
-    save().setKey(7, "StarEarn");
+    storeInt("LevelCampaign", c.furthest);
+    storeInt("StarEarn", 7);
     putStars(c.level, c.oldStars);
     startBattle(c.level, false);
     winWith(c.health);
@@ -84,8 +86,8 @@ TEST_F(LevelController, StarsEarnedAtTheLimitStayInRange) {
   data.write("Mapdata", map);
   data.write("EnemyDataLevel", defaultEnemyData(static_cast<int>(map.size())));
   setHero("Archer_1", 100, 10);
-  save().setKey(2, "LevelCampaign");
-  save().setKey(std::numeric_limits<int>::max() - 1, "StarEarn");
+  storeInt("LevelCampaign", 2);
+  storeInt("StarEarn", std::numeric_limits<int>::max() - 1);
   startBattle(2, false);
   winWith(100);
   EXPECT_EQ(storedStars(2), 3);
@@ -110,7 +112,7 @@ TEST_F(LevelController, TheTutorialRewardIsPaidAtTheFirstEndAfterTheFinishAndOnl
   };
   for (const auto& b : battles) {
     SCOPED_TRACE(b.what);
-    if (b.finished) save().setKey(1, "TutorialFinish");
+    if (b.finished) storeInt("TutorialFinish", 1);
     panel.setActive(false);
     const int coin = save().getKey("Coin", 0), diamond = save().getKey("Diamond", 0);
     startBattle(2, false);
