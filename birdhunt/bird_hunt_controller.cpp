@@ -213,13 +213,13 @@ void BirdHuntController::finish(bool victory) {
   if (core::SaveGame* s = save()) {
     const std::string dayBefore = s->profile().dateMission;
     const int gold = score;
-    committed = s->commit(std::string(victory ? "hunt won" : "hunt lost") + " gold " +
-                              std::to_string(gold),
-                          [gold](core::Profile& p) {
-                            if (!recordHunt(p, gold)) return false;
-                            ui::missions::Gathering::countInto(p);
-                            return true;
-                          });
+    committed =
+        s->commit(std::string(victory ? "hunt won" : "hunt lost") + " gold " + std::to_string(gold),
+                  [gold](core::Profile& p) {
+                    if (!recordHunt(p, gold)) return false;
+                    ui::missions::Gathering::countInto(p);
+                    return true;
+                  });
     if (committed) ui::missions::refreshPanel(s->profile().dateMission != dayBefore);
   }
   if (gathering_) ui::missions::Gathering::drop();

@@ -6,8 +6,8 @@
 #include <cstdlib>
 
 #include "campaign/arrow.h"
-#include "campaign/battle_stats.h"
 #include "campaign/battle_result.h"
+#include "campaign/battle_stats.h"
 #include "campaign/battle_ui.h"
 #include "campaign/campaign_controller.h"
 #include "campaign/flight.h"
@@ -135,10 +135,9 @@ void ArcherCharacter::initStart() {
   // The first plays of levels 0 and 1 teach the game.
   if (auto* save = core::SaveGame::instance) {
     const int level = currentLevel();
-    const bool first = save->commit("first play level " + std::to_string(level),
-                                    [level](core::Profile& p) {
-                                      return markTutorialLevel(p, level);
-                                    });
+    const bool first =
+        save->commit("first play level " + std::to_string(level),
+                     [level](core::Profile& p) { return markTutorialLevel(p, level); });
     if (first && level == 1) {
       skillPercent[0] = 0;
       skillPercent[1] = 100;

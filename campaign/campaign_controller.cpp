@@ -340,13 +340,13 @@ void CampaignController::finish(bool victory) {
   bool gems = false, reward = false, committed = false;
   if (core::SaveGame* s = save()) {
     const std::string cause =
-        victory ? "win level " + std::to_string(level) + " stars " +
-                      std::to_string(starsEarned_) + " gold " + std::to_string(gold)
+        victory ? "win level " + std::to_string(level) + " stars " + std::to_string(starsEarned_) +
+                      " gold " + std::to_string(gold)
                 : "lose level " + std::to_string(level) + " gold " + std::to_string(gold);
     const std::string dayBefore = s->profile().dateMission;
     committed = s->commit(cause, [&](core::Profile& p) {
-      const bool recorded =
-          victory ? recordWin(p, level, starsEarned_, gold, fullHealth_) : recordLoss(p, level, gold);
+      const bool recorded = victory ? recordWin(p, level, starsEarned_, gold, fullHealth_)
+                                    : recordLoss(p, level, gold);
       if (!recorded) return false;
       gems = giveFirstGems(p, level);
       reward = payTutorialReward(p);
@@ -381,8 +381,7 @@ void CampaignController::flyCoins(GameObject* panel, int amount, float delay, bo
   GameObject* start = from ? from->child(0) : nullptr;
   GameObject* label = panel->childAt({0, 0, 0});
   battle_ui::coinEffect(panel->handle(), start ? start->handle() : engine::ObjectHandle{},
-                        label ? label->handle() : engine::ObjectHandle{}, amount, delay,
-                        fromZero);
+                        label ? label->handle() : engine::ObjectHandle{}, amount, delay, fromZero);
 }
 
 void CampaignController::nextMap() {

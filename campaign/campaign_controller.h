@@ -95,8 +95,8 @@ class CampaignController : public engine::Component,
 
   int starsEarned_ = 0;
   bool fullHealth_ = false;
-  bool gathering_ = false;  // this battle's mission events wait for its result
-  bool doubled_ = false;    // the result's gold was doubled by a video
+  bool gathering_ = false;            // this battle's mission events wait for its result
+  bool doubled_ = false;              // the result's gold was doubled by a video
   std::vector<std::string> notices_;  // shield notices shown this battle
 };
 

@@ -39,8 +39,8 @@ bool ResultCoins::fly(engine::GameObject& panel, engine::ObjectHandle from,
   if (engine::Text* t = fromZero ? textOf(w, label) : nullptr) t->text = "+ 0";
   if (!c || !prefabs || amount <= 0) {
     if (engine::Text* t = textOf(w, label))
-      t->text = "+ " + std::to_string(ui::ObjectPoolMoveToPos::labelAmount(t->text) +
-                                      std::max(amount, 0));
+      t->text = "+ " +
+                std::to_string(ui::ObjectPoolMoveToPos::labelAmount(t->text) + std::max(amount, 0));
     return false;
   }
   auto* self = panel.getComponent<ResultCoins>();
@@ -49,8 +49,7 @@ bool ResultCoins::fly(engine::GameObject& panel, engine::ObjectHandle from,
   self->pending_ += amount;
   c->holdShown(core::Currency::Gold, amount);
   c->startRoutine(c->setCoinEffect(panel.handle(), c->uiPoint(from), label, amount, delay, "land",
-                                   panel.handle(), prefabs->coinEffect,
-                                   prefabs->coinEffectPool));
+                                   panel.handle(), prefabs->coinEffect, prefabs->coinEffectPool));
   // Pieces that never fly (no burst, no pool) must not keep the HUD short for good.
   self->cancelInvoke("settle");
   self->invoke("settle", delay + kBurstSeconds + kLandBy, [self] { self->settle(); });

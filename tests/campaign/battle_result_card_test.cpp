@@ -67,9 +67,9 @@ TEST_F(ResultCard, TheWholeResultIsStoredAtTheCardAndLeavingMidFlightLosesNothin
   ASSERT_GE(stars, 1);
   // Straight from the store, no coin has flown yet.
   EXPECT_EQ(store->journal().size(), lines + 1) << "one commit for the result";
-  EXPECT_NE(store->journal().back().find("win level 3 stars " + std::to_string(stars) +
-                                         " gold 120"),
-            std::string::npos)
+  EXPECT_NE(
+      store->journal().back().find("win level 3 stars " + std::to_string(stars) + " gold 120"),
+      std::string::npos)
       << store->journal().back();
   EXPECT_EQ(store->getInt("Coin"), before.coin + kGold);
   EXPECT_EQ(store->getInt("LevelCampaign"), std::max(before.levelCampaign, kLevel + 1));
@@ -87,7 +87,8 @@ TEST_F(ResultCard, TheWholeResultIsStoredAtTheCardAndLeavingMidFlightLosesNothin
   EXPECT_EQ(store->journal().size(), lines + 1);
   save().ledger()->reload();
   EXPECT_EQ(save().profile().coin, before.coin + kGold);
-  EXPECT_EQ(save().profile().levelSave.star(kLevel), std::max(stars, before.levelSave.star(kLevel)));
+  EXPECT_EQ(save().profile().levelSave.star(kLevel),
+            std::max(stars, before.levelSave.star(kLevel)));
 }
 
 TEST_F(ResultCard, TheLabelAndTheHudRiseTogetherPieceByPieceToTheWholeAmount) {

@@ -6,6 +6,7 @@
 
 #include <utility>
 
+#include "services/scripted_ads.h"
 #include "tests/campaign/battle_fixture.h"
 
 namespace campaign::testing {
@@ -233,6 +234,30 @@ TEST_F(LevelController, DoubleGoldPaysNothingWithoutAVideo) {
   controller->watchVideoX2(ui->deadPanel);
   seconds(1);
   EXPECT_EQ(save().getKey("Coin", 0), before + 30);
+}
+
+TEST_F(LevelController, AGrantedVideoDoublesTheGoldInACommitOfItsOwnOnce) {
+  auto scripted = std::make_unique<Veldra::ScriptedAds>();
+  scripted->videoResult = Veldra::RewardResult::Rewarded;
+  Veldra::setAds(std::move(scripted));
+  startBattle(2, false);
+  controller->gold = 30;
+  hero().changeBlood(-1000, "Body", {});
+  seconds(1.2f);
+  const int paid = store->getInt("Coin").value_or(0);
+  const size_t lines = store->journal().size();
+  controller->watchVideoX2(ui->deadPanel);
+  EXPECT_EQ(store->getInt("Coin"), paid + 30) << "paid at the reward, before any coin flies";
+  controller->watchVideoX2(ui->deadPanel);
+  seconds(1);
+  EXPECT_EQ(store->getInt("Coin"), paid + 30);
+  size_t doubles = 0;
+  for (size_t k = lines; k < store->journal().size(); ++k)
+    doubles += store->journal()[k].find("double gold level 2") != std::string::npos;
+  EXPECT_EQ(doubles, 1u);
+  GameObject* button = world.get(ui->deadPanel)->childAt({0, 1});
+  EXPECT_FALSE(button->getComponent<engine::Button>()->interactable);
+  Veldra::setAds(nullptr);
 }
 
 TEST_F(LevelController, TheProgressBarFillsAsEnemiesDie) {
