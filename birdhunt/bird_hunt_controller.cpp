@@ -4,6 +4,7 @@
 #include <string>
 
 #include "birdhunt/bird.h"
+#include "birdhunt/hunt_result.h"
 #include "birdhunt/hunt_ui.h"
 #include "campaign/character_rigs.h"
 #include "core/prefaps_list.h"
@@ -49,6 +50,11 @@ void BirdHuntController::start() {
   initStart();
 }
 
+void BirdHuntController::onDestroy() {
+  if (gathering_) ui::missions::Gathering::drop();
+  gathering_ = false;
+}
+
 GameObject* BirdHuntController::findObject(engine::ObjectHandle h, std::string_view name) const {
   if (GameObject* o = world().get(h)) return o;
   return world().find(name);
@@ -78,6 +84,9 @@ void BirdHuntController::initStart() {
   } else {
     engine::logError("HUNT", "no template list or no \"Box\" to place the hero under");
   }
+  // Shots wait in memory for the result, committed with it.
+  ui::missions::Gathering::begin();
+  gathering_ = true;
   hunt_ui::playHuntTrack();
   hunt_ui::prepareNativeAd();
 }
@@ -200,19 +209,34 @@ void BirdHuntController::finish(bool victory) {
   engine::emitEvent(std::string("hunt: ") + (victory ? "win" : "lost") +
                     " score=" + std::to_string(score));
   if (panel) panel->setActive(true);
-  if (save()) save()->changeCoin(score);
-  ui::missions::report(ui::missions::Event::BattlePlayed);
-  if (score == 0) disableDoubleReward(panel);
-  if (panel) {
-    GameObject* from = findObject(pos, "Pos");
-    GameObject* start = from ? from->child(0) : nullptr;
-    GameObject* label = panel->childAt({0, 0, 0});
-    hunt_ui::coinEffect(panel->handle(), start ? start->handle() : engine::ObjectHandle{},
-                        label ? label->handle() : engine::ObjectHandle{}, score,
-                        victory ? 3.f : 1.5f);
+  bool committed = false;
+  if (core::SaveGame* s = save()) {
+    const std::string dayBefore = s->profile().dateMission;
+    const int gold = score;
+    committed =
+        s->commit(std::string(victory ? "hunt won" : "hunt lost") + " gold " + std::to_string(gold),
+                  [gold](core::Profile& p) {
+                    if (!recordHunt(p, gold)) return false;
+                    ui::missions::Gathering::countInto(p);
+                    return true;
+                  });
+    if (committed) ui::missions::refreshPanel(s->profile().dateMission != dayBefore);
   }
+  if (gathering_) ui::missions::Gathering::drop();
+  gathering_ = false;
+  if (score == 0) disableDoubleReward(panel);
+  flyCoins(panel, committed ? score : 0, victory ? 3.f : 1.5f, true);
   hunt_ui::askPromotion();
   hunt_ui::revealNativeAd();
+}
+
+void BirdHuntController::flyCoins(GameObject* panel, int amount, float delay, bool fromZero) {
+  if (!panel) return;
+  GameObject* from = findObject(pos, "Pos");
+  GameObject* start = from ? from->child(0) : nullptr;
+  GameObject* label = panel->childAt({0, 0, 0});
+  hunt_ui::coinEffect(panel->handle(), start ? start->handle() : engine::ObjectHandle{},
+                      label ? label->handle() : engine::ObjectHandle{}, amount, delay, fromZero);
 }
 
 void BirdHuntController::watchVideoX2(engine::ObjectHandle t) {
@@ -222,18 +246,17 @@ void BirdHuntController::watchVideoX2(engine::ObjectHandle t) {
     if (!rewarded) return;
     GameObject* o = w->get(self);
     auto* hc = o ? o->getComponent<BirdHuntController>() : nullptr;
-    if (!hc) return;
+    if (!hc || !save()) return;
     GameObject* panel = w->get(t);
     GameObject* button = panel ? panel->childAt({0, 1}) : nullptr;
     auto* b = button ? button->getComponent<engine::Button>() : nullptr;
     // One double per hunt: a second reward for the same panel pays nothing.
     if (b && !b->interactable) return;
-    if (save()) save()->changeCoin(hc->score);
-    GameObject* from = hc->findObject(hc->pos, "Pos");
-    GameObject* start = from ? from->child(0) : nullptr;
-    GameObject* label = panel ? panel->childAt({0, 0, 0}) : nullptr;
-    hunt_ui::coinEffect(t, start ? start->handle() : engine::ObjectHandle{},
-                        label ? label->handle() : engine::ObjectHandle{}, hc->score, 0.5f);
+    const int gold = hc->score;
+    if (!save()->commit("double gold hunt",
+                        [gold](core::Profile& p) { return doubleHuntGold(p, gold); }))
+      return;
+    hc->flyCoins(panel, gold, 0.5f, false);
     hc->disableDoubleReward(panel);
   });
 }

@@ -48,6 +48,8 @@ class BirdHuntController : public engine::Component,
 
   void awake() override;
   void start() override;
+  /// A hunt left before its result counts none of its events.
+  void onDestroy() override;
 
   void initStart();
   void ready();
@@ -72,10 +74,14 @@ class BirdHuntController : public engine::Component,
   engine::Routine dlayAddBird();
   void finish(bool victory);
   void disableDoubleReward(engine::GameObject* panel);
+  /// The result card's coins for `amount` already committed.
+  void flyCoins(engine::GameObject* panel, int amount, float delay, bool fromZero);
   void redrawScore();
   void redrawBar();
   void redrawMisses();
   engine::GameObject* findObject(engine::ObjectHandle h, std::string_view name) const;
+
+  bool gathering_ = false;  // this hunt's mission events wait for its result
 };
 
 }  // namespace birdhunt

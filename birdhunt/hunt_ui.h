@@ -22,9 +22,9 @@ void playSound(int index);
 void backToMenu();
 /// The shot bird's coin and its "+N" label at world point `at` (no gold credited here).
 void enemyCoinEffect(int coin, engine::Vec2 at);
-/// Coins fly from UI object `from` to `label` on `panel`, counting up to `amount`.
-void coinEffect(engine::ObjectHandle panel, engine::ObjectHandle from, engine::ObjectHandle label,
-                int amount, float delay);
+/// The result card's coins, as the campaign's (campaign::battle_ui::coinEffect).
+bool coinEffect(engine::ObjectHandle panel, engine::ObjectHandle from, engine::ObjectHandle label,
+                int amount, float delay, bool fromZero);
 /// A rewarded video; `done(true)` only when the reward was earned.
 void showRewardedVideo(std::function<void(bool rewarded)> done);
 /// The hunt track replaces the menu track.

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "campaign/arrow.h"
+#include "campaign/battle_result.h"
 #include "campaign/battle_stats.h"
 #include "campaign/battle_ui.h"
 #include "campaign/campaign_controller.h"
@@ -134,15 +135,15 @@ void ArcherCharacter::initStart() {
   // The first plays of levels 0 and 1 teach the game.
   if (auto* save = core::SaveGame::instance) {
     const int level = currentLevel();
-    if (level == 1 && !save->checkKey("TurtorialIce")) {
-      save->setKey(0, "TurtorialIce");
+    const bool first =
+        save->commit("first play level " + std::to_string(level),
+                     [level](core::Profile& p) { return markTutorialLevel(p, level); });
+    if (first && level == 1) {
       skillPercent[0] = 0;
       skillPercent[1] = 100;
     }
-    if (level == 0 && !save->checkKey("TurtorialLv1")) {
+    if (first && level == 0)
       if (auto* b = battle_ui::pauseButton()) b->setActive(false);
-      save->setKey(0, "TurtorialLv1");
-    }
   }
   jump(home);
 }

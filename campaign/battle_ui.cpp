@@ -1,6 +1,7 @@
 // The battle's calls into the shared UI controller and what stands behind it.
 #include "campaign/battle_ui.h"
 
+#include "campaign/result_coins.h"
 #include "campaign/star_fx_controller.h"
 #include "core/prefaps_list.h"
 #include "engine/log.h"
@@ -71,13 +72,11 @@ void revealStars(int stars) {
     fx->ea = stars;
 }
 
-void coinEffect(engine::ObjectHandle panel, engine::ObjectHandle from, engine::ObjectHandle label,
-                int amount, float delay) {
+bool coinEffect(engine::ObjectHandle panel, engine::ObjectHandle from, engine::ObjectHandle label,
+                int amount, float delay, bool fromZero) {
   ui::UIController* c = controller();
-  core::PrefapsList* prefabs = core::PrefapsList::instance;
-  if (!c || !prefabs) return;
-  c->startRoutine(c->setCoinEffect(panel, c->uiPoint(from), label, amount, delay, "setActive", {},
-                                   prefabs->coinEffect, prefabs->coinEffectPool));
+  engine::GameObject* p = c ? c->world().get(panel) : nullptr;
+  return p && ResultCoins::fly(*p, from, label, amount, delay, fromZero);
 }
 
 void reset(int screen) {

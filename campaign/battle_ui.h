@@ -46,10 +46,12 @@ engine::GameObject* pauseButton();
 /// The victory panel's stars reveal `stars` of three.
 void revealStars(int stars);
 
-/// Coins burst out at UI object `from` and fly to `label` on `panel`, counting it up to
-/// `amount`, after `delay` seconds.
-void coinEffect(engine::ObjectHandle panel, engine::ObjectHandle from, engine::ObjectHandle label,
-                int amount, float delay);
+/// Coins of `amount`, already committed, burst out at UI object `from` after `delay` seconds
+/// and fly to `label` on `panel` (see ResultCoins): the label (from "+ 0" with `fromZero`)
+/// and the HUD's gold rise as they land. False when nothing flies; the figures then show
+/// the whole amount at once.
+bool coinEffect(engine::ObjectHandle panel, engine::ObjectHandle from, engine::ObjectHandle label,
+                int amount, float delay, bool fromZero);
 
 /// Screen changes through the shared UI controller: 0 menu, 1 campaign.
 void reset(int screen);

@@ -6,16 +6,15 @@
 
 #include "campaign/archer_bot.h"
 #include "campaign/archer_character.h"
+#include "campaign/battle_result.h"
 #include "campaign/battle_stats.h"
 #include "campaign/battle_ui.h"
 #include "campaign/character_rigs.h"
 #include "campaign/enemy_campaign.h"
-#include "core/bounded.h"
 #include "core/dont_destroy_onload.h"
 #include "core/prefaps_list.h"
 #include "core/save_game.h"
 #include "core/static_var.h"
-#include "core/stored_json.h"
 #include "engine/log.h"
 #include "engine/object/world.h"
 #include "engine/random.h"
@@ -42,7 +41,7 @@ core::SaveGame* save() {
 }
 
 bool has(std::string_view key) {
-  return save() && save()->checkKey(key);
+  return save() && save()->profile().hasMark(key);
 }
 
 void setText(GameObject* o, const std::string& text) {
@@ -63,6 +62,11 @@ void CampaignController::awake() {
 
 void CampaignController::start() {
   initStart();
+}
+
+void CampaignController::onDestroy() {
+  if (gathering_) ui::missions::Gathering::drop();
+  gathering_ = false;
 }
 
 GameObject* CampaignController::findObject(engine::ObjectHandle h, std::string_view name) const {
@@ -106,6 +110,9 @@ void CampaignController::initStart() {
   }
 
   invoke("loadSkillItem", 0.5f, [this] { loadSkillItem(); });
+  // Kills, head shots and heals wait in memory for the result, committed with it.
+  ui::missions::Gathering::begin();
+  gathering_ = true;
   battle_ui::playBattleTrack();
   battle_ui::prepareNativeAd();
 }
@@ -223,13 +230,15 @@ void CampaignController::addEnemy(bool i, int id) {
 
 void CampaignController::showFirstNotice(int id) {
   const char* key = id == 3 ? "ShieldWitchNoti" : id == 1 ? "ShieldEnemyNoti" : nullptr;
-  if (!key || !save() || save()->checkKey(key)) return;
+  if (!key || !save() || has(key)) return;
+  if (std::find(notices_.begin(), notices_.end(), key) != notices_.end()) return;
   if (GameObject* panel = world().get(noticationShieldPanel))
     if (GameObject* notice = panel->child(id == 3 ? 1 : 0)) {
       panel->setActive(true);
       notice->setActive(true);
     }
-  save()->setKey(1, key);
+  // Kept with the battle's result: one write per battle, not one per enemy.
+  notices_.emplace_back(key);
 }
 
 Vec2 CampaignController::GenerateBubble() {
@@ -291,50 +300,16 @@ void CampaignController::dead(int k) {
   }
   changeEnemyCount(1);
   if (enemyCount > 0) return;
-  recordVictory(currentLevel());
+  recordVictory();
   isGameOver = true;
   invoke("endGame", 1, [this] { endGame(); });
 }
 
-void CampaignController::recordVictory(int level) {
+void CampaignController::recordVictory() {
   const auto* archer = ArcherCharacter::instance;
   starsEarned_ = archer ? starsFor(archer->blood, archer->archerData.bloodMax) : 1;
+  fullHealth_ = archer && archer->blood >= archer->archerData.bloodMax;
   battle_ui::revealStars(starsEarned_);
-  if (starsEarned_ == 3) ui::missions::report(ui::missions::Event::ThreeStarWin);
-  if (archer && archer->blood >= archer->archerData.bloodMax)
-    ui::missions::report(ui::missions::Event::FullHealthWin);
-  core::SaveGame* s = save();
-  if (!s) return;
-  // A win opens the next level, and every one before it: no level holds stars while locked.
-  if (s->getKey("LevelCampaign", 0) < level + 1) s->setKey(level + 1, "LevelCampaign");
-  // Levels open one after another: winning this one means all before it are cleared.
-  ui::missions::report(ui::missions::Event::LevelsCleared, level + 1);
-
-  const std::string text = s->getKey("LevelSave").value_or("");
-  std::optional<nlohmann::ordered_json> stars =
-      core::parseStoredJson(text, "LevelSave", "CAMPAIGN");
-  if (!stars || !stars->is_array() || stars->empty() || !(*stars)[0].contains("Level") ||
-      !(*stars)[0]["Level"].is_array() || (*stars)[0]["Level"].empty()) {
-    engine::logError("CAMPAIGN", "LevelSave is unreadable; the stars of level " +
-                                     std::to_string(level) + " are not kept");
-    return;
-  }
-  const int perChapter = static_cast<int>((*stars)[0]["Level"].size());
-  const size_t chapter = static_cast<size_t>(level / perChapter);
-  const size_t entry = static_cast<size_t>(level % perChapter);
-  if (chapter >= stars->size() || !(*stars)[chapter].contains("Level") ||
-      entry >= (*stars)[chapter]["Level"].size()) {
-    engine::logError("CAMPAIGN", "LevelSave has no entry for level " + std::to_string(level));
-    return;
-  }
-  auto& record = (*stars)[chapter]["Level"][entry];
-  const int old =
-      record.contains("Star") && record["Star"].is_number_integer() ? record["Star"].get<int>() : 0;
-  if (old >= starsEarned_) return;
-  s->setKey(core::storedInt(int64_t{s->getKey("StarEarn", 0)} + starsEarned_ - old, "StarEarn"),
-            "StarEarn");
-  record["Star"] = starsEarned_;
-  s->setKey(stars->dump(), "LevelSave");
 }
 
 void CampaignController::lost() {
@@ -360,38 +335,53 @@ void CampaignController::finish(bool victory) {
       (victory ? " stars=" + std::to_string(starsEarned_) : "") + " gold=" + std::to_string(gold) +
       BattleStats::current().fields(world().clock().time()));
   if (panel) panel->setActive(true);
-  if (save()) save()->changeCoin(gold);
-  ui::missions::report(ui::missions::Event::BattlePlayed);
-  if (gold == 0) disableDoubleGold(panel);
-  if (panel) {
-    GameObject* from = findObject(pos, "Pos");
-    GameObject* start = from ? from->child(0) : nullptr;
-    GameObject* label = panel->childAt({0, 0, 0});
-    battle_ui::coinEffect(panel->handle(), start ? start->handle() : engine::ObjectHandle{},
-                          label ? label->handle() : engine::ObjectHandle{}, gold,
-                          victory ? 3.f : 1.5f);
+
+  // Gold, stars, the next level, the gifts and every event of the battle: one commit.
+  bool gems = false, reward = false, committed = false;
+  if (core::SaveGame* s = save()) {
+    const std::string cause =
+        victory ? "win level " + std::to_string(level) + " stars " + std::to_string(starsEarned_) +
+                      " gold " + std::to_string(gold)
+                : "lose level " + std::to_string(level) + " gold " + std::to_string(gold);
+    const std::string dayBefore = s->profile().dateMission;
+    committed = s->commit(cause, [&](core::Profile& p) {
+      const bool recorded = victory ? recordWin(p, level, starsEarned_, gold, fullHealth_)
+                                    : recordLoss(p, level, gold);
+      if (!recorded) return false;
+      gems = giveFirstGems(p, level);
+      reward = payTutorialReward(p);
+      markNotices(p, notices_);
+      ui::missions::Gathering::countInto(p);
+      return true;
+    });
+    if (committed) ui::missions::refreshPanel(s->profile().dateMission != dayBefore);
   }
-  // The first battle gives the first gems, won or lost.
-  if (level == 0 && save() && !has("TurtorialGemLv1")) {
-    save()->setKey(0, "TurtorialGemLv1");
+  if (gathering_) ui::missions::Gathering::drop();
+  gathering_ = false;
+  if (!committed) gems = reward = false;  // the ledger's line says why
+  if (gold == 0) disableDoubleGold(panel);
+  flyCoins(panel, committed ? gold : 0, victory ? 3.f : 1.5f, true);
+  if (gems) {
     if (GameObject* notice = battle_ui::gemEarnNotice()) notice->setActive(true);
-    if (auto* hc = heroes::HeroController::instance) hc->addGem(3, 6);
+    if (auto* hc = heroes::HeroController::instance) hc->loadBagData();
   }
   if (!victory) battle_ui::setTutorial(6);
   battle_ui::setTutorial(7);
-  if (has("TutorialFinish") && !has("TutorialFinishEarn")) {
-    // The reward and its marker together: a run stopped in between must not pay it again.
-    engine::StoreTransaction group(save()->store());
-    save()->changeCoin(5000);
-    save()->changeDiamond(10);
-    save()->setKey(1, "TutorialFinishEarn");
-    if (group.commit())
-      if (GameObject* p = world().get(finishTutorialPanel)) p->setActive(true);
-  }
+  if (reward)
+    if (GameObject* p = world().get(finishTutorialPanel)) p->setActive(true);
   if (!victory && !has("TutorialUpgrades") && level > 1)
     invoke("delaySetTurtorial", 2.3f, [this] { delaySetTurtorial(); });
   battle_ui::askPromotion();
   battle_ui::revealNativeAd();
+}
+
+void CampaignController::flyCoins(GameObject* panel, int amount, float delay, bool fromZero) {
+  if (!panel) return;
+  GameObject* from = findObject(pos, "Pos");
+  GameObject* start = from ? from->child(0) : nullptr;
+  GameObject* label = panel->childAt({0, 0, 0});
+  battle_ui::coinEffect(panel->handle(), start ? start->handle() : engine::ObjectHandle{},
+                        label ? label->handle() : engine::ObjectHandle{}, amount, delay, fromZero);
 }
 
 void CampaignController::nextMap() {
@@ -406,14 +396,16 @@ void CampaignController::watchVideoX2(engine::ObjectHandle t) {
     if (!rewarded) return;
     GameObject* o = w->get(self);
     auto* cc = o ? o->getComponent<CampaignController>() : nullptr;
-    if (!cc) return;
-    if (save()) save()->changeCoin(cc->gold);
+    // One double per result.
+    if (!cc || cc->doubled_ || !save()) return;
+    const int level = currentLevel();
+    const int gold = cc->gold;
+    if (!save()->commit("double gold level " + std::to_string(level),
+                        [gold](core::Profile& p) { return doubleGold(p, gold); }))
+      return;
+    cc->doubled_ = true;
     GameObject* panel = w->get(t);
-    GameObject* from = cc->findObject(cc->pos, "Pos");
-    GameObject* start = from ? from->child(0) : nullptr;
-    GameObject* label = panel ? panel->childAt({0, 0, 0}) : nullptr;
-    battle_ui::coinEffect(t, start ? start->handle() : engine::ObjectHandle{},
-                          label ? label->handle() : engine::ObjectHandle{}, cc->gold, 0.5f);
+    cc->flyCoins(panel, gold, 0.5f, false);
     cc->disableDoubleGold(panel);
   });
 }

@@ -49,6 +49,8 @@ class CampaignController : public engine::Component,
 
   void awake() override;
   void start() override;
+  /// A battle left before its result (menu, quit, restart) counts none of its events.
+  void onDestroy() override;
 
   /// Reads the level, then places the chosen hero; with no sound hero rig (character_rigs.h)
   /// the battle is refused with a line and goes back to the menu.
@@ -82,13 +84,20 @@ class CampaignController : public engine::Component,
  private:
   engine::Routine addEnemy();
   void redrawBar();
-  void recordVictory(int level);
+  void recordVictory();
+  /// Commits the battle's result whole, then shows it.
   void finish(bool victory);
+  /// The result card's coins for `amount` already committed; the HUD holds it back meanwhile.
+  void flyCoins(engine::GameObject* panel, int amount, float delay, bool fromZero);
   void disableDoubleGold(engine::GameObject* panel);
   void showFirstNotice(int id);
   engine::GameObject* findObject(engine::ObjectHandle h, std::string_view name) const;
 
   int starsEarned_ = 0;
+  bool fullHealth_ = false;
+  bool gathering_ = false;            // this battle's mission events wait for its result
+  bool doubled_ = false;              // the result's gold was doubled by a video
+  std::vector<std::string> notices_;  // shield notices shown this battle
 };
 
 /// The campaign level being played (DontDestroyOnload.level, 0 without one).

@@ -1,10 +1,8 @@
 // The show, hide and remove operations.
 #include "campaign/destroy_game_object.h"
 
-#include "core/save_game.h"
 #include "engine/object/world.h"
 #include "engine/ui/text.h"
-#include "ui/object_pool_move_to_pos.h"
 
 namespace campaign {
 
@@ -35,7 +33,6 @@ DestroyGameObject::DestroyGameObject() {
   addOperation("setActiveFalsePopupOff",
                [this](const engine::Value& v) { setActiveFalsePopupOff(handleOf(v)); });
   addOperation("setColorText", [this](const engine::Value& v) { setColorText(handleOf(v)); });
-  addOperation("x2Gold", [this](const engine::Value& v) { x2Gold(handleOf(v)); });
 }
 
 void DestroyGameObject::destroy() {
@@ -79,14 +76,6 @@ void DestroyGameObject::setActiveFalsePopupOff(engine::ObjectHandle g) {
 void DestroyGameObject::setColorText(engine::ObjectHandle t) {
   engine::GameObject* o = world().get(t);
   if (auto* label = o ? o->getComponentInChildren<engine::Text>() : nullptr) label->color.a = 0;
-}
-
-void DestroyGameObject::x2Gold(engine::ObjectHandle t) {
-  engine::GameObject* o = world().get(t);
-  auto* label = o ? o->getComponentInChildren<engine::Text>() : nullptr;
-  if (!label) return;
-  if (auto* save = core::SaveGame::instance)
-    save->changeCoin(ui::ObjectPoolMoveToPos::labelAmount(label->text));
 }
 
 }  // namespace campaign

@@ -20,8 +20,6 @@ class DestroyGameObject : public engine::Component {
   void setActiveFalsePopupOff(engine::ObjectHandle g);
   /// Makes the label fully transparent, keeping its colour.
   void setColorText(engine::ObjectHandle t);
-  /// Pays the amount a "+ N" label shows; the label stays as it is.
-  void x2Gold(engine::ObjectHandle t);
 
  private:
   engine::Routine setActiveAfter(float f, bool b);

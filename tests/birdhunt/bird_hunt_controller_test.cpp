@@ -7,6 +7,7 @@
 #include "services/scripted_ads.h"
 #include "tests/birdhunt/hunt_fixture.h"
 #include "tests/campaign/temp_level_data.h"
+#include "ui/mission_events.h"
 
 namespace birdhunt::testing {
 namespace {
@@ -90,6 +91,11 @@ TEST_F(Hunt, AGrantedVideoPaysTheScoreOnceMoreAndOnlyOnce) {
   EXPECT_EQ(save().getKey("Coin", 0), paid) << "a video closed early pays nothing";
   ads.videoResult = Veldra::RewardResult::Rewarded;
   hunt->watchVideoX2(hunt->deadPanel);
+  EXPECT_EQ(store->getInt("Coin"), paid + 105) << "paid at the reward, before any coin flies";
+  size_t doubles = 0;
+  for (const std::string& line : store->journal())
+    doubles += line.find("double gold hunt") != std::string::npos;
+  EXPECT_EQ(doubles, 1u);
   hunt->watchVideoX2(hunt->deadPanel);
   seconds(2);
   EXPECT_EQ(save().getKey("Coin", 0), paid + 105);
@@ -97,6 +103,30 @@ TEST_F(Hunt, AGrantedVideoPaysTheScoreOnceMoreAndOnlyOnce) {
   EXPECT_FALSE(button->getComponent<engine::Button>()->interactable);
   EXPECT_FLOAT_EQ(button->getComponent<engine::Image>()->color.a, 0.5f);
   Veldra::setAds(nullptr);
+}
+
+TEST_F(Hunt, AHuntsShotsAreWrittenOnceWithItsResult) {
+  startHunt(false);
+  hunt->isBattle = true;
+  const int rampage = save().profile().mark("RampageProcess");
+  const int coin = save().profile().coin;
+  const int played = save().profile().mark("TryHardProcess");
+  const size_t lines = store->journal().size();
+  for (int k = 0; k < 20; ++k) {
+    ui::missions::report(ui::missions::Event::BirdShot);
+    hunt->changeScore(BirdHuntController::goldFor(0));
+    frame();
+  }
+  ui::missions::report(ui::missions::Event::GoldenBirdShot);
+  hunt->changeScore(BirdHuntController::goldFor(1));
+  EXPECT_EQ(store->journal().size(), lines) << "nothing written during the hunt";
+  hunt->win();
+  ASSERT_EQ(store->journal().size(), lines + 1);
+  EXPECT_NE(store->journal().back().find("hunt won gold 200"), std::string::npos)
+      << store->journal().back();
+  EXPECT_EQ(store->getInt("Coin"), coin + 200);
+  EXPECT_EQ(store->getInt("RampageProcess"), rampage + 21);
+  EXPECT_EQ(store->getInt("TryHardProcess"), played + 1);
 }
 
 TEST_F(Hunt, TheLastBirdEscapingUnshotWinsWithScoreZero) {

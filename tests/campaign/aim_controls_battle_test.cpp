@@ -29,7 +29,7 @@ float wrap(float a) {
 class ControlsBattle : public BattleFixture {
  protected:
   void SetUp() override {
-    save().setKey(1, "TutorialFinish");
+    storeInt("TutorialFinish", 1);
     setHero("Archer_1", 1000, 10);
     startBattle(2);  // two waves of one archer
   }
@@ -78,7 +78,7 @@ class ControlsBattle : public BattleFixture {
 class QuietBattle : public ControlsBattle {
  protected:
   void SetUp() override {
-    save().setKey(1, "TutorialFinish");
+    storeInt("TutorialFinish", 1);
     setHero("Archer_1", 40, 10);
     startBattle(2, false);
     controller->isBattle = true;

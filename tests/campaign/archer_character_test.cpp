@@ -15,7 +15,7 @@ namespace {
 class PlayerArcher : public BattleFixture {
  protected:
   void SetUp() override {
-    save().setKey(1, "TutorialFinish");
+    storeInt("TutorialFinish", 1);
     setHero("Archer_1", 40, 10);
     startBattle(2, false);
     controller->isBattle = true;
@@ -188,7 +188,7 @@ TEST_F(FirstPlays, LevelOneFirstTimeMakesEveryArrowIce) {
 }
 
 TEST_F(FirstPlays, LaterPlaysOfLevelOneUseTheHerosOwnChances) {
-  save().setKey(0, "TurtorialIce");
+  storeInt("TurtorialIce", 0);
   startBattle(1, false);
   EXPECT_EQ(hero().skillPercent, std::vector<int>(8, 0));
   controller->isBattle = true;
@@ -199,7 +199,7 @@ TEST_F(FirstPlays, LaterPlaysOfLevelOneUseTheHerosOwnChances) {
 }
 
 TEST_F(FirstPlays, AHeroWithoutACampaignModelFightsAsArcherOne) {
-  save().setKey("Archer_11", "CharacterChoose");
+  storeText("CharacterChoose", "Archer_11");
   ::testing::internal::CaptureStderr();
   startBattle(2, false);
   const std::string err = ::testing::internal::GetCapturedStderr();

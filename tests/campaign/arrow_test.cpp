@@ -12,7 +12,7 @@ namespace {
 class Arrows : public BattleFixture {
  protected:
   void SetUp() override {
-    save().setKey(1, "TutorialFinish");
+    storeInt("TutorialFinish", 1);
     setHero("Archer_1", 100, 10);
     startBattle(2, false);
     controller->isBattle = true;

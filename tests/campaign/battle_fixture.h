@@ -193,8 +193,18 @@ class BattleFixture : public ::testing::Test {
         h["HP"] = hp;
         h["Damage"] = damage;
       }
-    save().setKey(roster.dump(), "CharacterSave");
-    save().setKey(core::StaticVar::version, "Version");
+    store->setText("CharacterSave", roster.dump());
+    store->setText("Version", core::StaticVar::version);
+    save().ledger()->reload();
+  }
+  /// Stores `value` under profile key `key` as a save from an earlier run would hold it.
+  void storeInt(const std::string& key, int value) {
+    store->setInt(key, value);
+    save().ledger()->reload();
+  }
+  void storeText(const std::string& key, const std::string& value) {
+    store->setText(key, value);
+    save().ledger()->reload();
   }
 
   /// Starts level `level`: the controller, the hero's set-up and entry jump, then ready().

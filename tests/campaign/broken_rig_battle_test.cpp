@@ -31,7 +31,7 @@ size_t count(const std::string& text, const std::string& part) {
 
 class BrokenRigBattle : public BattleFixture {
  protected:
-  void SetUp() override { save().setKey(1, "TutorialFinish"); }
+  void SetUp() override { storeInt("TutorialFinish", 1); }
 
   std::optional<app::AimSolution> solveNow() {
     return aimAtStandingArcher(world, world.get(hero().diemsinh_ten), enemies);
@@ -75,7 +75,7 @@ class BrokenHeroRig : public BrokenRigBattle,
 
 TEST_P(BrokenHeroRig, TheHeroWinsWithTheFirstHerosRig) {
   data.writeRig("Archer_3", GetParam().edit(shippedRig("Archer_3")));
-  save().setKey("Archer_3", "CharacterChoose");
+  storeText("CharacterChoose", "Archer_3");
   setHero("Archer_3", 1000, 10);
   ::testing::internal::CaptureStderr();
   startBattle(2);  // two waves of one archer
@@ -114,7 +114,7 @@ class NoSoundHeroRig : public BattleFixture, public ::testing::WithParamInterfac
 TEST_P(NoSoundHeroRig, RefusesTheBattleInOneLineAndGoesBackToTheMenu) {
   const RefusedCase& c = GetParam();
   for (const std::string& rig : c.broken) data.writeRig(rig, truncated(shippedRig(rig)));
-  save().setKey(c.hero, "CharacterChoose");
+  storeText("CharacterChoose", c.hero);
   ::testing::internal::CaptureStderr();
   state().level = 2;
   controller = &world.create("CampaignController").addComponent<CampaignController>();

@@ -6,6 +6,7 @@
 
 #include <utility>
 
+#include "services/scripted_ads.h"
 #include "tests/campaign/battle_fixture.h"
 
 namespace campaign::testing {
@@ -32,13 +33,15 @@ class LevelController : public BattleFixture {
   void putStars(int level, int stars) {
     Json all = Json::parse(save().getKey("LevelSave").value_or("[]"));
     all.at(level / 15).at("Level").at(level % 15)["Star"] = stars;
-    save().setKey(all.dump(), "LevelSave");
+    storeText("LevelSave", all.dump());
   }
-  /// The last enemy of the level dies with the hero at `health` of 100.
+  /// The last enemy of the level dies with the hero at `health` of 100; the result is kept
+  /// with the end panel a second later.
   void winWith(int health) {
     hero().blood = health;
     controller->enemyCount = controller->enemyCountMax = 1;
     controller->dead(1);
+    seconds(1.1f);
   }
 };
 
@@ -64,8 +67,8 @@ TEST_F(LevelController, VictoryMovesTheFurthestLevelAndCountsOnlyNewStars) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     setHero("Archer_1", 100, 10);
-    save().setKey(c.furthest, "LevelCampaign");
-    save().setKey(7, "StarEarn");
+    storeInt("LevelCampaign", c.furthest);
+    storeInt("StarEarn", 7);
     putStars(c.level, c.oldStars);
     startBattle(c.level, false);
     winWith(c.health);
@@ -84,8 +87,8 @@ TEST_F(LevelController, StarsEarnedAtTheLimitStayInRange) {
   data.write("Mapdata", map);
   data.write("EnemyDataLevel", defaultEnemyData(static_cast<int>(map.size())));
   setHero("Archer_1", 100, 10);
-  save().setKey(2, "LevelCampaign");
-  save().setKey(std::numeric_limits<int>::max() - 1, "StarEarn");
+  storeInt("LevelCampaign", 2);
+  storeInt("StarEarn", std::numeric_limits<int>::max() - 1);
   startBattle(2, false);
   winWith(100);
   EXPECT_EQ(storedStars(2), 3);
@@ -110,7 +113,7 @@ TEST_F(LevelController, TheTutorialRewardIsPaidAtTheFirstEndAfterTheFinishAndOnl
   };
   for (const auto& b : battles) {
     SCOPED_TRACE(b.what);
-    if (b.finished) save().setKey(1, "TutorialFinish");
+    if (b.finished) storeInt("TutorialFinish", 1);
     panel.setActive(false);
     const int coin = save().getKey("Coin", 0), diamond = save().getKey("Diamond", 0);
     startBattle(2, false);
@@ -231,6 +234,30 @@ TEST_F(LevelController, DoubleGoldPaysNothingWithoutAVideo) {
   controller->watchVideoX2(ui->deadPanel);
   seconds(1);
   EXPECT_EQ(save().getKey("Coin", 0), before + 30);
+}
+
+TEST_F(LevelController, AGrantedVideoDoublesTheGoldInACommitOfItsOwnOnce) {
+  auto scripted = std::make_unique<Veldra::ScriptedAds>();
+  scripted->videoResult = Veldra::RewardResult::Rewarded;
+  Veldra::setAds(std::move(scripted));
+  startBattle(2, false);
+  controller->gold = 30;
+  hero().changeBlood(-1000, "Body", {});
+  seconds(1.2f);
+  const int paid = store->getInt("Coin").value_or(0);
+  const size_t lines = store->journal().size();
+  controller->watchVideoX2(ui->deadPanel);
+  EXPECT_EQ(store->getInt("Coin"), paid + 30) << "paid at the reward, before any coin flies";
+  controller->watchVideoX2(ui->deadPanel);
+  seconds(1);
+  EXPECT_EQ(store->getInt("Coin"), paid + 30);
+  size_t doubles = 0;
+  for (size_t k = lines; k < store->journal().size(); ++k)
+    doubles += store->journal()[k].find("double gold level 2") != std::string::npos;
+  EXPECT_EQ(doubles, 1u);
+  GameObject* button = world.get(ui->deadPanel)->childAt({0, 1});
+  EXPECT_FALSE(button->getComponent<engine::Button>()->interactable);
+  Veldra::setAds(nullptr);
 }
 
 TEST_F(LevelController, TheProgressBarFillsAsEnemiesDie) {

@@ -31,16 +31,20 @@ TEST_F(ShowAndHide, OperationsByNameShowHideAndRemoveOnTime) {
   EXPECT_EQ(world.get(h), nullptr);
 }
 
-TEST_F(ShowAndHide, DoubleGoldPaysWhatTheLabelShowsAndLeavesIt) {
+// The doubled gold is committed at the video's reward; the label's animation only shows it.
+TEST_F(ShowAndHide, TheDoubleGoldLabelsAnimationPaysNothingAndFadesTheLabel) {
   GameObject& button = world.create("X2");
   auto& ops = button.addComponent<DestroyGameObject>();
   GameObject& label = world.create("Label");
   auto& text = label.addComponent<engine::Text>();
   text.text = "+ 250";
   text.color = {0.2f, 0.4f, 0.6f, 1};
-  const int before = save().getKey("Coin", 0);
-  ops.x2Gold(label.handle());
-  EXPECT_EQ(save().getKey("Coin", 0), before + 250);
+  const int before = save().profile().coin;
+  const size_t lines = store->journal().size();
+  EXPECT_FALSE(button.sendMessage("x2Gold", label.handle()));
+  EXPECT_EQ(save().profile().coin, before);
+  EXPECT_EQ(store->getInt("Coin"), before);
+  EXPECT_EQ(store->journal().size(), lines);
   EXPECT_EQ(text.text, "+ 250");
   ops.setColorText(label.handle());
   EXPECT_FLOAT_EQ(text.color.a, 0);

@@ -13,7 +13,7 @@ namespace {
 class Walkers : public BattleFixture {
  protected:
   void SetUp() override {
-    save().setKey(1, "TutorialFinish");
+    storeInt("TutorialFinish", 1);
     setHero("Archer_1", 100, 10);
   }
   EnemyCampaign* walkerOf(GameObject* e) { return e->child(0)->getComponent<EnemyCampaign>(); }
@@ -151,8 +151,8 @@ class EnemyArchers : public BattleFixture {
 };
 
 TEST_F(EnemyArchers, SharperArchersHitMoreOften) {
-  save().setKey(1, "TutorialFinish");
-  save().setKey(1, "TutorialUpgrades");
+  storeInt("TutorialFinish", 1);
+  storeInt("TutorialUpgrades", 1);
   int sharp = 0, blind = 0;
   for (uint64_t seed : {1, 2, 3, 4, 5}) {
     engine::random().seed(seed);
@@ -176,8 +176,8 @@ TEST_F(EnemyArchers, DuringTheFirstPlayTutorialTheyAimShortOfTheHero) {
     before += hitsOf(100, 10);
     TearDownBattle();
   }
-  save().setKey(1, "TutorialFinish");
-  save().setKey(1, "TutorialUpgrades");
+  storeInt("TutorialFinish", 1);
+  storeInt("TutorialUpgrades", 1);
   for (uint64_t seed : {1, 2, 3}) {
     engine::random().seed(seed);
     after += hitsOf(100, 10);
@@ -189,7 +189,7 @@ TEST_F(EnemyArchers, DuringTheFirstPlayTutorialTheyAimShortOfTheHero) {
 }
 
 TEST_F(EnemyArchers, AFrozenArcherSkipsItsShot) {
-  save().setKey(1, "TutorialFinish");
+  storeInt("TutorialFinish", 1);
   setHero("Archer_1", 100, 10);
   startBattle(2, false);
   controller->isBattle = true;
@@ -209,7 +209,7 @@ TEST_F(EnemyArchers, AFrozenArcherSkipsItsShot) {
 }
 
 TEST_F(EnemyArchers, TheWitchShieldsSomeoneWhenSheLands) {
-  save().setKey(1, "TutorialFinish");
+  storeInt("TutorialFinish", 1);
   startBattle(2, false);
   controller->isBattle = true;
   spawn(true, 4);

@@ -1,0 +1,21 @@
+// The changes a bird hunt commits.
+#include "birdhunt/hunt_result.h"
+
+#include "core/ledger.h"
+#include "ui/mission_events.h"
+
+namespace birdhunt {
+
+bool recordHunt(core::Profile& p, int gold) {
+  core::earn(p, core::Currency::Gold, gold);
+  ui::missions::count(p, ui::missions::Event::BattlePlayed);
+  return true;
+}
+
+bool doubleHuntGold(core::Profile& p, int gold) {
+  if (gold <= 0) return false;
+  core::earn(p, core::Currency::Gold, gold);
+  return true;
+}
+
+}  // namespace birdhunt
