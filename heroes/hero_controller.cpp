@@ -255,8 +255,10 @@ void HeroController::loadBagData() {
   if (!p) return;
   for (const GemData& g : p->gemBag) {
     if (g.type.empty() || g.amount <= 0) continue;
-    gemData.push_back(g);
-    bagData.push_back(g);
+    // The screens describe a stack from its type, whatever text the save keeps beside it.
+    const GemData shown(g.type, g.amount, "");
+    gemData.push_back(shown);
+    bagData.push_back(shown);
   }
 }
 

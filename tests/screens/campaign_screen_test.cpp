@@ -191,7 +191,8 @@ TEST_F(CampaignScreen, ResultPanelButtonsLeadOnReplayOrHome) {
 }
 
 TEST_F(CampaignScreen, MenuPlayOpensTheFurthestUnlockedLevel) {
-  core::SaveGame::instance->setKey(12, "LevelCampaign");
+  core::SaveGame::instance->store().setInt("LevelCampaign", 12);
+  core::SaveGame::instance->ledger()->reload();
   ui->reset(0);
   seconds(1);
   ASSERT_EQ(world.screens().current(), "Menu");
