@@ -25,7 +25,7 @@ constexpr int kLastLevel = 299;
 // the first again after a lost one, so the map never shows stars on a locked level.
 int lastBattleLevel() {
   const core::SaveGame* save = core::SaveGame::instance;
-  const int furthest = save ? save->getKey("LevelCampaign", 0) : 0;
+  const int furthest = save ? save->profile().levelCampaign : 0;
   return std::clamp(furthest, 0, kLastLevel);
 }
 }  // namespace
