@@ -137,9 +137,8 @@ void MissionController::checkDate() {
   }
   std::array<int, missions::kDailyShown> kinds{};
   // A new day's draw, yesterday's counters gone and the achievement counters made: one commit.
-  if (!s->commit("draw missions day " + dateString, [&](core::Profile& p) {
-        return missions::drawDay(p, dateString, &kinds);
-      })) {
+  if (!s->commit("draw missions day " + dateString,
+                 [&](core::Profile& p) { return missions::drawDay(p, dateString, &kinds); })) {
     engine::logError(kTag, "the day's missions could not be written; no daily missions today");
     return;
   }
@@ -258,9 +257,8 @@ void MissionController::progress(missions::Family family, int key, int value, bo
   core::SaveGame* s = store();
   const std::string name = missions::keyOf(family, key);
   if (s && !name.empty())
-    s->commit((set ? "set mission " : "add to mission ") + name, [&](core::Profile& p) {
-      return missions::addProgress(p, family, key, value, set);
-    });
+    s->commit((set ? "set mission " : "add to mission ") + name,
+              [&](core::Profile& p) { return missions::addProgress(p, family, key, value, set); });
   loadMission();
 }
 

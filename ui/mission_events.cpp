@@ -102,10 +102,10 @@ constexpr std::array kFeeds = {
 
 // For the journal: the cause of a report names its event.
 constexpr std::array<const char*, 23> kEventNames = {
-    "BattlePlayed",   "LevelsCleared", "ThreeStarWin",  "FullHealthWin",     "HealingUsed",
-    "ShieldUsed",     "HeadShot",      "EnemyKilled",   "BossKilled",        "ShieldBroken",
-    "MultiArrowShot", "BirdShot",      "GoldenBirdShot", "HeroLevelUp",      "HeroTierUp",
-    "GemCrafted",     "HeroesOwned",   "ChestOpened",   "PurchaseGold",      "PurchaseDiamonds",
+    "BattlePlayed",   "LevelsCleared", "ThreeStarWin",     "FullHealthWin", "HealingUsed",
+    "ShieldUsed",     "HeadShot",      "EnemyKilled",      "BossKilled",    "ShieldBroken",
+    "MultiArrowShot", "BirdShot",      "GoldenBirdShot",   "HeroLevelUp",   "HeroTierUp",
+    "GemCrafted",     "HeroesOwned",   "ChestOpened",      "PurchaseGold",  "PurchaseDiamonds",
     "RewardedVideo",  "GameShared",    "DailyMissionsDone"};
 static_assert(kEventNames.size() == static_cast<size_t>(Event::DailyMissionsDone) + 1);
 
@@ -176,9 +176,9 @@ void report(Event event, int amount) {
   const std::string before = save->profile().dateMission;
   save->commit("mission event " + std::string(kEventNames[static_cast<size_t>(event)]),
                [&](core::Profile& p) {
-    count(p, event, amount);
-    return true;
-  });
+                 count(p, event, amount);
+                 return true;
+               });
   refreshPanel(save->profile().dateMission != before);
 }
 

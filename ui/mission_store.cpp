@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include "core/daily_record.h"
+#include "core/ledger.h"
 #include "core/mission_keys.h"
 #include "core/profile.h"
-#include "core/ledger.h"
 #include "engine/log.h"
 #include "engine/random.h"
 

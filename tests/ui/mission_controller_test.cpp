@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/profile.h"
 #include "engine/screen/screens.h"
 #include "engine/ui/button.h"
 #include "screens/menu/menu_parts.h"
@@ -22,7 +23,6 @@
 #include "ui/menu_controller.h"
 #include "ui/mission_events.h"
 #include "ui/mission_store.h"
-#include "core/profile.h"
 
 namespace uitest {
 namespace {

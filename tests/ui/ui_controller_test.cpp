@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/dont_destroy_onload.h"
+#include "core/profile.h"
 #include "core/static_var.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/tutorial_steps.h"
@@ -253,13 +254,16 @@ TEST_F(ScreenChange, TutorialBookkeepingBeforeLeaving) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     store->remove("TutorialFinish");
-    save().setKey(flags(c.firstPlayStep - 1, 62), "Turtorial");
-    save().setKey(flags(0, 59), "TurtorialUpgrades");  // step 1 is current
+    store->setText("Turtorial", flags(c.firstPlayStep - 1, 62));
+    store->setText("TurtorialUpgrades", flags(0, 59));  // step 1 is current
+    save().ledger()->reload();
     core::DontDestroyOnload::instance->level = c.level;
     ui->reset(c.screen);
-    EXPECT_EQ(save().getKey("Turtorial"), c.firstPlayAfter);
-    EXPECT_EQ(ui::currentTutorialStep(ui::kUpgradesTutorial), c.upgradesMarked ? 2 : 1);
-    EXPECT_EQ(save().checkKey("TutorialFinish"), c.finish);
+    // In the store at once: a quit during the screen change keeps the bookkeeping.
+    EXPECT_EQ(store->getText("Turtorial"), c.firstPlayAfter);
+    EXPECT_EQ(ui::currentTutorialStep(core::readProfile(*store), ui::kUpgradesTutorial),
+              c.upgradesMarked ? 2 : 1);
+    EXPECT_EQ(store->has("TutorialFinish"), c.finish);
     seconds(1);
   }
 }
@@ -330,10 +334,11 @@ TEST_F(ScreenChange, UpgradesTutorialCountsOnlyItsCurrentStepOrTheLast) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     store->remove("TutorialUpgrades");
-    save().setKey(flags(0, 59), "TurtorialUpgrades");  // step 1 is current
+    store->setText("TurtorialUpgrades", flags(0, 59));  // step 1 is current
+    save().ledger()->reload();
     ui::setUpgradesTutorial(c.step);
     EXPECT_EQ(ui::currentTutorialStep(ui::kUpgradesTutorial), c.currentAfter);
-    EXPECT_EQ(save().checkKey("TutorialUpgrades"), c.finished);
+    EXPECT_EQ(store->has("TutorialUpgrades"), c.finished);
   }
 }
 
