@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/dont_destroy_onload.h"
+#include "core/ledger.h"
 #include "core/mode.h"
 #include "core/save_game.h"
 #include "engine/object/game_object.h"
@@ -440,8 +441,11 @@ class StaticVarAimWithSave : public ::testing::Test {
     launch = &world.create("Launch").addComponent<core::DontDestroyOnload>();
   }
   void finishTutorials(bool upgradesToo) {
-    save->setKey(1, "TutorialFinish");
-    if (upgradesToo) save->setKey(1, "TutorialUpgrades");
+    ASSERT_TRUE(save->commit("finish tutorials", [&](core::Profile& p) {
+      core::setMark(p, "TutorialFinish", 1);
+      if (upgradesToo) core::setMark(p, "TutorialUpgrades", 1);
+      return true;
+    }));
   }
   // Declared first so the world (and the save object holding it) goes first.
   std::unique_ptr<engine::SettingsStore> store = engine::SettingsStore::openInMemory();
@@ -490,7 +494,7 @@ TEST_F(StaticVarAimWithSave, OpenUpgradesTutorialPastLevelFiveAimsHigh) {
   launch->level = 5;
   EXPECT_EQ(shoot(0, 300).count(Aim::Upper), 0u);
   launch->level = 6;
-  save->setKey(1, "TutorialUpgrades");
+  finishTutorials(true);
   EXPECT_EQ(shoot(0, 300).count(Aim::Upper), 0u);
 }
 

@@ -39,8 +39,11 @@ struct FuzzGame {
 
   core::SaveGame& save() { return *core::SaveGame::instance; }
   std::string text(std::string_view key) { return save().getKey(key).value_or(""); }
+  /// Stores `value` as a run would have left it; the profile is read again, as the next run
+  /// reads it.
   void put(std::string_view key, std::string_view value) {
-    expect(save().setKey(value, key), "an in-memory store takes every write");
+    expect(store->setText(key, value), "an in-memory store takes every write");
+    save().ledger()->reload();
   }
 
   // Declared in this order so that the objects go before the store they use.
