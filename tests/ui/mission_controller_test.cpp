@@ -134,6 +134,18 @@ TEST_F(Missions, FirstDrawWritesTheRecordAndTheCountersOfTheDaysKinds) {
     for (int k = 0; k < 16; ++k) {
       EXPECT_TRUE(has(groupKey(k)) && has(process(groupKey(k)))) << groupKey(k);
     }
+    // The record and every counter it made are one journal line: a quit never keeps half.
+    const auto journal = store->journal();
+    ASSERT_FALSE(journal.empty());
+    EXPECT_NE(journal.back().find("draw missions day 05:03:2026"), std::string::npos);
+    EXPECT_NE(journal.back().find("\"DateMission\""), std::string::npos);
+    for (int k : kinds)
+      EXPECT_NE(journal.back().find("\"" + process(dailyKey(k)) + "\""), std::string::npos);
+    EXPECT_NE(journal.back().find("\"AliveProcess\""), std::string::npos);
+    // The same day again draws nothing and commits nothing.
+    const size_t lines = journal.size();
+    missions->checkDate();
+    EXPECT_EQ(store->journal().size(), lines);
   }
 }
 

@@ -2,10 +2,13 @@
 // shows, the daily-panel case, one instance per class, and flag values that cannot be read.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/dont_destroy_onload.h"
+#include "core/ledger.h"
+#include "core/profile.h"
 #include "core/static_var.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/menu_controller.h"
@@ -196,6 +199,90 @@ TEST_F(Tutorials, DailyPanelAndTheFirstPlayTutorialLeaveOnlyOverlayZero) {
   put("Turtorial", flags(19, 62));
   seconds(0.55f);
   EXPECT_EQ(showing(upgradesPanel), std::vector<int>{0});
+}
+
+// Each way a step is marked, as the store holds it at once and as its journal line names it.
+TEST_F(Tutorials, MarksAreCommitsWithTheirCauseAndARefusedOneChangesNothing) {
+  put("TutorialFinish", 1);
+  put("Turtorial", flags(28, 62));
+  put("TurtorialUpgrades", flags(0, 59));
+  struct Case {
+    const char* what;
+    std::function<bool()> mark;
+    const char* cause;  // of the last journal line; null: nothing committed
+    std::vector<std::string> keys;
+    int upgradesAfter;
+  };
+  const Case cases[] = {
+      {"an upgrades step of its own",
+       [] { return ui::markUpgradesStep(1); },
+       "upgrades tutorial step 1",
+       {"TurtorialUpgrades"},
+       2},
+      {"a step that is not the current one",
+       [] { return ui::markUpgradesStep(3); },
+       nullptr,
+       {},
+       2},
+      {"inside another operation",
+       [this] {
+         return save().commit("open chest", [](core::Profile& p) {
+           core::earn(p, core::Currency::Gold, 5);
+           ui::markTutorialSteps(p, ui::kUpgradesTutorial, 2);
+           return true;
+         });
+       },
+       "open chest",
+       {"Coin", "TurtorialUpgrades"},
+       3},
+      {"the last step with its finish marker",
+       [] { return ui::markUpgradesStep(4); },
+       "upgrades tutorial step 4",
+       {"TurtorialUpgrades", "TutorialUpgrades"},
+       5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const size_t lines = store->journal().size();
+    EXPECT_EQ(c.mark(), c.cause != nullptr);
+    const auto journal = store->journal();
+    ASSERT_EQ(journal.size(), lines + (c.cause ? 1 : 0)) << "one line per operation";
+    if (c.cause) {
+      EXPECT_NE(journal.back().find(c.cause), std::string::npos) << journal.back();
+      for (const std::string& key : c.keys)
+        EXPECT_NE(journal.back().find("\"" + key + "\""), std::string::npos) << key;
+    }
+    EXPECT_EQ(ui::currentTutorialStep(core::readProfile(*store), ui::kUpgradesTutorial),
+              c.upgradesAfter)
+        << "in the store at once";
+  }
+
+  // Flags the save could not read are kept as stored: a mark of them is refused whole.
+  store->setInt("Turtorial", 7);
+  store->remove("TutorialFinish");
+  testing::internal::CaptureStderr();
+  save().ledger()->reload();
+  const size_t lines = store->journal().size();
+  EXPECT_FALSE(ui::markTutorialSteps(ui::kFirstPlayTutorial, 5));
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("tutorial Turtorial step 5 refused"), std::string::npos) << err;
+  EXPECT_EQ(store->journal().size(), lines);
+  EXPECT_EQ(store->getInt("Turtorial"), 7);
+}
+
+// The first-play tutorial ends on the way to its last battle: its last step and its finish
+// marker in one line, so a quit between them cannot leave flags that never finish.
+TEST_F(Tutorials, TheFinishIsOneCommitOfTheLastStepAndItsMarker) {
+  put("Turtorial", flags(27, 62));
+  ui->reset(1);
+  const auto journal = store->journal();
+  ASSERT_FALSE(journal.empty());
+  EXPECT_NE(journal.back().find("finish tutorial"), std::string::npos) << journal.back();
+  EXPECT_NE(journal.back().find("\"Turtorial\""), std::string::npos) << journal.back();
+  EXPECT_NE(journal.back().find("\"TutorialFinish\""), std::string::npos) << journal.back();
+  const core::Profile next = core::readProfile(*store);
+  EXPECT_EQ(ui::currentTutorialStep(next, ui::kFirstPlayTutorial), 29);
+  EXPECT_TRUE(ui::tutorialFinished(next, ui::kFirstPlayTutorial));
 }
 
 TEST_F(Tutorials, ASecondTutorialObjectRemovesItselfAndShowsNothing) {
