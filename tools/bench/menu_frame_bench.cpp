@@ -1,6 +1,6 @@
 // The game work of one headless menu frame (input, the world's step, the end of the frame; no
-// drawing) in each state the menu is seen in: a plain menu, and the steps of the two tutorials
-// the menu teaches, whose overlays look at the player's profile every frame.
+// drawing) in each state the menu is seen in: a plain menu, and every step of the two tutorials
+// on the menu, whose overlays look at the player's profile every frame.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -9,7 +9,6 @@
 #include <nlohmann/json.hpp>
 
 #include "core/save_game.h"
-#include "core/static_var.h"
 #include "engine/input/input.h"
 #include "engine/log.h"
 #include "engine/random.h"
@@ -17,16 +16,15 @@
 #include "engine/store/settings_store.h"
 #include "engine/ui/ui_input.h"
 #include "screens/screen_registry.h"
+#include "ui/menu_controller.h"
 
 namespace {
 
-enum State : int64_t {
-  kPlainMenu,       // both tutorials done
-  kFirstPlayMenu,   // a fresh store: the first-play tutorial's first menu step
-  kFirstPlayBag,    // its bag step, with the first battle's Ice gems in the bag
-  kFirstPlayCraft,  // its crafting step
-  kUpgrades,        // the upgrades tutorial open, behind the day's daily reward panel
-};
+// The benchmark's argument: kPlainMenu, a first-play step (0 to 28: the steps before it done,
+// the first battle's Ice gems in the bag), or kUpgrades plus an upgrades step (the first-play
+// tutorial finished, today's daily reward claimed so that its panel stays shut).
+constexpr int64_t kPlainMenu = -1;
+constexpr int64_t kUpgrades = 100;
 
 std::string flags(int doneUpTo, int count) {
   std::string s;
@@ -47,29 +45,22 @@ struct Menu {
     core::SaveGame* save = core::SaveGame::instance;
     if (!save || world.screens().current() != "Menu") return;
     // The state is set as a run would have left it, then read as the next run reads it.
-    switch (state) {
-      case kPlainMenu:
-        store->setText("Turtorial", flags(61, 62));
-        store->setText("TurtorialUpgrades", flags(58, 59));
-        store->setInt("TutorialFinish", 1);
-        store->setInt("TutorialUpgrades", 1);
-        break;
-      case kFirstPlayBag:
-      case kFirstPlayCraft: {
-        store->setText("Turtorial", flags(state == kFirstPlayBag ? 9 : 10, 62));
-        auto bag = nlohmann::json::parse(store->getText("GemBag").value_or("[]"));
-        const size_t ice = 3;  // Gem_Ice_Level1
-        if (bag.is_array() && bag.size() > ice) bag[ice]["amount"] = 6;
-        store->setText("GemBag", bag.dump());
-        break;
-      }
-      case kUpgrades:
-        store->setText("Turtorial", flags(61, 62));
-        store->setInt("TutorialFinish", 1);
-        store->setText("TurtorialUpgrades", flags(-1, 59));
-        break;
-      default:
-        break;
+    if (state == kPlainMenu) {
+      store->setText("Turtorial", flags(61, 62));
+      store->setText("TurtorialUpgrades", flags(58, 59));
+      store->setInt("TutorialFinish", 1);
+      store->setInt("TutorialUpgrades", 1);
+    } else if (state >= kUpgrades) {
+      store->setText("Turtorial", flags(61, 62));
+      store->setInt("TutorialFinish", 1);
+      store->setText("TurtorialUpgrades", flags(static_cast<int>(state - kUpgrades) - 1, 59));
+      store->setText("DailySave", ui::MenuController::today() + "_0_1");
+    } else {
+      store->setText("Turtorial", flags(static_cast<int>(state) - 1, 62));
+      auto bag = nlohmann::json::parse(store->getText("GemBag").value_or("[]"));
+      const size_t ice = 3;  // Gem_Ice_Level1
+      if (bag.is_array() && bag.size() > ice) bag[ice]["amount"] = 6;
+      store->setText("GemBag", bag.dump());
     }
     save->ledger()->reload();
     // The overlays settle (their half-second looks at the step) before frames are timed.
@@ -102,12 +93,10 @@ void BM_MenuFrame(benchmark::State& state) {
 BENCHMARK(BM_MenuFrame)
     ->ArgName("state")
     ->Arg(kPlainMenu)
-    ->Arg(kFirstPlayMenu)
-    ->Arg(kFirstPlayBag)
-    ->Arg(kFirstPlayCraft)
-    ->Arg(kUpgrades)
+    ->DenseRange(3, 28)  // the first-play steps from the first one the menu shows
+    ->DenseRange(kUpgrades, kUpgrades + 4)
     ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)
+    ->Repetitions(3)
     ->ReportAggregatesOnly(true);
 
 }  // namespace
