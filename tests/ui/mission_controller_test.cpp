@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ledger.h"
 #include "core/profile.h"
 #include "engine/screen/screens.h"
 #include "engine/ui/button.h"
@@ -21,6 +22,7 @@
 #include "screens/menu/mission_panel.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/menu_controller.h"
+#include "ui/mission_deals.h"
 #include "ui/mission_events.h"
 #include "ui/mission_store.h"
 
@@ -563,6 +565,142 @@ TEST_F(Missions, EventsFeedTodaysKindsAndEveryAchievementWithNoPanelOnScreen) {
     EXPECT_EQ(stored("TimesPlayProcess"), 1);
   }
   EXPECT_EQ(stored("TryHardProcess"), 3);
+}
+
+// Battle events wait in memory and go into the battle result's own commit; a battle left
+// before its result counts none of them.
+TEST_F(Missions, ABattlesEventsAreCountedInItsResultsCommitOnly) {
+  putText("DateMission", kDay);
+  for (const bool resultCommitted : {true, false}) {
+    SCOPED_TRACE(resultCommitted ? "result committed" : "battle left");
+    put("HeadshotProcess", 0);
+    put("HeadShotTimesProcess", 0);
+    put("RampageProcess", 0);
+    const size_t lines = store->journal().size();
+    ui::missions::Gathering::begin();
+    for (int i = 0; i < 5; ++i) report(Event::HeadShot);
+    report(Event::EnemyKilled, 3);
+    report(Event::LevelsCleared, 4);
+    report(Event::LevelsCleared, 2);  // a Reach keeps the highest
+    EXPECT_EQ(store->journal().size(), lines) << "nothing committed during the battle";
+    EXPECT_EQ(stored("HeadshotProcess"), 0);
+    if (resultCommitted) {
+      ASSERT_TRUE(save().commit("battle result level 4", [](core::Profile& p) {
+        core::earn(p, core::Currency::Gold, 100);
+        ui::missions::Gathering::countInto(p);
+        return true;
+      }));
+    } else {
+      ui::missions::Gathering::drop();
+    }
+    EXPECT_FALSE(ui::missions::Gathering::active());
+    EXPECT_EQ(store->journal().size(), lines + (resultCommitted ? 1 : 0));
+    EXPECT_EQ(stored("HeadshotProcess"), resultCommitted ? 5 : 0);
+    EXPECT_EQ(stored(process(dailyKey(kHeadShotTimes))), resultCommitted ? 5 : 0);
+    EXPECT_EQ(stored("RampageProcess"), resultCommitted ? 3 : 0);
+    EXPECT_EQ(stored("PowerUpProcess"), resultCommitted ? 4 : 0);
+    if (resultCommitted) {
+      EXPECT_NE(store->journal().back().find("\"HeadshotProcess\""), std::string::npos);
+      EXPECT_NE(store->journal().back().find("\"Coin\""), std::string::npos);
+    }
+    store->remove("PowerUpProcess");
+    save().ledger()->reload();
+  }
+}
+
+// The claim itself, on a profile with no screen: what it pays and what it refuses.
+TEST(MissionClaims, EachClaimPaysItsLevelOnceAndARefusalLeavesTheProfileAlone) {
+  struct Case {
+    const char* what;
+    std::string day;
+    Family family;
+    int kind;
+    std::vector<std::pair<std::string, int>> marks;
+    bool claims;
+    int coin, diamond;     // paid
+    int claimedAfter;      // the kind's claimed count afterwards
+    bool dayDone = false;  // CompleteAllMissionsProcess raised
+  };
+  const Case cases[] = {
+      {"a reached level",
+       kDay,
+       Family::Daily,
+       kTimesPlay,
+       {{"TimesPlayProcess", 4}},
+       true,
+       500,
+       0,
+       3},
+      {"the next level",
+       kDay,
+       Family::Daily,
+       kTimesPlay,
+       {{"TimesPlayProcess", 5}, {"TimesPlay", 3}},
+       true,
+       1,
+       0,
+       5},
+      {"not reached", kDay, Family::Daily, kTimesPlay, {{"TimesPlayProcess", 2}}, false, 0, 0, 0},
+      {"the last level claimed",
+       kDay,
+       Family::Daily,
+       kTimesPlay,
+       {{"TimesPlayProcess", 99}, {"TimesPlay", 7}},
+       false,
+       0,
+       0,
+       7},
+      {"not one of the day's",
+       kDay,
+       Family::Daily,
+       kUseHealing,
+       {{"UseHealingProcess", 9}},
+       false,
+       0,
+       0,
+       0},
+      {"no day held", "", Family::Daily, kTimesPlay, {{"TimesPlayProcess", 9}}, false, 0, 0, 0},
+      {"an achievement needs no day",
+       "",
+       Family::Group,
+       kTryHard,
+       {{"TryHardProcess", 10}},
+       true,
+       0,
+       1,
+       10},
+      {"the day's last other mission",
+       kDay,
+       Family::Daily,
+       kHeadShotTimes,
+       {{"HeadShotTimesProcess", 30}, {"TimesPlay", 3}, {"AbsoluteVictory", 1}},
+       true,
+       500,
+       0,
+       30,
+       true},
+      {"a kind past the table", kDay, Family::Group, 16, {}, false, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    core::Profile p;
+    p.coin = 10;
+    p.dateMission = c.day;
+    for (const auto& [key, v] : c.marks) p.marks[key] = v;
+    const core::Profile before = p;
+    ui::GroupMission paid;
+    EXPECT_EQ(ui::missions::claimMission(p, c.family, c.kind, &paid), c.claims);
+    if (!c.claims) {
+      EXPECT_TRUE(p == before);
+      continue;
+    }
+    EXPECT_EQ(p.coin, 10 + c.coin);
+    EXPECT_EQ(p.diamond, c.diamond);
+    EXPECT_EQ(paid.value, c.coin + c.diamond);
+    EXPECT_EQ(p.mark(ui::missions::keyOf(c.family, c.kind)), c.claimedAfter);
+    EXPECT_EQ(p.mark("CompleteAllMissionsProcess"), c.dayDone ? 1 : 0);
+    EXPECT_FALSE(ui::missions::claimMission(p, c.family, c.kind)) << "a level pays once";
+  }
 }
 
 TEST_F(Missions, PanelOnScreenRedrawsAsEventsCome) {
