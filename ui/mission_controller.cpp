@@ -291,7 +291,7 @@ void MissionController::claim(missions::Family family, engine::ObjectHandle g) {
           })) {
         if (UIController* ui = UIController::instance) ui->onMusic(7);  // "Gift"
         receive(paid.type, paid.value);
-        pay(paid.type, paid.value);
+        fly(paid.type, paid.value);
       } else {
         engine::logError(kTag, cause + " could not be committed; nothing is paid");
       }
@@ -327,18 +327,18 @@ int MissionController::owed(int type) const {
   return type == 0 || type == 1 ? waiting_[t] + inFlight_[t] : 0;
 }
 
-void MissionController::pay(int type, int value) {
+void MissionController::fly(int type, int value) {
   if ((type != 0 && type != 1) || value <= 0) return;
   const size_t t = static_cast<size_t>(type);
   waiting_[t] = static_cast<int>(std::min<int64_t>(int64_t{waiting_[t]} + value, kMaxPay));
   if (UIController* ui = UIController::instance) ui->holdShown(currencyOf(type), value);
-  if (!paying_[t]) {
-    paying_[t] = true;
-    startRoutine(payInTurn(type));
+  if (!flying_[t]) {
+    flying_[t] = true;
+    startRoutine(flyInTurn(type));
   }
 }
 
-engine::Routine MissionController::payInTurn(int type) {
+engine::Routine MissionController::flyInTurn(int type) {
   const size_t t = static_cast<size_t>(type);
   while (waiting_[t] > 0) {
     const int value = waiting_[t];
@@ -356,7 +356,7 @@ engine::Routine MissionController::payInTurn(int type) {
       showAtOnce(type, rest);
     }
   }
-  paying_[t] = false;
+  flying_[t] = false;
 }
 
 bool MissionController::launch(int type, int value) {

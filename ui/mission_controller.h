@@ -92,8 +92,8 @@ class MissionController : public engine::Component,
                  const missions::Counts& counts);
   void progress(missions::Family family, int key, int value, bool set);
   /// Flies a committed reward to its counter, which holds it back until the pieces land.
-  void pay(int type, int value);
-  engine::Routine payInTurn(int type);
+  void fly(int type, int value);
+  engine::Routine flyInTurn(int type);
   bool launch(int type, int value);
   bool piecesOut(int type) const;
   void showAtOnce(int type, int value);
@@ -102,7 +102,7 @@ class MissionController : public engine::Component,
   // By reward type: claimed and waiting to fly, flying, and whether a flight is under way.
   std::array<int, 2> waiting_{0, 0};
   std::array<int, 2> inFlight_{0, 0};
-  std::array<bool, 2> paying_{false, false};
+  std::array<bool, 2> flying_{false, false};
   bool clockLogged_ = false;
 };
 
