@@ -100,8 +100,11 @@ TEST_F(Tutorials, FreshFlagsShowStepThreeAndAShotSkipsToSeven) {
 }
 
 TEST_F(Tutorials, StepRulesBeforeTheFinish) {
+  const size_t lines = store->journal().size();
   first->setTutorial(14);
   EXPECT_EQ(first->checkTutorial(), 20) << "14 marks up to 19 as well";
+  EXPECT_EQ(store->journal().size(), lines + 1) << "in one commit: a quit never reopens 15";
+  EXPECT_EQ(ui::currentTutorialStep(core::readProfile(*store), ui::kFirstPlayTutorial), 20);
   EXPECT_TRUE(built.empty());
 
   first->setTutorial(8);
