@@ -1,4 +1,4 @@
-// The missions panel: the daily draw, filling both lists, claims and paying their rewards.
+// The missions panel: the daily draw, filling both lists, claims and showing their rewards fly.
 #include "ui/mission_controller.h"
 
 #include <algorithm>
@@ -14,6 +14,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "ui/menu_controller.h"
+#include "ui/mission_deals.h"
 #include "ui/mission_events.h"
 #include "ui/object_pool_move_to_pos.h"
 #include "ui/ui_controller.h"
@@ -27,7 +28,6 @@ constexpr const char* kTag = "MISSION";
 constexpr const char* kReceived = "RECEIVED";
 constexpr const char* kInProgress = "IN PROGRESS";
 constexpr const char* kClaim = "CLAIM";
-constexpr const char* kLevelKey = "LevelCampaign";
 constexpr int kLevels = 300;
 // Reward slots of the popup by reward type.
 constexpr size_t kSlotGold = 7;
@@ -37,6 +37,10 @@ constexpr size_t kRewardIcons = 3;
 constexpr float kBurstSeconds = 1.48f;
 // One flight never carries more than a purse can hold.
 constexpr int64_t kMaxPay = std::numeric_limits<int>::max();
+
+core::Currency currencyOf(int type) {
+  return type == 0 ? core::Currency::Gold : core::Currency::Diamond;
+}
 
 core::SaveGame* store() {
   return core::SaveGame::instance;
@@ -85,7 +89,7 @@ MissionController::MissionController() {
                [this, handleArg](const engine::Value& v) { receiveGroupMission(handleArg(v)); });
   addOperation("loadMission", [this](const engine::Value&) { loadMission(); });
   addOperation("checkDate", [this](const engine::Value&) { checkDate(); });
-  // Where the reward pieces land: each credits its share.
+  // Where the reward pieces land: each shows its share; the reward is in the purse already.
   addOperation("missionCoinLanded",
                [this, handleArg](const engine::Value& v) { landed(handleArg(v), 0); });
   addOperation("missionDiamondLanded",
@@ -103,16 +107,16 @@ void MissionController::start() {
   // Levels cleared before the missions came count at once.
   if (core::SaveGame* s = store())
     missions::report(missions::Event::LevelsCleared,
-                     std::clamp(s->getKey(kLevelKey, 0), 0, kLevels));
+                     std::clamp(s->profile().levelCampaign, 0, kLevels));
 }
 
 void MissionController::onDestroy() {
-  // A screen change while coins fly: what has not landed is paid here, once.
+  // The panel goes while pieces fly: the counters show what they held back at once.
   const int gold = owed(0), diamonds = owed(1);
   waiting_ = {0, 0};
   inFlight_ = {0, 0};
-  payAtOnce(0, gold);
-  payAtOnce(1, diamonds);
+  showAtOnce(0, gold);
+  showAtOnce(1, diamonds);
 }
 
 void MissionController::loadDatalistGroupMission() {
@@ -131,10 +135,14 @@ void MissionController::checkDate() {
     clockLogged_ = true;
     return;
   }
-  const auto kinds = missions::checkDay(*s, dateString);
-  if (!kinds) return;
-  dailyInt = *kinds;
-  missions::ensureGroupKeys(*s);
+  std::array<int, missions::kDailyShown> kinds{};
+  // A new day's draw, yesterday's counters gone and the achievement counters made: one commit.
+  if (!s->commit("draw missions day " + dateString,
+                 [&](core::Profile& p) { return missions::drawDay(p, dateString, &kinds); })) {
+    engine::logError(kTag, "the day's missions could not be written; no daily missions today");
+    return;
+  }
+  dailyInt = kinds;
   loadMission();
 }
 
@@ -160,7 +168,7 @@ bool MissionController::loadDailyMission() {
     const auto& levels = listDailyMission[static_cast<size_t>(m)];
     engine::GameObject* entry = entries->child(static_cast<size_t>(m));
     const missions::Counts c =
-        missions::readCounts(*s, keyDailyMission[static_cast<size_t>(m)], levels);
+        missions::counts(s->profile(), keyDailyMission[static_cast<size_t>(m)]);
     const GroupMission* level = missions::currentLevel(levels, c.claimed);
     if (!entry || !level) continue;
     claimable = fillEntry(entry, *level, c) || claimable;
@@ -179,7 +187,7 @@ bool MissionController::loadGroupMission() {
     const auto& levels = listGroupMission[static_cast<size_t>(i)];
     engine::GameObject* entry = entries->child(static_cast<size_t>(i));
     const missions::Counts c =
-        missions::readCounts(*s, keyGroupMission[static_cast<size_t>(i)], levels);
+        missions::counts(s->profile(), keyGroupMission[static_cast<size_t>(i)]);
     const GroupMission* level = missions::currentLevel(levels, c.claimed);
     if (!entry || !level) continue;
     claimable = fillEntry(entry, *level, c) || claimable;
@@ -230,32 +238,27 @@ bool MissionController::fillEntry(engine::GameObject* entry, const GroupMission&
 }
 
 void MissionController::eventDailyMission(int key, int value) {
-  core::SaveGame* s = store();
-  if (s && std::find(dailyInt.begin(), dailyInt.end(), key) != dailyInt.end() && key >= 0 &&
-      key < missions::kDailyKinds)
-    missions::addProgress(*s, keyDailyMission[static_cast<size_t>(key)], value);
-  loadMission();
+  progress(missions::Family::Daily, key, value, false);
 }
 
 void MissionController::setEventDailyMission(int key, int value) {
-  core::SaveGame* s = store();
-  if (s && std::find(dailyInt.begin(), dailyInt.end(), key) != dailyInt.end() && key >= 0 &&
-      key < missions::kDailyKinds)
-    missions::setProgress(*s, keyDailyMission[static_cast<size_t>(key)], value);
-  loadMission();
+  progress(missions::Family::Daily, key, value, true);
 }
 
 void MissionController::eventGroupMission(int key, int value) {
-  core::SaveGame* s = store();
-  if (s && key >= 0 && key < missions::kGroupKinds)
-    missions::addProgress(*s, keyGroupMission[static_cast<size_t>(key)], value);
-  loadMission();
+  progress(missions::Family::Group, key, value, false);
 }
 
 void MissionController::setEventGroupMission(int key, int value) {
+  progress(missions::Family::Group, key, value, true);
+}
+
+void MissionController::progress(missions::Family family, int key, int value, bool set) {
   core::SaveGame* s = store();
-  if (s && key >= 0 && key < missions::kGroupKinds)
-    missions::setProgress(*s, keyGroupMission[static_cast<size_t>(key)], value);
+  const std::string name = missions::keyOf(family, key);
+  if (s && !name.empty())
+    s->commit((set ? "set mission " : "add to mission ") + name,
+              [&](core::Profile& p) { return missions::addProgress(p, family, key, value, set); });
   loadMission();
 }
 
@@ -277,36 +280,24 @@ void MissionController::claim(missions::Family family, engine::ObjectHandle g) {
     engine::logError(kTag, "claim button \"" + name + "\" names no mission");
   } else if (s && (!daily || std::find(dailyInt.begin(), dailyInt.end(), k) != dailyInt.end())) {
     const auto& levels = (daily ? listDailyMission : listGroupMission)[static_cast<size_t>(k)];
-    const std::string& key =
-        daily ? keyDailyMission[static_cast<size_t>(k)] : keyGroupMission[static_cast<size_t>(k)];
-    const missions::Counts c = missions::readCounts(*s, key, levels);
-    const GroupMission* level = missions::currentLevel(levels, c.claimed);
-    if (level && c.progress >= level->count && c.claimed < level->count) {
-      // Written before anything is paid: a second press finds the level claimed.
-      if (s->setKey(level->count, key)) {
+    if (const GroupMission* level = missions::claimable(s->profile(), family, k, levels)) {
+      const std::string cause = "claim mission " + missions::keyOf(family, k) + " level " +
+                                std::to_string(level->level + 1);
+      GroupMission paid;
+      // Claim and reward in one commit: a second press finds the level claimed, a quit at any
+      // moment finds both or neither.
+      if (s->commit(cause, [&](core::Profile& p) {
+            return missions::claimMission(p, family, k, levels, &paid);
+          })) {
         if (UIController* ui = UIController::instance) ui->onMusic(7);  // "Gift"
-        receive(level->type, level->value);
-        pay(level->type, level->value);
-        if (daily) checkAllClaimed();
+        receive(paid.type, paid.value);
+        fly(paid.type, paid.value);
       } else {
-        engine::logError(kTag, "the claim of " + key + " could not be written; nothing is paid");
+        engine::logError(kTag, cause + " could not be committed; nothing is paid");
       }
     }
   }
   loadMission();
-}
-
-void MissionController::checkAllClaimed() {
-  core::SaveGame* s = store();
-  if (!s) return;
-  bool all = true;
-  for (int m : dailyInt) {
-    if (m == missions::kCompleteAll || m < 0 || m >= missions::kDailyKinds) continue;
-    all = all && missions::readCounts(*s, keyDailyMission[static_cast<size_t>(m)],
-                                      listDailyMission[static_cast<size_t>(m)])
-                         .claimed > 0;
-  }
-  if (all) missions::report(missions::Event::DailyMissionsDone, 1);
 }
 
 void MissionController::receive(int type, int value) {
@@ -326,31 +317,28 @@ void MissionController::receive(int type, int value) {
       ui->popupScale(card->handle(), {0, 1}, kPopupSeconds);
 }
 
-// Paying: the pieces of one currency share one burst and one pool, so a reward claimed while
-// that currency's pieces fly waits for them, together with any other that comes meanwhile.
-// Each piece credits its share as it lands.
+// Showing: the reward is in the purse from the press; its counter holds it back and the pieces
+// run the shown figure up to it. The pieces of one currency share one burst and one pool, so a
+// reward claimed while that currency's pieces fly waits for them, together with any other that
+// comes meanwhile.
 
 int MissionController::owed(int type) const {
   const size_t t = static_cast<size_t>(type);
   return type == 0 || type == 1 ? waiting_[t] + inFlight_[t] : 0;
 }
 
-void MissionController::pay(int type, int value) {
-  if (type != 0 && type != 1) {
-    engine::logError(kTag, "reward type " + std::to_string(type) +
-                               " is neither gold nor diamonds; nothing is paid");
-    return;
-  }
-  if (value <= 0) return;
+void MissionController::fly(int type, int value) {
+  if ((type != 0 && type != 1) || value <= 0) return;
   const size_t t = static_cast<size_t>(type);
   waiting_[t] = static_cast<int>(std::min<int64_t>(int64_t{waiting_[t]} + value, kMaxPay));
-  if (!paying_[t]) {
-    paying_[t] = true;
-    startRoutine(payInTurn(type));
+  if (UIController* ui = UIController::instance) ui->holdShown(currencyOf(type), value);
+  if (!flying_[t]) {
+    flying_[t] = true;
+    startRoutine(flyInTurn(type));
   }
 }
 
-engine::Routine MissionController::payInTurn(int type) {
+engine::Routine MissionController::flyInTurn(int type) {
   const size_t t = static_cast<size_t>(type);
   while (waiting_[t] > 0) {
     const int value = waiting_[t];
@@ -361,14 +349,14 @@ engine::Routine MissionController::payInTurn(int type) {
       co_await engine::NextFrame{};
       while (inFlight_[t] > 0 && piecesOut(type)) co_await engine::NextFrame{};
     }
-    // Whatever did not fly (no burst, no pieces on this screen) is paid as it is.
+    // Whatever did not fly (no burst, no pieces on this screen) shows as it is.
     if (inFlight_[t] > 0) {
       const int rest = inFlight_[t];
       inFlight_[t] = 0;
-      payAtOnce(type, rest);
+      showAtOnce(type, rest);
     }
   }
-  paying_[t] = false;
+  flying_[t] = false;
 }
 
 bool MissionController::launch(int type, int value) {
@@ -412,46 +400,19 @@ void MissionController::landed(engine::ObjectHandle g, int type) {
   auto* mover = piece ? piece->getComponent<ObjectPoolMoveToPos>() : nullptr;
   if (!mover) return;
   int& flying = inFlight_[static_cast<size_t>(type)];
-  // Never more than the claims still owe, and a piece pays once.
+  // Never more than the claims still hold back, and a piece shows once.
   const int share = std::clamp(mover->coin, 0, flying);
   mover->coin = 0;
   piece->setActive(false);
   if (share == 0) return;
   flying -= share;
-  payAtOnce(type, share);
+  showAtOnce(type, share);
 }
 
-void MissionController::payAtOnce(int type, int value) {
-  core::SaveGame* s = store();
-  if (!s || value <= 0) return;
-  const bool paid = type == 0 ? s->changeCoin(value) : s->changeDiamond(value);
-  if (!paid)
-    engine::logError(kTag, std::to_string(value) + (type == 0 ? " gold" : " diamonds") +
-                               " could not be paid into the purse");
-}
-
-// Plain store access.
-
-std::string MissionController::getKey(const std::string& key) const {
-  core::SaveGame* s = store();
-  return s ? s->getKey(key).value_or("") : "";
-}
-
-int MissionController::getKey_2(const std::string& key) const {
-  core::SaveGame* s = store();
-  return s ? s->getKey(key, 0) : 0;
-}
-
-void MissionController::setKey(const std::string& key, const std::string& value) {
-  if (core::SaveGame* s = store()) s->setKey(value, key);
-}
-
-void MissionController::setKey_2(const std::string& key, int value) {
-  if (core::SaveGame* s = store()) s->setKey(value, key);
-}
-
-void MissionController::save() {
-  if (core::SaveGame* s = store()) s->save();
+void MissionController::showAtOnce(int type, int value) {
+  UIController* ui = UIController::instance;
+  if (!ui || value <= 0 || (type != 0 && type != 1)) return;
+  ui->landShown(currencyOf(type), value);
 }
 
 }  // namespace ui

@@ -1,5 +1,5 @@
 // MissionController: the missions panel of the menu: the day's daily missions and the
-// achievements, their progress, claims, the reward popup and the reward itself.
+// achievements, their progress, claims, the reward popup and the reward's flight to its counter.
 #pragma once
 
 #include <array>
@@ -14,7 +14,8 @@
 
 namespace ui {
 
-/// Lives on the menu's controllers object: the rewards' fly-to pieces report landing to it.
+/// Lives on the menu's controllers object: the rewards' fly-to pieces report landing to it. A
+/// claim is committed whole at the press; the pieces only run the shown counter up to it.
 ///
 /// Layout: `missionPanel` child 3/0 holds the ten daily entries (by daily kind), child 4/0 the
 /// sixteen achievement entries (by achievement kind). An entry's content (entry/0) has the
@@ -49,13 +50,14 @@ class MissionController : public engine::Component,
   void awake() override;
   /// The level lists, then the daily draw, which fills both lists.
   void start() override;
-  /// Pays at once whatever claimed reward has not landed on the purse yet.
+  /// The counters show the whole purse: what was still to fly is shown at once.
   void onDestroy() override;
 
   /// Every kind's level list from the built-in tables.
   void loadDatalistGroupMission();
   /// Today's four daily kinds (drawn on a new day, wiping yesterday's counters), the
-  /// achievement counters created, both lists filled. Nothing when the clock cannot be read.
+  /// achievement counters created, in one commit; both lists filled. Nothing when the clock
+  /// cannot be read or the commit is refused.
   void checkDate();
   /// Both lists, and the notice dots.
   void loadMission();
@@ -63,27 +65,22 @@ class MissionController : public engine::Component,
   bool loadDailyMission();
   bool loadGroupMission();
 
-  /// Daily kind `key` (only one of today's) grows by, or is set to, `value`; lists reload.
+  /// Daily kind `key` (only one of today's) grows by, or is set to, `value`, one commit each;
+  /// lists reload.
   void eventDailyMission(int key, int value);
   void setEventDailyMission(int key, int value);
   /// Achievement kind `key` grows by, or is set to, `value`; lists reload.
   void eventGroupMission(int key, int value);
   void setEventGroupMission(int key, int value);
   /// Claims the current level of the kind named by claim button `g`, when it is complete and
-  /// not yet claimed: the claim is written, the popup opens and the reward flies to the purse.
+  /// not yet claimed: claim and reward are one commit ("claim mission <key> level <n>"), then
+  /// the popup opens and the pieces fly to show it.
   void receiveDailyMission(engine::ObjectHandle g);
   void receiveGroupMission(engine::ObjectHandle g);
   /// The reward popup showing `value` in the slot of reward `type`.
   void receive(int type, int value);
 
-  /// Plain store access: a missing text reads as empty, a missing integer as 0.
-  std::string getKey(const std::string& key) const;
-  int getKey_2(const std::string& key) const;
-  void setKey(const std::string& key, const std::string& value);
-  void setKey_2(const std::string& key, int value);
-  void save();
-
-  /// Claimed gold (type 0) or diamonds (1) not yet on the purse.
+  /// Claimed gold (type 0) or diamonds (1), already in the purse, not yet shown on its counter.
   int owed(int type) const;
 
   static constexpr float kPopupSeconds = 0.7f;
@@ -93,19 +90,19 @@ class MissionController : public engine::Component,
   void claim(missions::Family family, engine::ObjectHandle g);
   bool fillEntry(engine::GameObject* entry, const GroupMission& level,
                  const missions::Counts& counts);
-  /// Raises "CompleteAllMissions" once each of the day's other kinds has a claimed level.
-  void checkAllClaimed();
-  void pay(int type, int value);
-  engine::Routine payInTurn(int type);
+  void progress(missions::Family family, int key, int value, bool set);
+  /// Flies a committed reward to its counter, which holds it back until the pieces land.
+  void fly(int type, int value);
+  engine::Routine flyInTurn(int type);
   bool launch(int type, int value);
   bool piecesOut(int type) const;
-  void payAtOnce(int type, int value);
+  void showAtOnce(int type, int value);
   void landed(engine::ObjectHandle piece, int type);
 
   // By reward type: claimed and waiting to fly, flying, and whether a flight is under way.
   std::array<int, 2> waiting_{0, 0};
   std::array<int, 2> inFlight_{0, 0};
-  std::array<bool, 2> paying_{false, false};
+  std::array<bool, 2> flying_{false, false};
   bool clockLogged_ = false;
 };
 

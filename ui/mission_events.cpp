@@ -1,4 +1,4 @@
-// Which game event feeds which mission kind: the one table, and the store writes it drives.
+// Which game event feeds which mission kind: the one table, and the counts it drives.
 #include "ui/mission_events.h"
 
 #include <algorithm>
@@ -100,6 +100,15 @@ constexpr std::array kFeeds = {
     Feed{Event::DailyMissionsDone, D, daily::CompleteAllMissions, Mode::Reach},
 };
 
+// For the journal: the cause of a report names its event.
+constexpr std::array<const char*, 23> kEventNames = {
+    "BattlePlayed",   "LevelsCleared", "ThreeStarWin",     "FullHealthWin", "HealingUsed",
+    "ShieldUsed",     "HeadShot",      "EnemyKilled",      "BossKilled",    "ShieldBroken",
+    "MultiArrowShot", "BirdShot",      "GoldenBirdShot",   "HeroLevelUp",   "HeroTierUp",
+    "GemCrafted",     "HeroesOwned",   "ChestOpened",      "PurchaseGold",  "PurchaseDiamonds",
+    "RewardedVideo",  "GameShared",    "DailyMissionsDone"};
+static_assert(kEventNames.size() == static_cast<size_t>(Event::DailyMissionsDone) + 1);
+
 void apply(core::Profile& p, const std::string& key, Mode mode, int amount) {
   if (mode == Mode::Count)
     core::addToMark(p, processKey(key), amount);
@@ -165,10 +174,11 @@ void report(Event event, int amount) {
   core::SaveGame* save = core::SaveGame::instance;
   if (!save) return;
   const std::string before = save->profile().dateMission;
-  save->commit("mission event " + std::to_string(static_cast<int>(event)), [&](core::Profile& p) {
-    count(p, event, amount);
-    return true;
-  });
+  save->commit("mission event " + std::string(kEventNames[static_cast<size_t>(event)]),
+               [&](core::Profile& p) {
+                 count(p, event, amount);
+                 return true;
+               });
   refreshPanel(save->profile().dateMission != before);
 }
 

@@ -1,24 +1,20 @@
-// Reading and writing the missions' counters and the day record, with damaged values mended.
+// The missions' counters and the day record on a profile, and the daily draw.
 #include "ui/mission_store.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <limits>
 
 #include "core/daily_record.h"
+#include "core/ledger.h"
 #include "core/mission_keys.h"
 #include "core/profile.h"
-#include "core/save_game.h"
 #include "engine/log.h"
 #include "engine/random.h"
-#include "engine/store/settings_store.h"
 
 namespace ui::missions {
 
 namespace {
 
 constexpr const char* kTag = "MISSION";
-constexpr int kMax = std::numeric_limits<int>::max();
 
 bool digit(char c) {
   return c >= '0' && c <= '9';
@@ -39,43 +35,6 @@ std::string shown(std::string_view text) {
   std::string out;
   for (char c : text.substr(0, kShown)) out += (c >= 32 && c < 127) ? c : '?';
   return text.size() > kShown ? out + "..." : out;
-}
-
-// A counter as stored: nullopt when absent, -1 when it is not a count the game writes.
-std::optional<int64_t> storedCount(const engine::SettingsStore& store, const std::string& key) {
-  const auto kind = store.kindOf(key);
-  if (!kind) return std::nullopt;
-  const auto v = *kind == engine::StoreKind::Int ? store.getInt(key) : std::nullopt;
-  if (!v || *v < 0 || *v > kMax) return -1;
-  return *v;
-}
-
-std::string describe(const engine::SettingsStore& store, const std::string& key) {
-  switch (store.kindOf(key).value_or(engine::StoreKind::Int)) {
-    case engine::StoreKind::Text:
-      return "the text \"" + shown(store.getText(key).value_or("")) + "\"";
-    case engine::StoreKind::Float:
-      return "the number " + std::to_string(store.getFloat(key).value_or(0));
-    case engine::StoreKind::Int:
-      break;
-  }
-  return std::to_string(store.getInt(key).value_or(0));
-}
-
-int readProgress(core::SaveGame& save, const std::string& key, bool* damaged = nullptr) {
-  const std::string k = processKey(key);
-  const auto v = storedCount(save.store(), k);
-  if (damaged) *damaged = v && *v < 0;
-  if (!v) return 0;
-  if (*v >= 0) return static_cast<int>(*v);
-  engine::logError(kTag, "\"" + k + "\" holds " + describe(save.store(), k) +
-                             ", not a count; it starts again from 0");
-  save.setKey(0, k);
-  return 0;
-}
-
-bool writeProgress(core::SaveGame& save, const std::string& key, int64_t value) {
-  return save.setKey(static_cast<int>(std::clamp<int64_t>(value, 0, kMax)), processKey(key));
 }
 
 }  // namespace
@@ -115,99 +74,14 @@ std::optional<DayRecord> readDayRecord(std::string_view text) {
   return r;
 }
 
-Counts readCounts(core::SaveGame& save, const std::string& key,
-                  const std::vector<GroupMission>& levels) {
-  bool progressDamaged = false;
-  Counts c;
-  c.progress = readProgress(save, key, &progressDamaged);
-  const auto claimed = storedCount(save.store(), key);
-  if (!claimed) return c;
-  if (*claimed >= 0) {
-    c.claimed = static_cast<int>(*claimed);
-    return c;
-  }
-  // What was claimed cannot be known: take everything reached so far as claimed.
-  c.claimed = c.progress;
-  if (progressDamaged) c.claimed = levels.empty() ? kMax : levels.back().count;
-  engine::logError(kTag, "\"" + key + "\" holds " + describe(save.store(), key) +
-                             ", not a claimed count; it reads as " + std::to_string(c.claimed) +
-                             ", so no level below it pays again");
-  save.setKey(c.claimed, key);
-  return c;
+Counts counts(const core::Profile& p, const std::string& key) {
+  return {p.mark(processKey(key)), p.mark(key)};
 }
 
 const GroupMission* currentLevel(const std::vector<GroupMission>& levels, int claimed) {
   for (const GroupMission& m : levels)
     if (m.count > claimed) return &m;
   return levels.empty() ? nullptr : &levels.back();
-}
-
-bool addProgress(core::SaveGame& save, const std::string& key, int value) {
-  return writeProgress(save, key, int64_t{readProgress(save, key)} + value);
-}
-
-bool setProgress(core::SaveGame& save, const std::string& key, int value) {
-  return writeProgress(save, key, value);
-}
-
-bool raiseProgress(core::SaveGame& save, const std::string& key, int value) {
-  const int now = readProgress(save, key);
-  return value <= now || writeProgress(save, key, value);
-}
-
-std::optional<std::array<int, kDailyShown>> checkDay(core::SaveGame& save, const std::string& today,
-                                                     bool* drawn) {
-  if (drawn) *drawn = false;
-  if (today.empty()) return std::nullopt;
-  engine::SettingsStore& store = save.store();
-  const auto kind = store.kindOf(kDateKey);
-  if (kind) {
-    const std::string text = store.getText(kDateKey).value_or("");
-    const auto record = kind == engine::StoreKind::Text ? readDayRecord(text) : std::nullopt;
-    if (record && record->date == today) return record->kinds;
-    if (record && core::isLaterDay(record->date, today)) {
-      // The clock was moved back: that day's missions stay until the real date passes it.
-      static std::string said;
-      if (said != record->date) {
-        said = record->date;
-        engine::logError(kTag, "the daily missions' day " + record->date +
-                                   " is later than today, " + today + "; no new day until then");
-      }
-      return record->kinds;
-    }
-    if (!record && !(kind == engine::StoreKind::Text && text.empty()))
-      engine::logError(kTag, "\"" + std::string(kDateKey) + "\" holds " +
-                                 describe(store, std::string(kDateKey)) +
-                                 ", not a day record; a new day begins");
-  }
-
-  DayRecord day{today, {}};
-  std::vector<int> left = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
-  for (int p = 0; p < kDailyShown - 1; ++p) {
-    const int at = engine::random().range(0, static_cast<int>(left.size()));
-    day.kinds[static_cast<size_t>(p)] = left[static_cast<size_t>(at)];
-    left.erase(left.begin() + at);
-  }
-  day.kinds[kDailyShown - 1] = kCompleteAll;
-
-  // Yesterday's counters and today's draw land together, or the old day stays as it was.
-  engine::StoreTransaction group(store);
-  save.setKey(day.text(), kDateKey);
-  for (const std::string& k : dailyKeys()) {
-    store.remove(k);
-    store.remove(processKey(k));
-  }
-  for (int m : day.kinds) {
-    save.setKey(0, dailyKeys()[static_cast<size_t>(m)]);
-    save.setKey(0, processKey(dailyKeys()[static_cast<size_t>(m)]));
-  }
-  if (!group.commit()) {
-    engine::logError(kTag, "the new day could not be written; no daily missions today");
-    return std::nullopt;
-  }
-  save.save();
-  if (drawn) *drawn = true;
-  return day.kinds;
 }
 
 std::optional<std::array<int, kDailyShown>> checkDay(core::Profile& p, const std::string& today,
@@ -217,6 +91,7 @@ std::optional<std::array<int, kDailyShown>> checkDay(core::Profile& p, const std
   const auto record = readDayRecord(p.dateMission);
   if (record && record->date == today) return record->kinds;
   if (record && core::isLaterDay(record->date, today)) {
+    // The clock was moved back: that day's missions stay until the real date passes it.
     static std::string said;
     if (said != record->date) {
       said = record->date;
@@ -249,10 +124,10 @@ std::optional<std::array<int, kDailyShown>> checkDay(core::Profile& p, const std
   return day.kinds;
 }
 
-void ensureGroupKeys(core::SaveGame& save) {
+void ensureGroupKeys(core::Profile& p) {
   for (const std::string& k : groupKeys())
     for (const std::string& key : {k, processKey(k)})
-      if (!save.checkKey(key)) save.setKey(0, key);
+      if (!p.hasMark(key)) core::setMark(p, key, 0);
 }
 
 }  // namespace ui::missions

@@ -1,6 +1,6 @@
-// Mission state in the save: the day record, each kind's progress and claimed count, the level
-// rule and the daily draw. Shared by the missions panel and by the game events that feed it
-// while no panel is on screen.
+// Mission state in the player's profile: the day record, each kind's progress and claimed count,
+// the level rule and the daily draw. Shared by the missions panel and by the game events that
+// feed it while no panel is on screen.
 #pragma once
 
 #include <array>
@@ -13,9 +13,8 @@
 #include "ui/mission_tables.h"
 
 namespace core {
-class SaveGame;
 struct Profile;
-}  // namespace core
+}
 
 namespace ui::missions {
 
@@ -50,38 +49,26 @@ struct Counts {
   int progress = 0;
   int claimed = 0;
 };
-/// Both counters of kind `key`; an absent one reads as 0. A stored value that is not a 32-bit
-/// integer of at least 0 is logged and rewritten: progress as 0, and a claimed count as the
-/// progress (or, when that is damaged too, the last level's count), so that a damaged count
-/// never lets a level be paid twice.
-Counts readCounts(core::SaveGame& save, const std::string& key,
-                  const std::vector<GroupMission>& levels);
+/// Both counters of kind `key` in `p`; an absent one reads as 0. Damaged stored values were
+/// mended when the profile was read (see core::readProfile): a claimed count that could not be
+/// trusted reads as the progress, so no level is paid twice.
+Counts counts(const core::Profile& p, const std::string& key);
 
 /// The level a claimed count points at: the first, in list order, whose count is above it;
 /// the last when none is. Null for an empty list.
 const GroupMission* currentLevel(const std::vector<GroupMission>& levels, int claimed);
 
-/// Adds `value` to kind `key`'s progress, held within 0 and the 32-bit maximum.
-bool addProgress(core::SaveGame& save, const std::string& key, int value);
-/// Sets kind `key`'s progress (below 0 becomes 0).
-bool setProgress(core::SaveGame& save, const std::string& key, int value);
-/// Raises kind `key`'s progress to `value`; a higher progress stays.
-bool raiseProgress(core::SaveGame& save, const std::string& key, int value);
-
-/// The day's four kinds for `today` ("dd:MM:yyyy"). nullopt when `today` is empty (the clock
-/// could not be read): nothing is drawn or touched. A record of another date, or one that does
-/// not read (logged), begins a new day: three kinds drawn from 0 to 9 without repeats, the
-/// record written, every daily counter deleted and the four kinds' counters set to 0, all in one
-/// write. `drawn`, when given, tells whether a new day began.
-std::optional<std::array<int, kDailyShown>> checkDay(core::SaveGame& save, const std::string& today,
-                                                     bool* drawn = nullptr);
-
-/// The same day check on a profile copy inside a ledger operation: a new day's record and
-/// counters are written into `p`, to be committed with the operation.
+/// The day's four kinds for `today` ("dd:MM:yyyy"), checked on a profile copy inside a ledger
+/// operation. nullopt when `today` is empty (the clock could not be read): nothing is drawn or
+/// touched. A record of another date, or one that does not read (logged), begins a new day in
+/// `p`: three kinds drawn from 0 to 9 without repeats, the record set, every daily counter
+/// taken away and the four kinds' counters set to 0, to be committed with the operation. A
+/// record of a later day (the clock moved back) stays until that day. `drawn`, when given,
+/// tells whether a new day began.
 std::optional<std::array<int, kDailyShown>> checkDay(core::Profile& p, const std::string& today,
                                                      bool* drawn = nullptr);
 
-/// Creates every missing achievement counter with 0.
-void ensureGroupKeys(core::SaveGame& save);
+/// Creates in `p` every missing achievement counter with 0.
+void ensureGroupKeys(core::Profile& p);
 
 }  // namespace ui::missions

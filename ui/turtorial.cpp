@@ -2,8 +2,10 @@
 #include "ui/turtorial.h"
 
 #include <algorithm>
+#include <string>
 
 #include "core/dont_destroy_onload.h"
+#include "core/profile.h"
 #include "core/save_game.h"
 #include "engine/object/game_object.h"
 #include "engine/scene/world.h"
@@ -25,7 +27,7 @@ constexpr int kLastLevel = 299;
 // the first again after a lost one, so the map never shows stars on a locked level.
 int lastBattleLevel() {
   const core::SaveGame* save = core::SaveGame::instance;
-  const int furthest = save ? save->getKey("LevelCampaign", 0) : 0;
+  const int furthest = save ? save->profile().levelCampaign : 0;
   return std::clamp(furthest, 0, kLastLevel);
 }
 }  // namespace
@@ -52,15 +54,20 @@ int Turtorial::checkTutorial() const {
 }
 
 void Turtorial::setTutorial(int i) {
-  markTutorialSteps(kFirstPlayTutorial, i);
+  const bool finished = tutorialFinished(kFirstPlayTutorial);
+  // The steps a rule marks with this one go in the same commit: a quit never leaves a skipped
+  // step open.
+  const int upTo = finished ? i : i == 14 ? kSkipsToStep : i == kLastLesson ? kBeforeLastBattle : i;
+  if (core::SaveGame* save = core::SaveGame::instance)
+    save->commit("tutorial Turtorial step " + std::to_string(i), [&](core::Profile& p) {
+      markTutorialSteps(p, kFirstPlayTutorial, std::max(i, upTo));
+      return true;
+    });
   setStepOverlay(world(), tutorialPanel, i, false);
+  if (upTo != i) setStepOverlay(world(), tutorialPanel, upTo, false);
   if (gameObject().activeInHierarchy()) startRoutine(checkNextFrame());
-  if (tutorialFinished(kFirstPlayTutorial)) return;
-  if (i == 14) {
-    markTutorialSteps(kFirstPlayTutorial, kSkipsToStep);
-    setStepOverlay(world(), tutorialPanel, kSkipsToStep, false);
-  } else if (i == kLastLesson) {
-    setTutorial(kBeforeLastBattle);
+  if (finished) return;
+  if (i == kLastLesson) {
     if (core::DontDestroyOnload* state = core::DontDestroyOnload::instance)
       state->level = lastBattleLevel();
     if (UIController* ui = UIController::instance) ui->reset(1);

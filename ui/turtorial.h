@@ -26,9 +26,9 @@ class Turtorial : public engine::Component, public engine::SingleInstance<Turtor
 
   /// The current step: the first of steps 0 to 28 still open; 29 when all are done.
   int checkTutorial() const;
-  /// Marks steps 0 to i done and hides overlay i; then, until "TutorialFinish" is stored, the
-  /// step rules: 14 also marks up to 19, 24 goes on to 27 and starts level 1 (which finishes
-  /// the tutorial), 8 returns to the menu.
+  /// Marks steps 0 to i done (one commit) and hides overlay i; until "TutorialFinish" is held,
+  /// with the step rules: 14 also marks up to 19 and 24 up to 27, in the same commit; then 24
+  /// starts the last battle (which finishes the tutorial) and 8 returns to the menu.
   void setTutorial(int i);
   /// Every kCheckSeconds: shows the current step's overlay; stops once all are done.
   engine::Routine delayCheckTutorial();

@@ -1,27 +1,33 @@
 // The upgrades tutorial: marking, the daily-panel case and the overlay of the current step.
 #include "ui/turtorial_upgrades.h"
 
+#include <string>
+
+#include "core/ledger.h"
+#include "core/profile.h"
 #include "core/save_game.h"
 #include "engine/object/game_object.h"
 #include "engine/scene/world.h"
-#include "engine/store/settings_store.h"
 #include "ui/menu_controller.h"
 #include "ui/tutorial_panel.h"
 #include "ui/tutorial_steps.h"
 
 namespace ui {
 
-bool markUpgradesStep(int step) {
+bool markUpgradesStep(core::Profile& p, int step) {
   constexpr int kLast = TurtorialUpgrades::kLastStep;
-  if (step != kLast && currentTutorialStep(kUpgradesTutorial) != step) return false;
+  if (step != kLast && currentTutorialStep(p, kUpgradesTutorial) != step) return false;
+  markTutorialSteps(p, kUpgradesTutorial, step);
+  // Both or neither: flags done without the marker would leave the tutorial never ending.
+  if (step == kLast) core::raiseMark(p, "TutorialUpgrades", 1);
+  return true;
+}
+
+bool markUpgradesStep(int step) {
   core::SaveGame* save = core::SaveGame::instance;
   if (!save) return false;
-  // Both or neither: flags done without the marker would leave the tutorial never ending.
-  engine::StoreTransaction group(save->store());
-  markTutorialSteps(kUpgradesTutorial, step);
-  if (step == kLast) save->setKey(1, "TutorialUpgrades");
-  group.commit();
-  return true;
+  return save->commit("upgrades tutorial step " + std::to_string(step),
+                      [&](core::Profile& p) { return markUpgradesStep(p, step); });
 }
 
 TurtorialUpgrades::TurtorialUpgrades() {

@@ -7,6 +7,10 @@
 #include "engine/object/handle.h"
 #include "engine/object/single_instance.h"
 
+namespace core {
+struct Profile;
+}
+
 namespace ui {
 
 class TurtorialUpgrades : public engine::Component,
@@ -43,7 +47,11 @@ class TurtorialUpgrades : public engine::Component,
   engine::Routine checkNextFrame();
 };
 
-/// The upgrades tutorial's marking: true when `step` counted (see TurtorialUpgrades).
+/// The upgrades tutorial's marking inside an operation: true when `step` counted (see
+/// TurtorialUpgrades); the last step sets "TutorialUpgrades" in `p` with its flags.
+bool markUpgradesStep(core::Profile& p, int step);
+/// The same as an operation of its own ("upgrades tutorial step <step>"): true when `step`
+/// counted and was committed.
 bool markUpgradesStep(int step);
 
 }  // namespace ui

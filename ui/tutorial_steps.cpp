@@ -1,9 +1,11 @@
-// Tutorial flag reading and marking on the stored text, and the calls that reach the tutorials.
+// Tutorial flag reading and marking on the profile, and the calls that reach the tutorials.
 #include "ui/tutorial_steps.h"
 
 #include <string>
 #include <vector>
 
+#include "core/ledger.h"
+#include "core/profile.h"
 #include "core/save_game.h"
 #include "core/static_var.h"
 #include "core/tutorial_flags.h"
@@ -14,38 +16,47 @@
 namespace ui {
 
 namespace {
+constexpr int kFirstPlayLastStep = 28;
+
 bool upgrades(std::string_view key) {
   return key == kUpgradesTutorial;
+}
+
+const std::string& flagsOf(const core::Profile& p, std::string_view key) {
+  return upgrades(key) ? p.turtorialUpgrades : p.turtorial;
+}
+
+std::string& flagsOf(core::Profile& p, std::string_view key) {
+  return upgrades(key) ? p.turtorialUpgrades : p.turtorial;
 }
 
 const std::string& firstRunFlags(std::string_view key) {
   return upgrades(key) ? core::StaticVar::turtorialKeyUpgrades : core::StaticVar::turtorialKey;
 }
 
-/// The flags as stored, or the default they are read as; logs a bad value once.
-std::optional<std::string> readable(std::string_view key) {
-  core::SaveGame* save = core::SaveGame::instance;
-  if (!save) return std::nullopt;
-  std::optional<std::string> text = save->getKey(key);
-  if (!text) return std::nullopt;
+/// The flags as held, or the default they are read as; logs a bad value once. Empty (nothing
+/// stored) has no steps to show.
+std::string readable(const core::Profile& p, std::string_view key) {
+  const std::string& text = flagsOf(p, key);
+  if (text.empty()) return text;
   const size_t count = static_cast<size_t>(tutorialSteps(key));
-  const std::string problem = core::flagProblem(*text, count);
+  const std::string problem = core::flagProblem(text, count);
   if (problem.empty()) return text;
-  const bool open = core::firstOpenFlag(*text, count) < count;
+  const bool open = core::firstOpenFlag(text, count) < count;
+  const bool finished = tutorialFinished(p, key);
   const std::string reading =
-      open ? "only \"0\" entries count as open steps"
-      : tutorialFinished(key)
-          ? "the tutorial's finish marker is stored, so every step reads as done"
-          : "it reads as the first-run flags";
+      open       ? "only \"0\" entries count as open steps"
+      : finished ? "the tutorial's finish marker is stored, so every step reads as done"
+                 : "it reads as the first-run flags";
   // Logged once per value and reading: the tutorials read their flags every half second.
   static std::string logged[2];
   std::string& last = logged[upgrades(key) ? 1 : 0];
-  if (last != reading + *text) {
-    last = reading + *text;
+  if (last != reading + text) {
+    last = reading + text;
     engine::logError("TUTORIAL", "\"" + std::string(key) + "\" " + problem + "; " + reading);
   }
   if (open) return text;
-  if (tutorialFinished(key)) {
+  if (finished) {
     std::string done;
     for (size_t i = 0; i < count; ++i) done += i ? ",1" : "1";
     return done;
@@ -58,22 +69,31 @@ int tutorialSteps(std::string_view key) {
   return upgrades(key) ? 5 : 29;
 }
 
+bool tutorialFinished(const core::Profile& p, std::string_view key) {
+  return p.hasMark(upgrades(key) ? "TutorialUpgrades" : "TutorialFinish");
+}
+
 bool tutorialFinished(std::string_view key) {
-  core::SaveGame* save = core::SaveGame::instance;
-  return save && save->checkKey(upgrades(key) ? "TutorialUpgrades" : "TutorialFinish");
+  const core::SaveGame* save = core::SaveGame::instance;
+  return save && tutorialFinished(save->profile(), key);
+}
+
+int currentTutorialStep(const core::Profile& p, std::string_view key) {
+  const size_t count = static_cast<size_t>(tutorialSteps(key));
+  const std::string text = readable(p, key);
+  if (text.empty()) return static_cast<int>(count);
+  return static_cast<int>(core::firstOpenFlag(text, count));
 }
 
 int currentTutorialStep(std::string_view key) {
-  const size_t count = static_cast<size_t>(tutorialSteps(key));
-  const std::optional<std::string> text = readable(key);
-  if (!text) return static_cast<int>(count);
-  return static_cast<int>(core::firstOpenFlag(*text, count));
+  const core::SaveGame* save = core::SaveGame::instance;
+  if (!save) return tutorialSteps(key);
+  return currentTutorialStep(save->profile(), key);
 }
 
-void markTutorialSteps(std::string_view key, int step) {
-  core::SaveGame* save = core::SaveGame::instance;
-  if (!save || step < 0) return;
-  const std::string text = readable(key).value_or(save->getKey(key).value_or(""));
+void markTutorialSteps(core::Profile& p, std::string_view key, int step) {
+  if (step < 0) return;
+  const std::string text = readable(p, key);
   std::vector<std::string> flags;
   size_t start = 0;
   for (;;) {
@@ -93,7 +113,22 @@ void markTutorialSteps(std::string_view key, int step) {
   for (int i = 0; i <= step; ++i) flags[static_cast<size_t>(i)].assign(1, '1');
   std::string joined;
   for (size_t i = 0; i < flags.size(); ++i) joined += (i ? "," : "") + flags[i];
-  save->setKey(std::string_view(joined), key);
+  flagsOf(p, key) = std::move(joined);
+}
+
+bool markTutorialSteps(std::string_view key, int step) {
+  core::SaveGame* save = core::SaveGame::instance;
+  if (!save || step < 0) return false;
+  return save->commit("tutorial " + std::string(key) + " step " + std::to_string(step),
+                      [&](core::Profile& p) {
+                        markTutorialSteps(p, key, step);
+                        return true;
+                      });
+}
+
+void finishFirstPlayTutorial(core::Profile& p) {
+  markTutorialSteps(p, kFirstPlayTutorial, kFirstPlayLastStep);
+  core::raiseMark(p, "TutorialFinish", 1);
 }
 
 void setTutorial(int step) {

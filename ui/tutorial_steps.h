@@ -1,10 +1,14 @@
-// The two tutorials' stored step flags: reading, marking, and the calls the game makes when a
-// step's action is done. The calls go to the tutorial on screen when there is one (its overlays
-// hide and its step rules run), else they only mark the flags.
+// The two tutorials' step flags in the player's profile: reading, marking, and the calls the
+// game makes when a step's action is done. The calls go to the tutorial on screen when there is
+// one (its overlays hide and its step rules run), else they only mark the flags.
 #pragma once
 
 #include <string>
 #include <string_view>
+
+namespace core {
+struct Profile;
+}
 
 namespace ui {
 
@@ -14,22 +18,34 @@ inline constexpr std::string_view kUpgradesTutorial = "TurtorialUpgrades";
 
 /// The steps that carry meaning: 29 first-play, 5 upgrades.
 int tutorialSteps(std::string_view key);
-/// True once the tutorial's finish marker ("TutorialFinish" / "TutorialUpgrades") is stored.
+/// True once the tutorial's finish marker ("TutorialFinish" / "TutorialUpgrades") is held.
+bool tutorialFinished(const core::Profile& p, std::string_view key);
+/// The same on the save's profile; false without a save.
 bool tutorialFinished(std::string_view key);
 
 /// The first step not yet done among the steps that carry meaning; that count when all are done
-/// or nothing is stored. A value with no open step that is not a clean list (too short, or an
+/// or nothing is held. A value with no open step that is not a clean list (too short, or an
 /// entry other than "0" and "1") is logged once and read as its named default: every step done
-/// once the finish marker is stored, else the first-run flags.
+/// once the finish marker is held, else the first-run flags.
+int currentTutorialStep(const core::Profile& p, std::string_view key);
+/// The same on the save's profile.
 int currentTutorialStep(std::string_view key);
-/// Marks steps 0 to `step` done in the stored flags; the rest are kept as they were (a value
-/// read as its default is replaced by that default first).
-void markTutorialSteps(std::string_view key, int step);
+
+/// Inside an operation: marks steps 0 to `step` done in `p`'s flags; the rest are kept as they
+/// were (a value read as its default is replaced by that default first).
+void markTutorialSteps(core::Profile& p, std::string_view key, int step);
+/// The same as an operation of its own ("tutorial <key> step <step>"); false when it was not
+/// committed.
+bool markTutorialSteps(std::string_view key, int step);
+
+/// Inside an operation: the first-play tutorial's last step and its finish marker, together
+/// (flags done without the marker would never finish it).
+void finishFirstPlayTutorial(core::Profile& p);
 
 /// An action of the first-play tutorial done: steps 0 to `step` are marked done.
 void setTutorial(int step);
 /// An action of the upgrades tutorial done: counts only when `step` is the current step or the
-/// last one (4); the last one also stores "TutorialUpgrades", which ends it.
+/// last one (4); the last one also sets "TutorialUpgrades", which ends it.
 void setUpgradesTutorial(int step);
 
 }  // namespace ui

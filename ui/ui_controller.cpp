@@ -404,11 +404,12 @@ void UIController::reset(int i) {
       if (currentTutorialStep(kFirstPlayTutorial) == 4) setTutorial(4);
       if (currentTutorialStep(kFirstPlayTutorial) == 28)
         if (core::SaveGame* save = core::SaveGame::instance) {
-          // Both or neither: done flags without the marker would never finish the tutorial.
-          engine::StoreTransaction group(save->store());
-          setTutorial(28);
-          save->setKey(1, "TutorialFinish");
-          group.commit();
+          // One commit: done flags without the marker would never finish the tutorial.
+          if (save->commit("finish tutorial", [](core::Profile& p) {
+                finishFirstPlayTutorial(p);
+                return true;
+              }))
+            setTutorial(28);  // the overlay on screen hides; the flags are already marked
         }
       startRoutine(loadScene("Campaign"));
       break;

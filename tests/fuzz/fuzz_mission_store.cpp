@@ -1,8 +1,9 @@
 // Fuzz target: the stored mission values. The input's first line is the "DateMission" record;
 // each following line is one counter in key order (for each achievement kind its claimed count,
 // then its progress, then the same for the daily kinds): "i" and a number stores an integer,
-// "f" a float, anything else the line as text. Every claim is then pressed until it pays no
-// more, and pressed again after a fresh read: nothing may pay twice.
+// "f" a float, anything else the line as text. The profile is read from that store; every claim
+// is then pressed until it pays no more, each press paying its whole reward into the store at
+// once, and pressed again after a fresh read of the store: nothing may pay twice.
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "core/daily_record.h"
+#include "core/profile.h"
 #include "tests/fuzz/fuzz_game.h"
 #include "ui/menu_controller.h"
 #include "ui/mission_controller.h"
@@ -42,17 +44,26 @@ void store(fuzz::FuzzGame& game, const std::string& key, std::string_view line) 
   s.setText(key, line);
 }
 
+// The purse as the store holds it.
+int64_t purse(fuzz::FuzzGame& game) {
+  const engine::SettingsStore& s = game.save().store();
+  return s.getInt("Coin").value_or(0) + s.getInt("Diamond").value_or(0);
+}
+
 /// Presses kind k's claim button until a press pays nothing; what it paid.
 int64_t claimAll(fuzz::FuzzGame& game, ui::MissionController& missions, engine::GameObject& b,
                  bool daily) {
-  const int64_t before = game.save().getKey("Coin", 0) + int64_t{game.save().getKey("Diamond", 0)};
+  const int64_t before = purse(game);
   for (int press = 0; press < 16; ++press) {
-    const int64_t now = game.save().getKey("Coin", 0) + int64_t{game.save().getKey("Diamond", 0)};
+    const int64_t now = purse(game);
     daily ? missions.receiveDailyMission(b.handle()) : missions.receiveGroupMission(b.handle());
+    // Paid at the press, before any piece flies, in the store and the profile alike.
+    fuzz::expect(purse(game) == int64_t{game.save().profile().coin} + game.save().profile().diamond,
+                 "the store holds the purse the profile shows");
     game.world.step(1.f / 60);
-    if (game.save().getKey("Coin", 0) + int64_t{game.save().getKey("Diamond", 0)} == now) break;
+    if (purse(game) == now) break;
   }
-  return game.save().getKey("Coin", 0) + int64_t{game.save().getKey("Diamond", 0)} - before;
+  return purse(game) - before;
 }
 
 }  // namespace
@@ -63,14 +74,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return std::optional<ui::MenuController::LocalDate>({5, 3, 2026});
   });
   fuzz::FuzzGame game;
-  game.save().setKey(0, "Coin");
-  game.save().setKey(0, "Diamond");
+  game.save().store().setInt("Coin", 0);
+  game.save().store().setInt("Diamond", 0);
 
   std::vector<std::string> keys;
   for (const auto& k : ui::missions::groupKeys()) keys.insert(keys.end(), {k, k + "Process"});
   for (const auto& k : ui::missions::dailyKeys()) keys.insert(keys.end(), {k, k + "Process"});
   store(game, "DateMission", input[0]);
   for (size_t i = 1; i < input.size() && i <= keys.size(); ++i) store(game, keys[i - 1], input[i]);
+  game.save().ledger()->reload();
 
   auto& missions = game.world.create("Missions").addComponent<ui::MissionController>();
   missions.loadDatalistGroupMission();
@@ -79,11 +91,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const auto day = ui::missions::readDayRecord(game.text("DateMission"));
   // A record of a day after today (the clock moved back) stays as it was; any other leaves
   // today's in its place.
-  if (stored && core::isLaterDay(stored->date, kToday))
-    fuzz::expect(day && day->date == stored->date, "a later day's record stays until that day");
-  else
-    fuzz::expect(day && day->date == kToday, "any stored day record leaves today's in its place");
-  fuzz::expect(day->kinds == missions.dailyInt, "the controller keeps the day it stored");
+  // A record that is not text cannot be read: it is kept as stored and no day is drawn over it.
+  if (game.save().profile().unreadable.count("DateMission")) {
+    fuzz::expect(!game.save().store().getText("DateMission"), "an unreadable record is kept");
+  } else {
+    if (stored && core::isLaterDay(stored->date, kToday))
+      fuzz::expect(day && day->date == stored->date, "a later day's record stays until that day");
+    else
+      fuzz::expect(day && day->date == kToday, "any stored day record leaves today's in its place");
+    fuzz::expect(day->kinds == missions.dailyInt, "the controller keeps the day it stored");
+  }
 
   for (int round = 0; round < 2; ++round) {
     for (int k = 0; k < ui::missions::kGroupKinds + ui::missions::kDailyKinds; ++k) {
@@ -99,10 +116,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       fuzz::expect(round == 0 || paid == 0, "a claimed level never pays again");
       const std::string& key = daily ? ui::missions::dailyKeys()[static_cast<size_t>(kind)]
                                      : ui::missions::groupKeys()[static_cast<size_t>(kind)];
-      const auto counts = ui::missions::readCounts(game.save(), key, levels);
+      const auto counts = ui::missions::counts(game.save().profile(), key);
       fuzz::expect(counts.progress >= 0 && counts.claimed >= 0, "counts read as 0 or more");
     }
-    // The next visit reads every counter afresh.
+    // The next run reads every counter afresh from the store.
+    game.save().ledger()->reload();
     missions.checkDate();
   }
   ui::MenuController::setDateReader(nullptr);

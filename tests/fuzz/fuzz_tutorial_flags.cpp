@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/profile.h"
 #include "core/static_var.h"
 #include "tests/fuzz/fuzz_game.h"
 #include "ui/tutorial_steps.h"
@@ -61,8 +62,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int step = ui::currentTutorialStep(key);
     fuzz::expect(step >= 0 && step <= steps, "the current step is in range");
     if (step < steps) {
-      ui::markTutorialSteps(key, step);
+      // Marked inside another operation's copy, then as an operation of its own: the same.
+      core::Profile copy = game.save().profile();
+      ui::markTutorialSteps(copy, key, step);
+      fuzz::expect(ui::markTutorialSteps(key, step), "a mark is committed");
+      const core::Profile& p = game.save().profile();
+      fuzz::expect(core::storedText(copy, key) == core::storedText(p, key),
+                   "a mark inside an operation is the mark of its own");
       fuzz::expect(ui::currentTutorialStep(key) > step, "a marked step is done");
+      fuzz::expect(game.store->getText(key) == core::storedText(p, key),
+                   "the store holds the marked flags");
     }
   }
   return 0;

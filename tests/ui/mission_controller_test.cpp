@@ -1,6 +1,7 @@
 // The missions controller on the menu's own missions panel: the daily draw over simulated days,
-// the level rule on the entries, claims paid once through the fly-to pieces, damaged stored
-// values, and game events feeding the counters with and without the panel on screen.
+// the level rule on the entries, claims paid whole at the press with the pieces only showing
+// them, damaged stored values, and game events feeding the counters with and without the panel
+// on screen.
 #include "ui/mission_controller.h"
 
 #include <gtest/gtest.h>
@@ -13,12 +14,15 @@
 #include <string>
 #include <vector>
 
+#include "core/ledger.h"
+#include "core/profile.h"
 #include "engine/screen/screens.h"
 #include "engine/ui/button.h"
 #include "screens/menu/menu_parts.h"
 #include "screens/menu/mission_panel.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/menu_controller.h"
+#include "ui/mission_deals.h"
 #include "ui/mission_events.h"
 #include "ui/mission_store.h"
 
@@ -73,10 +77,19 @@ class Missions : public UiScreen {
   bool claimable(Family f, int k) { return claimButton(f, k)->activeSelf(); }
   void claim(Family f, int k) { claimButton(f, k)->getComponent<engine::Button>()->click(); }
 
-  void put(const std::string& key, int v) { save().setKey(v, key); }
-  int stored(const std::string& key) { return save().getKey(key, 0); }
-  bool has(const std::string& key) { return save().checkKey(key); }
-  std::string record() { return save().getKey("DateMission").value_or("<absent>"); }
+  // The store as a run left it; the profile is read again, as the next run would.
+  void put(const std::string& key, int v) {
+    store->setInt(key, v);
+    save().ledger()->reload();
+  }
+  void putText(const std::string& key, const std::string& v) {
+    store->setText(key, v);
+    save().ledger()->reload();
+  }
+  // What the store holds, not the profile: what a quit at this moment keeps.
+  int stored(const std::string& key) { return static_cast<int>(store->getInt(key).value_or(0)); }
+  bool has(const std::string& key) { return store->has(key); }
+  std::string record() { return store->getText("DateMission").value_or("<absent>"); }
   int coins() { return stored("Coin"); }
   int diamonds() { return stored("Diamond"); }
   const std::string& dailyKey(int k) { return ui::missions::dailyKeys()[static_cast<size_t>(k)]; }
@@ -123,11 +136,23 @@ TEST_F(Missions, FirstDrawWritesTheRecordAndTheCountersOfTheDaysKinds) {
     for (int k = 0; k < 16; ++k) {
       EXPECT_TRUE(has(groupKey(k)) && has(process(groupKey(k)))) << groupKey(k);
     }
+    // The record and every counter it made are one journal line: a quit never keeps half.
+    const auto journal = store->journal();
+    ASSERT_FALSE(journal.empty());
+    EXPECT_NE(journal.back().find("draw missions day 05:03:2026"), std::string::npos);
+    EXPECT_NE(journal.back().find("\"DateMission\""), std::string::npos);
+    for (int k : kinds)
+      EXPECT_NE(journal.back().find("\"" + process(dailyKey(k)) + "\""), std::string::npos);
+    EXPECT_NE(journal.back().find("\"AliveProcess\""), std::string::npos);
+    // The same day again draws nothing and commits nothing.
+    const size_t lines = journal.size();
+    missions->checkDate();
+    EXPECT_EQ(store->journal().size(), lines);
   }
 }
 
 TEST_F(Missions, SameDateKeepsTheDrawALaterDateWipesItAndAnEarlierOneWaits) {
-  save().setKey(kDay, "DateMission");
+  putText("DateMission", kDay);
   open();
   missions->eventDailyMission(kTimesPlay, 2);
   missions->eventDailyMission(kUseHealing, 5);  // not one of today's
@@ -170,7 +195,7 @@ TEST_F(Missions, SameDateKeepsTheDrawALaterDateWipesItAndAnEarlierOneWaits) {
 }
 
 TEST_F(Missions, EntriesShowTheLevelTheClaimedCountPointsAt) {
-  save().setKey(kDay, "DateMission");
+  putText("DateMission", kDay);
   open();
   struct Case {
     Family family;
@@ -213,8 +238,8 @@ TEST_F(Missions, EntriesShowTheLevelTheClaimedCountPointsAt) {
   }
 }
 
-TEST_F(Missions, ClaimsPayTheirRewardsExactlyOnceAsThePiecesLand) {
-  save().setKey(kDay, "DateMission");
+TEST_F(Missions, ClaimsPayTheirWholeRewardAtThePressAndThePiecesOnlyShowIt) {
+  putText("DateMission", kDay);
   put("TimesPlayProcess", 7);  // levels 3 (500 gold), 5 (1 gold) and 7 (500 gold) are done
   put("TryHardProcess", 10);
   open();
@@ -226,6 +251,7 @@ TEST_F(Missions, ClaimsPayTheirRewardsExactlyOnceAsThePiecesLand) {
   EXPECT_TRUE(slots->child(7)->activeSelf());
   EXPECT_FALSE(slots->child(8)->activeSelf());
   EXPECT_EQ(textIn(slots->childAt({7, 2, 0})), "x500");
+  EXPECT_EQ(coins(), gold + 500) << "in the store at the press, before any piece flies";
   // The next two levels are claimed while the first reward is still in the air.
   claim(Family::Daily, kTimesPlay);
   claim(Family::Daily, kTimesPlay);
@@ -234,40 +260,90 @@ TEST_F(Missions, ClaimsPayTheirRewardsExactlyOnceAsThePiecesLand) {
   claim(Family::Group, kTryHard);
   EXPECT_EQ(stored("TimesPlay"), 7);
   EXPECT_EQ(stored("TryHard"), 10);
-  EXPECT_EQ(coins(), gold) << "paid as the pieces land, not before";
+  EXPECT_EQ(coins(), gold + 1001);
+  EXPECT_EQ(diamonds(), gems + 1);
+  EXPECT_EQ(text(ui->goldText), std::to_string(gold)) << "the counter holds back what flies";
+  EXPECT_EQ(text(ui->diamondText), std::to_string(gems));
   EXPECT_EQ(missions->owed(0), 1001);
   EXPECT_EQ(missions->owed(1), 1);
 
+  // Each claim is one journal line naming its cause, with the claim and the reward in it.
+  std::vector<std::string> claims;
+  for (const std::string& line : store->journal())
+    if (line.find("claim mission") != std::string::npos) claims.push_back(line);
+  ASSERT_EQ(claims.size(), 4u);
+  const char* causes[] = {"claim mission TimesPlay level 1", "claim mission TimesPlay level 2",
+                          "claim mission TimesPlay level 3", "claim mission TryHard level 1"};
+  for (size_t i = 0; i < claims.size(); ++i)
+    EXPECT_NE(claims[i].find(causes[i]), std::string::npos) << claims[i];
+  for (const std::string& line : claims) {
+    const bool gemReward = line.find("TryHard") != std::string::npos;
+    EXPECT_NE(line.find(gemReward ? "\"Diamond\"" : "\"Coin\""), std::string::npos) << line;
+  }
+
   seconds(15);
-  EXPECT_EQ(coins(), gold + 1001);
+  EXPECT_EQ(coins(), gold + 1001) << "nothing more as the pieces land";
   EXPECT_EQ(diamonds(), gems + 1);
   EXPECT_EQ(text(ui->goldText), std::to_string(gold + 1001));
+  EXPECT_EQ(text(ui->diamondText), std::to_string(gems + 1));
   EXPECT_EQ(missions->owed(0) + missions->owed(1), 0);
   EXPECT_EQ(textIn(marker(Family::Daily, kTimesPlay)), "RECEIVED");
   EXPECT_EQ(progressLabel(Family::Group, kTryHard), "10/30");
   EXPECT_FALSE(shown(missions->missionNotice));
 }
 
-TEST_F(Missions, RewardStillFlyingIsPaidWhenTheMenuGoes) {
-  save().setKey(kDay, "DateMission");
+TEST_F(Missions, LeavingThePanelAtAnyMomentOfTheFlightLosesNothing) {
+  putText("DateMission", kDay);
+  // Seconds after the press: straight away, the burst showing, the pieces in the air.
+  for (const float wait : {0.f, 1.f, 2.f}) {
+    SCOPED_TRACE(wait);
+    put("Coin", 1000);
+    put("TimesPlay", 0);
+    put("TimesPlayProcess", 3);
+    if (ui::MissionController::instance) controllers->destroy();
+    frame();
+    open();
+    claim(Family::Daily, kTimesPlay);
+    seconds(wait);
+    // A quit now: the next run reads the whole reward and the claim.
+    const core::Profile next = core::readProfile(*store);
+    EXPECT_EQ(next.coin, 1500);
+    EXPECT_EQ(next.mark("TimesPlay"), 3);
+    EXPECT_EQ(text(ui->goldText), std::to_string(1500 - missions->owed(0)));
+    controllers->destroy();
+    frame();
+    EXPECT_EQ(text(ui->goldText), "1500") << "the counter shows the whole purse at once";
+    seconds(5);
+    EXPECT_EQ(ui::MissionController::instance, nullptr);
+    EXPECT_EQ(coins(), 1500);
+    EXPECT_EQ(text(ui->goldText), "1500");
+  }
+}
+
+TEST_F(Missions, ARefusedClaimPaysNothingAndClaimsNothing) {
+  putText("DateMission", kDay);
   put("TimesPlayProcess", 3);
+  store->setText("Coin", "plenty");  // cannot be read: the ledger keeps it as stored
+  testing::internal::CaptureStderr();
+  save().ledger()->reload();
   open();
-  const int gold = coins();
   claim(Family::Daily, kTimesPlay);
-  seconds(2);  // the pieces have left the burst; none has landed yet
-  ASSERT_GT(missions->owed(0), 0);
-  EXPECT_EQ(coins() + missions->owed(0), gold + 500);
-  controllers->destroy();
-  seconds(5);
-  EXPECT_EQ(ui::MissionController::instance, nullptr);
-  EXPECT_EQ(coins(), gold + 500);
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("MISSION: error: claim mission TimesPlay level 1 could not be committed"),
+            std::string::npos)
+      << err;
+  EXPECT_EQ(store->getText("Coin"), "plenty");
+  EXPECT_EQ(stored("TimesPlay"), 0);
+  EXPECT_EQ(save().profile().mark("TimesPlay"), 0);
+  EXPECT_EQ(missions->owed(0), 0) << "nothing flies";
+  EXPECT_TRUE(claimable(Family::Daily, kTimesPlay));
 }
 
 TEST_F(Missions, TheDaysLastMissionOpensOnceTheOthersAreClaimed) {
   for (const char* day : {kDay, "05:03:2026_9_1_3_9"}) {
     SCOPED_TRACE(day);
     save().reset();
-    save().setKey(day, "DateMission");
+    putText("DateMission", day);
     put("TimesPlayProcess", 3);
     put("AbsoluteVictoryProcess", 1);
     put("HeadShotTimesProcess", 30);
@@ -349,7 +425,7 @@ TEST_F(Missions, DamagedCountersAreMendedAndNeverPayTwice) {
          s.setText("PowerUpProcess", "lots");
          s.setText("PowerUp", "some");
        },
-       "0/300", false, 300},
+       "0/300", false, kMax},
       {"progress as text",
        [](engine::SettingsStore& s) {
          s.setText("PowerUpProcess", "lots");
@@ -372,20 +448,22 @@ TEST_F(Missions, DamagedCountersAreMendedAndNeverPayTwice) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     c.store(save().store());
+    // The values are mended as the profile is read, once a run.
     testing::internal::CaptureStderr();
+    save().ledger()->reload();
     missions->loadMission();
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(progressLabel(Family::Group, kPowerUp), c.label);
     EXPECT_EQ(claimable(Family::Group, kPowerUp), c.claimable);
     if (!c.claimable) {
-      EXPECT_NE(err.find("MISSION: "), std::string::npos) << err;
+      EXPECT_NE(err.find("PROFILE: "), std::string::npos) << err;
     }
     const int gems = diamonds();
     claim(Family::Group, kPowerUp);
     claim(Family::Group, kPowerUp);
     seconds(12);
     EXPECT_EQ(diamonds(), gems + c.paid);
-    EXPECT_EQ(save().store().getInt("PowerUp"), c.claimedAfter) << "mended in the store";
+    EXPECT_EQ(save().profile().mark("PowerUp"), c.claimedAfter) << "mended as read";
   }
   // Growth stops at the largest count instead of wrapping round.
   missions->eventGroupMission(kPowerUp, 5);
@@ -397,29 +475,44 @@ TEST_F(Missions, DamagedDayRecordBeginsANewDay) {
   struct Case {
     const char* what;
     std::function<void(engine::SettingsStore&)> store;
+    const char* logged;
+    bool drawn = true;  // false: the record could not be read and is kept as stored
   };
   const Case cases[] = {
-      {"not a record", [](engine::SettingsStore& s) { s.setText("DateMission", "yesterday"); }},
+      {"not a record", [](engine::SettingsStore& s) { s.setText("DateMission", "yesterday"); },
+       "MISSION: error: \"DateMission\""},
       {"a kind twice",
-       [](engine::SettingsStore& s) { s.setText("DateMission", "05:03:2026_1_1_2_9"); }},
+       [](engine::SettingsStore& s) { s.setText("DateMission", "05:03:2026_1_1_2_9"); },
+       "MISSION: error: \"DateMission\""},
       {"fourth not 9",
-       [](engine::SettingsStore& s) { s.setText("DateMission", "05:03:2026_1_2_3_4"); }},
+       [](engine::SettingsStore& s) { s.setText("DateMission", "05:03:2026_1_2_3_4"); },
+       "MISSION: error: \"DateMission\""},
       {"a day that cannot be",
-       [](engine::SettingsStore& s) { s.setText("DateMission", "32:13:2026_1_2_3_9"); }},
+       [](engine::SettingsStore& s) { s.setText("DateMission", "32:13:2026_1_2_3_9"); },
+       "MISSION: error: \"DateMission\""},
       {"an extra field",
-       [](engine::SettingsStore& s) { s.setText("DateMission", "05:03:2026_1_2_3_9_5"); }},
+       [](engine::SettingsStore& s) { s.setText("DateMission", "05:03:2026_1_2_3_9_5"); },
+       "MISSION: error: \"DateMission\""},
       {"a kind past 9",
-       [](engine::SettingsStore& s) { s.setText("DateMission", "05:03:2026_1_2_13_9"); }},
-      {"an integer", [](engine::SettingsStore& s) { s.setInt("DateMission", 5); }},
+       [](engine::SettingsStore& s) { s.setText("DateMission", "05:03:2026_1_2_13_9"); },
+       "MISSION: error: \"DateMission\""},
+      {"an integer", [](engine::SettingsStore& s) { s.setInt("DateMission", 5); },
+       "MISSION: error: the day's missions could not be written", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     c.store(save().store());
-    put("UseHealingProcess", 40);
+    store->setInt("UseHealingProcess", 40);
     testing::internal::CaptureStderr();
+    save().ledger()->reload();
     missions->checkDate();
     const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("MISSION: error: \"DateMission\""), std::string::npos) << err;
+    EXPECT_NE(err.find(c.logged), std::string::npos) << err;
+    if (!c.drawn) {
+      EXPECT_EQ(store->getInt("DateMission"), 5);
+      EXPECT_EQ(stored("UseHealingProcess"), 40) << "a refused day changes nothing";
+      continue;
+    }
     const auto day = ui::missions::readDayRecord(record());
     ASSERT_TRUE(day) << record();
     EXPECT_EQ(day->date, "05:03:2026");
@@ -441,7 +534,7 @@ TEST_F(Missions, UnreadableClockLeavesThePanelEmptyAndTheStoreAlone) {
 }
 
 TEST_F(Missions, EventsFeedTodaysKindsAndEveryAchievementWithNoPanelOnScreen) {
-  save().setKey(kDay, "DateMission");
+  putText("DateMission", kDay);
   ASSERT_EQ(ui::MissionController::instance, nullptr);
   report(Event::BattlePlayed);
   report(Event::BattlePlayed);
@@ -474,8 +567,144 @@ TEST_F(Missions, EventsFeedTodaysKindsAndEveryAchievementWithNoPanelOnScreen) {
   EXPECT_EQ(stored("TryHardProcess"), 3);
 }
 
+// Battle events wait in memory and go into the battle result's own commit; a battle left
+// before its result counts none of them.
+TEST_F(Missions, ABattlesEventsAreCountedInItsResultsCommitOnly) {
+  putText("DateMission", kDay);
+  for (const bool resultCommitted : {true, false}) {
+    SCOPED_TRACE(resultCommitted ? "result committed" : "battle left");
+    put("HeadshotProcess", 0);
+    put("HeadShotTimesProcess", 0);
+    put("RampageProcess", 0);
+    const size_t lines = store->journal().size();
+    ui::missions::Gathering::begin();
+    for (int i = 0; i < 5; ++i) report(Event::HeadShot);
+    report(Event::EnemyKilled, 3);
+    report(Event::LevelsCleared, 4);
+    report(Event::LevelsCleared, 2);  // a Reach keeps the highest
+    EXPECT_EQ(store->journal().size(), lines) << "nothing committed during the battle";
+    EXPECT_EQ(stored("HeadshotProcess"), 0);
+    if (resultCommitted) {
+      ASSERT_TRUE(save().commit("battle result level 4", [](core::Profile& p) {
+        core::earn(p, core::Currency::Gold, 100);
+        ui::missions::Gathering::countInto(p);
+        return true;
+      }));
+    } else {
+      ui::missions::Gathering::drop();
+    }
+    EXPECT_FALSE(ui::missions::Gathering::active());
+    EXPECT_EQ(store->journal().size(), lines + (resultCommitted ? 1 : 0));
+    EXPECT_EQ(stored("HeadshotProcess"), resultCommitted ? 5 : 0);
+    EXPECT_EQ(stored(process(dailyKey(kHeadShotTimes))), resultCommitted ? 5 : 0);
+    EXPECT_EQ(stored("RampageProcess"), resultCommitted ? 3 : 0);
+    EXPECT_EQ(stored("PowerUpProcess"), resultCommitted ? 4 : 0);
+    if (resultCommitted) {
+      EXPECT_NE(store->journal().back().find("\"HeadshotProcess\""), std::string::npos);
+      EXPECT_NE(store->journal().back().find("\"Coin\""), std::string::npos);
+    }
+    store->remove("PowerUpProcess");
+    save().ledger()->reload();
+  }
+}
+
+// The claim itself, on a profile with no screen: what it pays and what it refuses.
+TEST(MissionClaims, EachClaimPaysItsLevelOnceAndARefusalLeavesTheProfileAlone) {
+  struct Case {
+    const char* what;
+    std::string day;
+    Family family;
+    int kind;
+    std::vector<std::pair<std::string, int>> marks;
+    bool claims;
+    int coin, diamond;     // paid
+    int claimedAfter;      // the kind's claimed count afterwards
+    bool dayDone = false;  // CompleteAllMissionsProcess raised
+  };
+  const Case cases[] = {
+      {"a reached level",
+       kDay,
+       Family::Daily,
+       kTimesPlay,
+       {{"TimesPlayProcess", 4}},
+       true,
+       500,
+       0,
+       3},
+      {"the next level",
+       kDay,
+       Family::Daily,
+       kTimesPlay,
+       {{"TimesPlayProcess", 5}, {"TimesPlay", 3}},
+       true,
+       1,
+       0,
+       5},
+      {"not reached", kDay, Family::Daily, kTimesPlay, {{"TimesPlayProcess", 2}}, false, 0, 0, 0},
+      {"the last level claimed",
+       kDay,
+       Family::Daily,
+       kTimesPlay,
+       {{"TimesPlayProcess", 99}, {"TimesPlay", 7}},
+       false,
+       0,
+       0,
+       7},
+      {"not one of the day's",
+       kDay,
+       Family::Daily,
+       kUseHealing,
+       {{"UseHealingProcess", 9}},
+       false,
+       0,
+       0,
+       0},
+      {"no day held", "", Family::Daily, kTimesPlay, {{"TimesPlayProcess", 9}}, false, 0, 0, 0},
+      {"an achievement needs no day",
+       "",
+       Family::Group,
+       kTryHard,
+       {{"TryHardProcess", 10}},
+       true,
+       0,
+       1,
+       10},
+      {"the day's last other mission",
+       kDay,
+       Family::Daily,
+       kHeadShotTimes,
+       {{"HeadShotTimesProcess", 30}, {"TimesPlay", 3}, {"AbsoluteVictory", 1}},
+       true,
+       500,
+       0,
+       30,
+       true},
+      {"a kind past the table", kDay, Family::Group, 16, {}, false, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    core::Profile p;
+    p.coin = 10;
+    p.dateMission = c.day;
+    for (const auto& [key, v] : c.marks) p.marks[key] = v;
+    const core::Profile before = p;
+    ui::GroupMission paid;
+    EXPECT_EQ(ui::missions::claimMission(p, c.family, c.kind, &paid), c.claims);
+    if (!c.claims) {
+      EXPECT_TRUE(p == before);
+      continue;
+    }
+    EXPECT_EQ(p.coin, 10 + c.coin);
+    EXPECT_EQ(p.diamond, c.diamond);
+    EXPECT_EQ(paid.value, c.coin + c.diamond);
+    EXPECT_EQ(p.mark(ui::missions::keyOf(c.family, c.kind)), c.claimedAfter);
+    EXPECT_EQ(p.mark("CompleteAllMissionsProcess"), c.dayDone ? 1 : 0);
+    EXPECT_FALSE(ui::missions::claimMission(p, c.family, c.kind)) << "a level pays once";
+  }
+}
+
 TEST_F(Missions, PanelOnScreenRedrawsAsEventsCome) {
-  save().setKey(kDay, "DateMission");
+  putText("DateMission", kDay);
   open();
   EXPECT_FALSE(shown(missions->missionNotice));
   for (int i = 0; i < 3; ++i) report(Event::BattlePlayed);

@@ -2,10 +2,13 @@
 // shows, the daily-panel case, one instance per class, and flag values that cannot be read.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/dont_destroy_onload.h"
+#include "core/ledger.h"
+#include "core/profile.h"
 #include "core/static_var.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/menu_controller.h"
@@ -57,7 +60,22 @@ class Tutorials : public UiScreen {
       if (panel->child(i)->activeSelf()) out.push_back(static_cast<int>(i));
     return out;
   }
-  std::string stored(const char* key) { return save().getKey(key).value_or("<none>"); }
+  // What the store holds: what a quit at this moment keeps.
+  std::string stored(const char* key) { return store->getText(key).value_or("<none>"); }
+  bool storedMark(const char* key) { return store->has(key); }
+  // The store as a run left it; the profile is read again, as the next run would.
+  void put(const char* key, std::string_view flags) {
+    store->setText(key, flags);
+    save().ledger()->reload();
+  }
+  void put(const char* key, int v) {
+    store->setInt(key, v);
+    save().ledger()->reload();
+  }
+  void drop(const char* key) {
+    store->remove(key);
+    save().ledger()->reload();
+  }
 
   std::vector<std::string> built;
   ui::MenuController* menu = nullptr;
@@ -82,8 +100,11 @@ TEST_F(Tutorials, FreshFlagsShowStepThreeAndAShotSkipsToSeven) {
 }
 
 TEST_F(Tutorials, StepRulesBeforeTheFinish) {
+  const size_t lines = store->journal().size();
   first->setTutorial(14);
   EXPECT_EQ(first->checkTutorial(), 20) << "14 marks up to 19 as well";
+  EXPECT_EQ(store->journal().size(), lines + 1) << "in one commit: a quit never reopens 15";
+  EXPECT_EQ(ui::currentTutorialStep(core::readProfile(*store), ui::kFirstPlayTutorial), 20);
   EXPECT_TRUE(built.empty());
 
   first->setTutorial(8);
@@ -92,11 +113,11 @@ TEST_F(Tutorials, StepRulesBeforeTheFinish) {
 
   built.clear();
   core::DontDestroyOnload::instance->level = 7;
-  save().setKey(1, "LevelCampaign");  // the first battle was won
+  put("LevelCampaign", 1);  // the first battle was won
   first->setTutorial(24);
   EXPECT_EQ(core::DontDestroyOnload::instance->level, 1);
   EXPECT_EQ(stored("Turtorial"), flags(28, 62));
-  EXPECT_TRUE(save().checkKey("TutorialFinish")) << "the campaign start finished it";
+  EXPECT_TRUE(storedMark("TutorialFinish")) << "the campaign start finished it";
   seconds(0.6f);
   EXPECT_EQ(built, std::vector<std::string>{"Campaign"});
   seconds(0.6f);
@@ -116,9 +137,9 @@ TEST_F(Tutorials, TheLastBattleIsTheFurthestLevelOpenHoweverTheFirstEnded) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     // Back before the last lesson, each time: its button ends the tutorial.
-    save().setKey(flags(23, 62), "Turtorial");
-    save().store().remove("TutorialFinish");
-    save().setKey(c.furthest, "LevelCampaign");
+    put("Turtorial", flags(23, 62));
+    drop("TutorialFinish");
+    put("LevelCampaign", c.furthest);
     core::DontDestroyOnload::instance->level = 7;
     first->setTutorial(24);
     EXPECT_EQ(core::DontDestroyOnload::instance->level, c.battle);
@@ -126,8 +147,8 @@ TEST_F(Tutorials, TheLastBattleIsTheFurthestLevelOpenHoweverTheFirstEnded) {
 }
 
 TEST_F(Tutorials, AfterTheFinishSetTutorialOnlyMarks) {
-  save().setKey(flags(12, 62), "Turtorial");
-  save().setKey(1, "TutorialFinish");
+  put("Turtorial", flags(12, 62));
+  put("TutorialFinish", 1);
   core::DontDestroyOnload::instance->level = 7;
   first->setTutorial(14);
   EXPECT_EQ(first->checkTutorial(), 15);
@@ -140,9 +161,9 @@ TEST_F(Tutorials, AfterTheFinishSetTutorialOnlyMarks) {
 }
 
 TEST_F(Tutorials, UpgradesCountOnlyTheCurrentStepOrTheLast) {
-  save().setKey(1, "TutorialFinish");
-  save().setKey(flags(28, 62), "Turtorial");
-  save().setKey(flags(0, 59), "TurtorialUpgrades");
+  put("TutorialFinish", 1);
+  put("Turtorial", flags(28, 62));
+  put("TurtorialUpgrades", flags(0, 59));
   seconds(0.55f);
   EXPECT_EQ(showing(upgradesPanel), std::vector<int>{1});
 
@@ -157,15 +178,15 @@ TEST_F(Tutorials, UpgradesCountOnlyTheCurrentStepOrTheLast) {
 
   ui::setUpgradesTutorial(4);
   EXPECT_EQ(upgrades->checkTutorial(), 5) << "4 ends it whatever the current step";
-  EXPECT_TRUE(save().checkKey("TutorialUpgrades"));
+  EXPECT_TRUE(storedMark("TutorialUpgrades"));
   seconds(1.1f);
   EXPECT_TRUE(showing(upgradesPanel).empty());
 }
 
 TEST_F(Tutorials, DailyPanelAndTheFirstPlayTutorialLeaveOnlyOverlayZero) {
-  save().setKey(1, "TutorialFinish");
-  save().setKey(flags(28, 62), "Turtorial");
-  save().setKey(flags(1, 59), "TurtorialUpgrades");  // step 2 is current
+  put("TutorialFinish", 1);
+  put("Turtorial", flags(28, 62));
+  put("TurtorialUpgrades", flags(1, 59));  // step 2 is current
   seconds(0.55f);
   EXPECT_EQ(showing(upgradesPanel), std::vector<int>{2});
 
@@ -178,9 +199,93 @@ TEST_F(Tutorials, DailyPanelAndTheFirstPlayTutorialLeaveOnlyOverlayZero) {
   EXPECT_EQ(showing(upgradesPanel), std::vector<int>{2}) << "overlay 0 goes with the panel";
 
   // A first-play step still open: its cover goes first, the upgrades wait.
-  save().setKey(flags(19, 62), "Turtorial");
+  put("Turtorial", flags(19, 62));
   seconds(0.55f);
   EXPECT_EQ(showing(upgradesPanel), std::vector<int>{0});
+}
+
+// Each way a step is marked, as the store holds it at once and as its journal line names it.
+TEST_F(Tutorials, MarksAreCommitsWithTheirCauseAndARefusedOneChangesNothing) {
+  put("TutorialFinish", 1);
+  put("Turtorial", flags(28, 62));
+  put("TurtorialUpgrades", flags(0, 59));
+  struct Case {
+    const char* what;
+    std::function<bool()> mark;
+    const char* cause;  // of the last journal line; null: nothing committed
+    std::vector<std::string> keys;
+    int upgradesAfter;
+  };
+  const Case cases[] = {
+      {"an upgrades step of its own",
+       [] { return ui::markUpgradesStep(1); },
+       "upgrades tutorial step 1",
+       {"TurtorialUpgrades"},
+       2},
+      {"a step that is not the current one",
+       [] { return ui::markUpgradesStep(3); },
+       nullptr,
+       {},
+       2},
+      {"inside another operation",
+       [this] {
+         return save().commit("open chest", [](core::Profile& p) {
+           core::earn(p, core::Currency::Gold, 5);
+           ui::markTutorialSteps(p, ui::kUpgradesTutorial, 2);
+           return true;
+         });
+       },
+       "open chest",
+       {"Coin", "TurtorialUpgrades"},
+       3},
+      {"the last step with its finish marker",
+       [] { return ui::markUpgradesStep(4); },
+       "upgrades tutorial step 4",
+       {"TurtorialUpgrades", "TutorialUpgrades"},
+       5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const size_t lines = store->journal().size();
+    EXPECT_EQ(c.mark(), c.cause != nullptr);
+    const auto journal = store->journal();
+    ASSERT_EQ(journal.size(), lines + (c.cause ? 1 : 0)) << "one line per operation";
+    if (c.cause) {
+      EXPECT_NE(journal.back().find(c.cause), std::string::npos) << journal.back();
+      for (const std::string& key : c.keys)
+        EXPECT_NE(journal.back().find("\"" + key + "\""), std::string::npos) << key;
+    }
+    EXPECT_EQ(ui::currentTutorialStep(core::readProfile(*store), ui::kUpgradesTutorial),
+              c.upgradesAfter)
+        << "in the store at once";
+  }
+
+  // Flags the save could not read are kept as stored: a mark of them is refused whole.
+  store->setInt("Turtorial", 7);
+  store->remove("TutorialFinish");
+  testing::internal::CaptureStderr();
+  save().ledger()->reload();
+  const size_t lines = store->journal().size();
+  EXPECT_FALSE(ui::markTutorialSteps(ui::kFirstPlayTutorial, 5));
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("tutorial Turtorial step 5 refused"), std::string::npos) << err;
+  EXPECT_EQ(store->journal().size(), lines);
+  EXPECT_EQ(store->getInt("Turtorial"), 7);
+}
+
+// The first-play tutorial ends on the way to its last battle: its last step and its finish
+// marker in one line, so a quit between them cannot leave flags that never finish.
+TEST_F(Tutorials, TheFinishIsOneCommitOfTheLastStepAndItsMarker) {
+  put("Turtorial", flags(27, 62));
+  ui->reset(1);
+  const auto journal = store->journal();
+  ASSERT_FALSE(journal.empty());
+  EXPECT_NE(journal.back().find("finish tutorial"), std::string::npos) << journal.back();
+  EXPECT_NE(journal.back().find("\"Turtorial\""), std::string::npos) << journal.back();
+  EXPECT_NE(journal.back().find("\"TutorialFinish\""), std::string::npos) << journal.back();
+  const core::Profile next = core::readProfile(*store);
+  EXPECT_EQ(ui::currentTutorialStep(next, ui::kFirstPlayTutorial), 29);
+  EXPECT_TRUE(ui::tutorialFinished(next, ui::kFirstPlayTutorial));
 }
 
 TEST_F(Tutorials, ASecondTutorialObjectRemovesItselfAndShowsNothing) {
@@ -214,8 +319,9 @@ TEST_F(Tutorials, UnreadableFlagsAreLoggedAndReadAsTheirDefault) {
     SCOPED_TRACE(c.what);
     store->remove("TutorialFinish");
     store->remove("TutorialUpgrades");
-    if (c.finishKey) save().setKey(1, c.finishKey);
-    save().setKey(std::string_view(c.value), c.key);
+    if (c.finishKey) store->setInt(c.finishKey, 1);
+    store->setText(c.key, c.value);
+    save().ledger()->reload();
     testing::internal::CaptureStderr();
     EXPECT_EQ(ui::currentTutorialStep(c.key), c.current);
     EXPECT_EQ(ui::currentTutorialStep(c.key), c.current);
@@ -227,7 +333,7 @@ TEST_F(Tutorials, UnreadableFlagsAreLoggedAndReadAsTheirDefault) {
   }
   // The next mark writes the default it was read as, with the step done.
   store->remove("TutorialFinish");
-  save().setKey("1,1,1", "Turtorial");
+  put("Turtorial", "1,1,1");
   testing::internal::CaptureStderr();
   ui::markTutorialSteps(ui::kFirstPlayTutorial, 3);
   testing::internal::GetCapturedStderr();
@@ -235,7 +341,7 @@ TEST_F(Tutorials, UnreadableFlagsAreLoggedAndReadAsTheirDefault) {
 
   // Marking the last open step of a damaged value: its garbage still reads as done, so the
   // tutorial ends there instead of starting over from the defaults.
-  save().setKey("x,0,,,", "TurtorialUpgrades");
+  put("TurtorialUpgrades", "x,0,,,");
   testing::internal::CaptureStderr();
   ASSERT_EQ(ui::currentTutorialStep(ui::kUpgradesTutorial), 1);
   ui::markTutorialSteps(ui::kUpgradesTutorial, 1);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/dont_destroy_onload.h"
+#include "core/profile.h"
 #include "core/static_var.h"
 #include "tests/ui/stored_setup.h"
 #include "tests/ui/ui_fixture.h"
@@ -323,9 +324,11 @@ TEST_F(ScreenChange, TutorialBookkeepingBeforeLeaving) {
     save().ledger()->reload();
     core::DontDestroyOnload::instance->level = c.level;
     ui->reset(c.screen);
-    EXPECT_EQ(save().getKey("Turtorial"), c.firstPlayAfter);
-    EXPECT_EQ(ui::currentTutorialStep(ui::kUpgradesTutorial), c.upgradesMarked ? 2 : 1);
-    EXPECT_EQ(save().checkKey("TutorialFinish"), c.finish);
+    // In the store at once: a quit during the screen change keeps the bookkeeping.
+    EXPECT_EQ(store->getText("Turtorial"), c.firstPlayAfter);
+    EXPECT_EQ(ui::currentTutorialStep(core::readProfile(*store), ui::kUpgradesTutorial),
+              c.upgradesMarked ? 2 : 1);
+    EXPECT_EQ(store->has("TutorialFinish"), c.finish);
     seconds(1);
   }
 }
@@ -400,7 +403,7 @@ TEST_F(ScreenChange, UpgradesTutorialCountsOnlyItsCurrentStepOrTheLast) {
     save().ledger()->reload();
     ui::setUpgradesTutorial(c.step);
     EXPECT_EQ(ui::currentTutorialStep(ui::kUpgradesTutorial), c.currentAfter);
-    EXPECT_EQ(save().checkKey("TutorialUpgrades"), c.finished);
+    EXPECT_EQ(store->has("TutorialUpgrades"), c.finished);
   }
 }
 

@@ -1,9 +1,10 @@
-// Benchmarks of the save object: one committed write, and the first-run defaults.
+// Benchmarks of the save object: one committed operation, and the first-run defaults.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <string>
 
+#include "core/ledger.h"
 #include "core/save_game.h"
 #include "engine/log.h"
 #include "engine/object/world.h"
@@ -32,20 +33,29 @@ struct BenchSave {
   core::SaveGame* save = nullptr;
 };
 
-void BM_SaveGameSetKeyInt(benchmark::State& state) {
-  BenchSave b("setint");
-  int i = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(b.save->setKey(++i, "Coin"));
-}
-BENCHMARK(BM_SaveGameSetKeyInt);
-
-void BM_SaveGameSetKeyText(benchmark::State& state) {
-  BenchSave b("settext");
-  std::string roster = *b.save->getKey("CharacterSave");
+// One committed operation: a count and its journal line in one transaction.
+void BM_SaveGameCommitCount(benchmark::State& state) {
+  BenchSave b("commitcount");
   for (auto _ : state)
-    benchmark::DoNotOptimize(b.save->setKey(std::string_view(roster), "CharacterSave"));
+    benchmark::DoNotOptimize(b.save->commit("bench earn", [](core::Profile& p) {
+      core::earn(p, core::Currency::Gold, 1);
+      return true;
+    }));
 }
-BENCHMARK(BM_SaveGameSetKeyText);
+BENCHMARK(BM_SaveGameCommitCount);
+
+// The same for the hero roster, the largest text the profile writes.
+void BM_SaveGameCommitRoster(benchmark::State& state) {
+  BenchSave b("commitroster");
+  int level = 0;
+  for (auto _ : state)
+    benchmark::DoNotOptimize(b.save->commit("bench level", [&](core::Profile& p) {
+      if (p.heroes.empty()) return false;
+      p.heroes.front().level = 1 + (++level % 2);
+      return true;
+    }));
+}
+BENCHMARK(BM_SaveGameCommitRoster);
 
 // defaultKey on a store that has never been written: every key plus the starter gold.
 void BM_SaveGameDefaultKeyFresh(benchmark::State& state) {
