@@ -112,7 +112,8 @@ void MissionController::start() {
 
 void MissionController::onDestroy() {
   // The panel goes while pieces fly: the counters show what they held back at once.
-  const int gold = owed(0), diamonds = owed(1);
+  // (Pieces already flying land on the counter by themselves.)
+  const int gold = waiting_[0], diamonds = waiting_[1];
   waiting_ = {0, 0};
   inFlight_ = {0, 0};
   showAtOnce(0, gold);
@@ -331,6 +332,7 @@ void MissionController::fly(int type, int value) {
   if ((type != 0 && type != 1) || value <= 0) return;
   const size_t t = static_cast<size_t>(type);
   waiting_[t] = static_cast<int>(std::min<int64_t>(int64_t{waiting_[t]} + value, kMaxPay));
+  // Held back from the press while it waits; the effect that carries it holds it from its start.
   if (UIController* ui = UIController::instance) ui->holdShown(currencyOf(type), value);
   if (!flying_[t]) {
     flying_[t] = true;
@@ -344,17 +346,14 @@ engine::Routine MissionController::flyInTurn(int type) {
     const int value = waiting_[t];
     waiting_[t] = 0;
     inFlight_[t] += value;
+    // The effect holds what it carries back itself, and shows at once what no piece takes.
+    showAtOnce(type, value);
     if (launch(type, value)) {
       co_await engine::WaitSeconds{kFlyDelay + kBurstSeconds};
       co_await engine::NextFrame{};
       while (inFlight_[t] > 0 && piecesOut(type)) co_await engine::NextFrame{};
     }
-    // Whatever did not fly (no burst, no pieces on this screen) shows as it is.
-    if (inFlight_[t] > 0) {
-      const int rest = inFlight_[t];
-      inFlight_[t] = 0;
-      showAtOnce(type, rest);
-    }
+    inFlight_[t] = 0;
   }
   flying_[t] = false;
 }
@@ -400,13 +399,11 @@ void MissionController::landed(engine::ObjectHandle g, int type) {
   auto* mover = piece ? piece->getComponent<ObjectPoolMoveToPos>() : nullptr;
   if (!mover) return;
   int& flying = inFlight_[static_cast<size_t>(type)];
-  // Never more than the claims still hold back, and a piece shows once.
-  const int share = std::clamp(mover->coin, 0, flying);
+  flying -= std::clamp(mover->coin, 0, flying);
+  // The piece shows its share on the counter once; the reward was paid at the press.
+  mover->landShare();
   mover->coin = 0;
   piece->setActive(false);
-  if (share == 0) return;
-  flying -= share;
-  showAtOnce(type, share);
 }
 
 void MissionController::showAtOnce(int type, int value) {

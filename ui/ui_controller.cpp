@@ -247,6 +247,15 @@ engine::Routine UIController::rewardEffect(bool diamonds, engine::ObjectHandle t
   const std::optional<core::Currency> counter =
       burstFor(effect) ? counterOf(targetTo) : std::nullopt;
   if (counter) holdShown(*counter, i);
+  // An effect stopped before its pieces leave (its screen or panel went) shows what it held.
+  struct Release {
+    UIController* ui;
+    std::optional<core::Currency> counter;
+    int amount;
+    ~Release() {
+      if (counter && instance == ui) ui->landShown(*counter, amount);
+    }
+  } release{this, counter, i};
   co_await engine::WaitSeconds{f};
   if (engine::GameObject* burst = burstFor(effect)) {
     burst->setActive(false);
@@ -254,6 +263,7 @@ engine::Routine UIController::rewardEffect(bool diamonds, engine::ObjectHandle t
     burst->setActive(true);
   }
   co_await engine::WaitSeconds{1.48f};
+  release.counter.reset();  // from here the pieces carry the hold
   if (counter || !counterOf(targetTo))
     poolFly(diamonds, t, i, oncomplete, targetOncomplete, targetTo, pos, effect, effectPool,
             counter.has_value());

@@ -3,6 +3,8 @@
 // for the result and are written with it, once.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <string>
 
 #include "campaign/archer_character.h"
@@ -84,7 +86,10 @@ TEST_F(ResultCard, TheWholeResultIsStoredAtTheCardAndLeavingMidFlightLosesNothin
   seconds(1);
   ASSERT_EQ(world.screens().current(), "Menu");
   EXPECT_EQ(store->getInt("Coin"), before.coin + kGold);
-  EXPECT_EQ(store->journal().size(), lines + 1);
+  // The menu may draw the day's missions; nothing after the result touches the purse.
+  const auto journal = store->journal();
+  for (size_t k = lines + 1; k < journal.size(); ++k)
+    EXPECT_EQ(journal[k].find("\"Coin\""), std::string::npos) << journal[k];
   save().ledger()->reload();
   EXPECT_EQ(save().profile().coin, before.coin + kGold);
   EXPECT_EQ(save().profile().levelSave.star(kLevel),
@@ -128,10 +133,14 @@ TEST_F(ResultCard, ABattlesHeadShotsAreWrittenOnceWithItsResult) {
 
 TEST_F(ResultCard, ABattleLeftBeforeItsResultCountsNoneOfItsEvents) {
   const int headshots = save().profile().mark("HeadshotProcess");
+  // Lines that raised the head-shot count (the menu's day draw may create it at 0).
   const auto headshotLines = [this] {
     size_t n = 0;
-    for (const std::string& line : store->journal())
-      n += line.find("\"HeadshotProcess\"") != std::string::npos;
+    for (const std::string& line : store->journal()) {
+      const auto change = nlohmann::json::parse(line)["changes"]["HeadshotProcess"];
+      n += change.is_array() && change[1].is_number() && change[1].get<int>() > 0 &&
+           (!change[0].is_number() || change[1].get<int>() > change[0].get<int>());
+    }
     return n;
   };
   for (int k = 0; k < 5; ++k) ui::missions::report(ui::missions::Event::HeadShot);
