@@ -253,8 +253,10 @@ void BirdHuntController::watchVideoX2(engine::ObjectHandle t) {
     // One double per hunt: a second reward for the same panel pays nothing.
     if (b && !b->interactable) return;
     const int gold = hc->score;
-    if (!save()->commit("double gold hunt",
-                        [gold](core::Profile& p) { return doubleHuntGold(p, gold); }))
+    if (!save()->commit("double gold hunt", [gold](core::Profile& p) {
+          ui::missions::count(p, ui::missions::Event::RewardedVideo);
+          return doubleHuntGold(p, gold);
+        }))
       return;
     hc->flyCoins(panel, gold, 0.5f, false);
     hc->disableDoubleReward(panel);

@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "services/ads.h"
-#include "ui/mission_events.h"
 
 namespace ui {
 
@@ -19,7 +18,6 @@ bool showRewarded(std::function<void()> onRewarded, std::function<void()> onNoVi
   Veldra::ads().showRewardedVideo([answered, noVideo, onRewarded = std::move(onRewarded),
                                    onNoVideo = std::move(onNoVideo)](Veldra::RewardResult r) {
     *answered = true;
-    if (r == Veldra::RewardResult::Rewarded) missions::report(missions::Event::RewardedVideo);
     if (r == Veldra::RewardResult::Rewarded && onRewarded) onRewarded();
     if (r == Veldra::RewardResult::NoVideo) {
       *noVideo = true;
