@@ -17,9 +17,11 @@
 #include "core/save_game.h"
 #include "engine/log.h"
 #include "engine/object/world.h"
+#include "engine/random.h"
 #include "engine/store/settings_store.h"
 #include "tests/core/crash_safety_operations.h"
 #include "tests/core/faulty_disk.h"
+#include "ui/menu_controller.h"
 
 namespace {
 
@@ -76,6 +78,10 @@ class CrashSafety : public testing::TestWithParam<crash_safety::Operation> {
  protected:
   void SetUp() override {
     engine::setVerbose(false);
+    // One calendar day and one random sequence for every run, so that "after" is one state.
+    ui::MenuController::setDateReader([] {
+      return std::optional<ui::MenuController::LocalDate>({5, 3, 2026});
+    });
     dir = fs::temp_directory_path() /
           ("bowrider-crash-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
     fs::remove_all(dir);
@@ -91,6 +97,7 @@ class CrashSafety : public testing::TestWithParam<crash_safety::Operation> {
     before = rowsOf(start);
   }
   void TearDown() override {
+    ui::MenuController::setDateReader(nullptr);
     fs::remove_all(dir);
     engine::setVerbose(true);
   }
@@ -108,6 +115,7 @@ class CrashSafety : public testing::TestWithParam<crash_safety::Operation> {
     auto store = engine::SettingsStore::open(path);
     if (!store) return false;
     core::Ledger ledger(*store, core::readProfile(*store));
+    engine::random().seed(7);
     return ledger.commit(GetParam().name, GetParam().change);
   }
 
@@ -170,6 +178,7 @@ TEST_P(CrashSafety, AFailedWriteChangesNothingAndTheProfileSaysSo) {
       auto store = engine::SettingsStore::open(failed);
       ASSERT_NE(store, nullptr);
       core::Ledger ledger(*store, core::readProfile(*store));
+      engine::random().seed(7);
       {
         FaultyDisk disk(Fault::Fail, at);
         committed = ledger.commit(GetParam().name, GetParam().change);
