@@ -150,6 +150,16 @@ GameObject* TutorialOverlay::resolve(const TutorialTarget& target) {
 }
 
 std::optional<std::pair<int, Rect>> TutorialOverlay::reachableTarget() {
+  // The first entry whose control a press at its centre reaches (a lit part that is no control
+  // only has to be there).
+  const auto pickReachable = [](const auto& candidates) -> std::optional<std::pair<int, Rect>> {
+    for (const auto& c : candidates) {
+      if (!c.control) return std::make_pair(c.index, c.rect);
+      if (engine::controlFor(c.hit) == c.control && c.control->interactableInHierarchy())
+        return std::make_pair(c.index, c.rect);
+    }
+    return std::nullopt;
+  };
   const Vec2 canvas = canvasSize();
   const Rect screen{0, 0, canvas.x, canvas.y};
   struct Candidate {
@@ -171,6 +181,18 @@ std::optional<std::pair<int, Rect>> TutorialOverlay::reachableTarget() {
         {static_cast<int>(i), *r, centreOf(*r), obj->getComponent<engine::UiControl>()});
   }
   if (candidates.empty()) return std::nullopt;
+  // The walk over every element costs more than the rest of a menu frame: while the targets
+  // stay where they were, its answer holds for a few frames (a panel sliding over one is seen
+  // within a fifteenth of a second).
+  constexpr uint64_t kWalkEvery = 4;
+  const uint64_t frame = world().clock().frameCount();
+  bool same = frame - reachFrame_ < kWalkEvery && reach_.size() == candidates.size();
+  for (size_t k = 0; same && k < candidates.size(); ++k)
+    same = reach_[k].index == candidates[k].index && reach_[k].rect == candidates[k].rect;
+  if (same) {
+    for (size_t k = 0; k < candidates.size(); ++k) candidates[k].hit = world().get(reach_[k].hit);
+    return pickReachable(candidates);
+  }
   // One walk finds what a press at each centre would land on, with this layer left out.
   const GameObject* own = world().get(layer);
   engine::walkUi(world(), canvas, [&](const engine::UiNode& n) {
@@ -189,13 +211,11 @@ std::optional<std::pair<int, Rect>> TutorialOverlay::reachableTarget() {
       if (!mine) c.hit = n.object;
     }
   });
-  for (const Candidate& c : candidates) {
-    // A lit part that is no control only has to be there.
-    if (!c.control) return std::make_pair(c.index, c.rect);
-    if (engine::controlFor(c.hit) == c.control && c.control->interactableInHierarchy())
-      return std::make_pair(c.index, c.rect);
-  }
-  return std::nullopt;
+  reachFrame_ = frame;
+  reach_.clear();
+  for (const Candidate& c : candidates)
+    reach_.push_back({c.index, c.rect, c.hit ? c.hit->handle() : engine::ObjectHandle{}});
+  return pickReachable(candidates);
 }
 
 void TutorialOverlay::showNothing() {

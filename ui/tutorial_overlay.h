@@ -116,6 +116,15 @@ class TutorialOverlay : public engine::Component {
   void showHand(int which, engine::Vec2 tip, bool pressed, float alpha);
 
   std::unordered_map<std::string, engine::ObjectHandle> found_;
+  /// The last walk's answer: for each route entry then on screen, its rectangle and what a
+  /// press at its centre landed on. Walked again when they move, and every few frames.
+  struct Reach {
+    int index;
+    engine::Rect rect;
+    engine::ObjectHandle hit;
+  };
+  std::vector<Reach> reach_;
+  uint64_t reachFrame_ = 0;
   std::optional<engine::Rect> hole_;
   int pointed_ = -1;
   TutorialMove move_;

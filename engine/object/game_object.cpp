@@ -184,6 +184,7 @@ void GameObject::attach(std::unique_ptr<Component> c) {
   ref.object_ = this;
   ref.serial_ = ++tree_->nextSerial_;
   components_.push_back(std::move(c));
+  lookups_.clear();
   if (activeInHierarchy()) tree_->componentActivated(ref);
 }
 

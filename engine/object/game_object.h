@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/object/handle.h"
@@ -80,9 +82,16 @@ class GameObject {
   }
   template <class T>
   T* getComponent() const {
+    // Walks and overlays ask every object for the same few kinds each frame: each answer is
+    // kept until a component is added (components are never taken off one by one).
+    const std::type_info* kind = &typeid(T);
+    for (const auto& [k, found] : lookups_)
+      if (k == kind) return static_cast<T*>(found);
+    T* hit = nullptr;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
-    return nullptr;
+      if ((hit = dynamic_cast<T*>(c.get()))) break;
+    lookups_.push_back({kind, static_cast<void*>(hit)});
+    return hit;
   }
   template <class T>
   T* getComponentInChildren() const {
@@ -144,6 +153,8 @@ class GameObject {
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  /// getComponent's answers by kind (the T* itself, or null), dropped when one is added.
+  mutable std::vector<std::pair<const std::type_info*, void*>> lookups_;
 };
 
 /// Calls `op` with `arg` on the object behind `target`, if it still exists.

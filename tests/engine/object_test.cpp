@@ -50,6 +50,31 @@ TEST(ObjectTree, ChildrenKeepOrderAndMoveBySiblingIndex) {
   EXPECT_EQ(namesOf(world.roots()), (std::vector<std::string>{"parent", "other"}));
 }
 
+// getComponent keeps its answers: one asked before a component came must not stay null.
+struct Base : engine::Component {};
+struct Derived : Base {};
+struct Other : engine::Component {};
+struct Interface {
+  virtual ~Interface() = default;
+};
+struct Both : engine::Component, Interface {};
+
+TEST(ObjectTree, ComponentLookupsFollowComponentsAddedLater) {
+  engine::World world;
+  engine::GameObject& obj = world.create("Obj");
+  EXPECT_EQ(obj.getComponent<Base>(), nullptr);
+  EXPECT_EQ(obj.getComponent<Interface>(), nullptr);
+  auto& other = obj.addComponent<Other>();
+  EXPECT_EQ(obj.getComponent<Base>(), nullptr);
+  auto& derived = obj.addComponent<Derived>();
+  EXPECT_EQ(obj.getComponent<Base>(), &derived);
+  EXPECT_EQ(obj.getComponent<Derived>(), &derived);
+  EXPECT_EQ(obj.getComponent<Other>(), &other);
+  auto& both = obj.addComponent<Both>();
+  EXPECT_EQ(obj.getComponent<Interface>(), static_cast<Interface*>(&both));
+  EXPECT_EQ(obj.getComponent<Base>(), &derived) << "the first of a kind, as before";
+}
+
 TEST(ObjectTree, FindsByNamePathChildPositionsAndDepth) {
   World world;
   GameObject& root = world.create("root");
