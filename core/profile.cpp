@@ -479,7 +479,11 @@ Profile readProfile(const engine::SettingsStore& store) {
   p.turtorial = readText(store, kTurtorial, "", p);
   p.turtorialUpgrades = readText(store, kTurtorialUpgrades, "", p);
   p.version = readText(store, kVersion, "", p);
-  p.dateMission = readText(store, kDateMission, "", p);
+  // The missions' day record, like the daily one, is no one's property: one that is not text
+  // gives way to a new day.
+  p.dateMission = store.getText(kDateMission).value_or("");
+  if (store.has(kDateMission) && !store.getText(kDateMission))
+    logUsed(kDateMission, describe(store, kDateMission), "a new day");
 
   // The daily record is no one's property: one that does not read starts again at day 1.
   const std::string daily = store.getText(kDaily).value_or("0_0_0");

@@ -91,16 +91,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const auto day = ui::missions::readDayRecord(game.text("DateMission"));
   // A record of a day after today (the clock moved back) stays as it was; any other leaves
   // today's in its place.
-  // A record that is not text cannot be read: it is kept as stored and no day is drawn over it.
-  if (game.save().profile().unreadable.count("DateMission")) {
-    fuzz::expect(!game.save().store().getText("DateMission"), "an unreadable record is kept");
-  } else {
-    if (stored && core::isLaterDay(stored->date, kToday))
-      fuzz::expect(day && day->date == stored->date, "a later day's record stays until that day");
-    else
-      fuzz::expect(day && day->date == kToday, "any stored day record leaves today's in its place");
-    fuzz::expect(day->kinds == missions.dailyInt, "the controller keeps the day it stored");
-  }
+  if (stored && core::isLaterDay(stored->date, kToday))
+    fuzz::expect(day && day->date == stored->date, "a later day's record stays until that day");
+  else
+    fuzz::expect(day && day->date == kToday, "any stored day record leaves today's in its place");
+  fuzz::expect(day->kinds == missions.dailyInt, "the controller keeps the day it stored");
 
   for (int round = 0; round < 2; ++round) {
     for (int k = 0; k < ui::missions::kGroupKinds + ui::missions::kDailyKinds; ++k) {

@@ -480,7 +480,6 @@ TEST_F(Missions, DamagedDayRecordBeginsANewDay) {
     const char* what;
     std::function<void(engine::SettingsStore&)> store;
     const char* logged;
-    bool drawn = true;  // false: the record could not be read and is kept as stored
   };
   const Case cases[] = {
       {"not a record", [](engine::SettingsStore& s) { s.setText("DateMission", "yesterday"); },
@@ -501,7 +500,7 @@ TEST_F(Missions, DamagedDayRecordBeginsANewDay) {
        [](engine::SettingsStore& s) { s.setText("DateMission", "05:03:2026_1_2_13_9"); },
        "MISSION: error: \"DateMission\""},
       {"an integer", [](engine::SettingsStore& s) { s.setInt("DateMission", 5); },
-       "MISSION: error: the day's missions could not be written", false},
+       "PROFILE: error: \"DateMission\" holds 5; a new day is used"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -512,11 +511,6 @@ TEST_F(Missions, DamagedDayRecordBeginsANewDay) {
     missions->checkDate();
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find(c.logged), std::string::npos) << err;
-    if (!c.drawn) {
-      EXPECT_EQ(store->getInt("DateMission"), 5);
-      EXPECT_EQ(stored("UseHealingProcess"), 40) << "a refused day changes nothing";
-      continue;
-    }
     const auto day = ui::missions::readDayRecord(record());
     ASSERT_TRUE(day) << record();
     EXPECT_EQ(day->date, "05:03:2026");
