@@ -175,7 +175,12 @@ bool craftGem(core::Profile& p, int index) {
 }
 
 bool chooseHero(core::Profile& p, std::string_view id) {
-  if (id.empty() || p.characterChoose == id) return false;
+  if (p.characterChoose == id) return false;
+  // Battles fight with the chosen hero: only one the player owns can be it.
+  if (!p.owns(id)) {
+    engine::logError("HERO", "\"" + std::string(id) + "\" is not owned; not chosen");
+    return false;
+  }
   p.characterChoose = std::string(id);
   return true;
 }

@@ -18,6 +18,7 @@
 #include "engine/ui/text.h"
 #include "heroes/bag_controller.h"
 #include "heroes/hero_controller.h"
+#include "heroes/hero_deals.h"
 #include "ui/chain_lock.h"
 #include "ui/mission_events.h"
 #include "ui/object_pool_move_to_pos.h"
@@ -269,7 +270,7 @@ void ShopController::noticationBuyChracter(const core::ArcherData& data, engine:
   sound(kSoundChainUnlock);
   if (core::SaveGame* save = core::SaveGame::instance)
     save->commit("choose hero " + data.id,
-                 [&](core::Profile& p) { return chooseHero(p, data.id); });
+                 [&](core::Profile& p) { return heroes::chooseHero(p, data.id); });
   if (heroes::HeroController* h = roster()) h->heroChoose = data.id;
   invoke("delayUnlock", kUnlockDelay);
 }

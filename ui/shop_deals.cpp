@@ -140,15 +140,6 @@ bool buyHero(core::Profile& p, std::string_view id, bool diamonds) {
   return true;
 }
 
-bool chooseHero(core::Profile& p, std::string_view id) {
-  if (!p.owns(id)) {
-    logShop(std::string(id) + " is not owned; not chosen");
-    return false;
-  }
-  p.characterChoose = std::string(id);
-  return true;
-}
-
 bool buyOffer(core::Profile& p, size_t index) {
   if (index >= std::size(kOffers)) return false;
   const Offer& offer = kOffers[index];

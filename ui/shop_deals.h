@@ -49,8 +49,6 @@ std::optional<int> heroPrice(const core::Profile& p, std::string_view id, bool d
 /// Buys hero `id`: the price taken, the hero owned and chosen, the purchase and the owned
 /// heroes counted. False (logged when not for want of money) when it cannot be sold.
 bool buyHero(core::Profile& p, std::string_view id, bool diamonds);
-/// Makes owned hero `id` the chosen one.
-bool chooseHero(core::Profile& p, std::string_view id);
 /// Offer `index`: its diamonds taken, its gold given.
 bool buyOffer(core::Profile& p, size_t index);
 /// Chest `index`: its price taken and `prize` given, the purchase and the chest counted.

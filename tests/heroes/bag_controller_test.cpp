@@ -283,6 +283,7 @@ TEST_F(Bag, GemPickerButtons) {
 }
 
 TEST_F(Bag, HeroCardChoosesTheHero) {
+  putText("CharacterOwn", "Archer_1,Archer_3");
   GameObject& card = screens::uiNode(*canvas, "Archer_3", {0, 0}, {10, 10});
   bag->call("sellectHero", card.handle());
   EXPECT_EQ(stored("CharacterChoose"), "Archer_3");

@@ -129,10 +129,17 @@ TEST_F(HeroDeals, EachOperationDoesItsWholeChangeOrRefuses) {
        [](core::Profile& p) { return craftGem(p, kFire3); }, nullptr},
       {"crafting outside the bag", gold(5000), [](core::Profile& p) { return craftGem(p, 24); },
        nullptr},
-      {"choosing another hero", nothing, [](core::Profile& p) { return chooseHero(p, "Archer_3"); },
+      {"choosing another hero",
+       [](core::Profile& p) {
+         p.characterOwn = {"Archer_1", "Archer_3"};
+       },
+       [](core::Profile& p) { return chooseHero(p, "Archer_3"); },
        [](const core::Profile&, const core::Profile& a) {
          EXPECT_EQ(a.characterChoose, "Archer_3");
        }},
+      // Battles fight with the chosen hero: one not bought cannot be it.
+      {"choosing a hero not owned", nothing,
+       [](core::Profile& p) { return chooseHero(p, "Archer_3"); }, nullptr},
       {"choosing the chosen hero", nothing,
        [](core::Profile& p) { return chooseHero(p, "Archer_1"); }, nullptr},
       {"stats refreshed on a new version, progress kept",
@@ -307,6 +314,7 @@ TEST_F(HeroCommits, EachPressIsOneCommitNamingItsCauseAndAllItChanged) {
   auto& c = startHeroes();
   setCoin(100000);
   setBagAmount(kIce1, 3);
+  putText("CharacterOwn", "Archer_1,Archer_4");
   c.loadHeroOwnData();
   for (const Case& k : cases) {
     SCOPED_TRACE(k.cause);

@@ -161,7 +161,12 @@ TEST_F(HeroRoster, ChosenHeroFallsBackToARecordBuiltWithoutData) {
 }
 
 TEST_F(HeroRoster, ChoosingStoresTheHeroOnceAndPlaysTheButton) {
+  putText("CharacterOwn", "Archer_1,Archer_2");
   auto& c = startHeroes();
+  // A hero not bought is not chosen: battles fight with the chosen one.
+  c.sellectHero("Archer_3");
+  EXPECT_EQ(text("CharacterChoose"), "Archer_1");
+  EXPECT_TRUE(sounds().empty());
   const HeroCardRefs& second = c.screen().cards.at(1);
   c.sellectHero("Archer_2");
   EXPECT_EQ(c.heroChoose, "Archer_2");
@@ -180,6 +185,7 @@ TEST_F(HeroRoster, ChoosingStoresTheHeroOnceAndPlaysTheButton) {
 }
 
 TEST_F(HeroRoster, ChoosingWorksThroughItsOperationWithThePressedObject) {
+  putText("CharacterOwn", "Archer_1,Archer_4");
   auto& c = startHeroes();
   auto& card = world.create("Archer_4");
   EXPECT_TRUE(c.call("sellectHero", card.handle()));
