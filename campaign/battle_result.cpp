@@ -37,7 +37,8 @@ void keepStars(core::Profile& p, int level, int stars) {
 }  // namespace
 
 bool recordWin(core::Profile& p, int level, int stars, int gold, bool fullHealth) {
-  if (level < 0) return false;
+  // Only the map's 300 levels can be won: nothing opens past the last one.
+  if (level < 0 || level >= kCampaignLevels) return false;
   namespace m = ui::missions;
   core::earn(p, core::Currency::Gold, gold);
   keepStars(p, level, stars);

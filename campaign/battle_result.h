@@ -9,6 +9,8 @@
 
 namespace campaign {
 
+/// The campaign's levels, 0 to 299.
+inline constexpr int kCampaignLevels = 300;
 /// The gems the first battle gives, won or lost: bag position and amount.
 inline constexpr int kFirstGemIndex = 3;
 inline constexpr int kFirstGemAmount = 6;
@@ -18,7 +20,7 @@ inline constexpr int kTutorialDiamonds = 10;
 
 /// A won battle: the gold, the level's stars when higher than its record (StarEarn grows by
 /// the difference), the next level opened, and the win's mission events. An unreadable star
-/// record is left as stored and the rest still lands. False for a level below 0.
+/// record is left as stored and the rest still lands. False for a level not on the map.
 bool recordWin(core::Profile& p, int level, int stars, int gold, bool fullHealth = false);
 /// A lost battle: the gold and the battle's mission event.
 bool recordLoss(core::Profile& p, int level, int gold);

@@ -24,6 +24,7 @@ constexpr const char* kTag = "PROFILE";
 constexpr int64_t kMost = std::numeric_limits<int32_t>::max();
 constexpr int kMaxStars = 3;
 constexpr int kLevelsPerChapter = 15;
+constexpr int32_t kLevelsOpenMost = 300;
 
 constexpr std::string_view kCoin = "Coin";
 constexpr std::string_view kDiamond = "Diamond";
@@ -470,6 +471,11 @@ Profile readProfile(const engine::SettingsStore& store) {
   p.coin = readCount(store, kCoin, p).value_or(0);
   p.diamond = readCount(store, kDiamond, p).value_or(0);
   p.levelCampaign = readCount(store, kLevelCampaign, p).value_or(0);
+  // 300 levels: the last win opens "level 300", one past the map, and nothing further exists.
+  if (p.levelCampaign > kLevelsOpenMost) {
+    logUsed(kLevelCampaign, describe(store, kLevelCampaign), std::to_string(kLevelsOpenMost));
+    p.levelCampaign = kLevelsOpenMost;
+  }
   p.starEarn = readCount(store, kStarEarn, p).value_or(0);
   p.characterOwn = splitAtCommas(readText(store, kOwn, "Archer_1", p));
   p.characterChoose = readText(store, kChoose, "Archer_1", p);

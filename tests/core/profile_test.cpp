@@ -114,6 +114,7 @@ TEST_F(ProfileTest, StructuredValuesAreCheckedEntryByEntry) {
       "'LevelSave';"
       "UPDATE store SET value = json_set(value, '$[1].amount', 2147483653, '$[2].amount', -3) "
       "WHERE key = 'GemBag';"
+      "UPDATE store SET value = 5000 WHERE key = 'LevelCampaign';"
       "INSERT INTO store VALUES ('LevelUpProcess', 'int', 4), ('LevelUp', 'int', -1),"
       " ('PowerUpProcess', 'text', 'x'), ('PowerUp', 'float', 2.5);");
   std::string log;
@@ -126,6 +127,9 @@ TEST_F(ProfileTest, StructuredValuesAreCheckedEntryByEntry) {
   // Stars out of range are held to 0..3: winning the level later adds what it really earns.
   EXPECT_EQ(p.levelSave.star(3), 0);
   EXPECT_NE(log.find("the stars of level 3 is -50; 0 is used"), std::string::npos);
+  // The map has 300 levels: a win of the last opens "300", and nothing lies past it.
+  EXPECT_EQ(p.levelCampaign, 300);
+  EXPECT_NE(log.find("\"LevelCampaign\" holds 5000; 300 is used"), std::string::npos);
   EXPECT_EQ(p.gemBag[1].amount, INT_MAX);
   EXPECT_EQ(p.gemBag[2].amount, 0);
   // A claimed count that had to be mended reads as the progress: no level pays twice.

@@ -213,6 +213,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     fuzz::expect(after.coin >= 0 && after.diamond >= 0 && after.starEarn >= 0,
                  "nothing below zero");
+    fuzz::expect(after.levelCampaign >= 0 && after.levelCampaign <= 300,
+                 "no level opens past the map");
+    for (const auto& h : after.heroes)
+      fuzz::expect(h.level >= 0 && h.level <= 30 && h.rareLevel >= 0 && h.rareLevel <= 3,
+                   "hero levels and tiers within their tables");
+    for (int level = 0; level < 300; ++level)
+      fuzz::expect(after.levelSave.star(level) >= 0 && after.levelSave.star(level) <= 3,
+                   "a level holds 0 to 3 stars");
     for (const auto& g : after.gemBag) fuzz::expect(g.amount >= 0, "no stack below zero");
     for (const auto& [key, v] : after.marks) fuzz::expect(v >= 0, "no count below zero");
     for (int level = 0; level < 300; ++level)
