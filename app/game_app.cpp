@@ -29,6 +29,7 @@
 #include "services/ad_sdk_factory.h"
 #include "services/house/house_sdk_factory.h"
 #include "services/service_settings.h"
+#include "ui/ui_controller.h"
 
 namespace app {
 
@@ -104,6 +105,7 @@ int runGame(const Options& options) {
   config.seconds = options.seconds;
   config.screenshot = options.screenshot;
   config.frameStats = options.frameStats;
+  ui::UIController::setDevelopmentKeys(options.dev);
   config.gameSpeed = options.gameSpeed;
   ScriptRunner* runner = nullptr;
   if (scriptDraws)

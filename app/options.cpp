@@ -76,7 +76,7 @@ bool parseNumber(const std::string& text, T& out) {
 std::string usage() {
   return "usage: bowrider [--headless] [--save PATH] [--seed N] [--seconds S] "
          "[--screenshot FILE] [--screen NAME] [--level L] [--autoplay] [--window WxH] "
-         "[--frame-stats] [--goto NAME@S]... [--script FILE] [--script-game-time] "
+         "[--frame-stats] [--dev] [--goto NAME@S]... [--script FILE] [--script-game-time] "
          "[--mode campaign|birdhunt] [--services URL] [--soak N] [--game-speed F] "
          "[--aim-error U] [--shot-seconds S]";
 }
@@ -150,6 +150,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       o.gameSpeed = static_cast<float>(f);
     } else if (a == "--frame-stats") {
       o.frameStats = true;
+    } else if (a == "--dev") {
+      o.dev = true;
     } else if (a == "--goto") {
       if (!value(v)) return r;
       size_t at = v.rfind('@');

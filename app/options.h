@@ -29,6 +29,8 @@ struct Options {
   std::optional<float> aimError;
   std::optional<float> shotSeconds;
   bool frameStats = false;
+  /// Development keys: R restarts into a battle, P pauses (--dev).
+  bool dev = false;
   /// Game seconds per real second in a window (slowed playtests).
   float gameSpeed = 1;
   /// Battles to play in a row, campaign and bird hunt in turn, logging resident memory after

@@ -99,8 +99,8 @@ void UIController::init() {
 
 void UIController::update() {
   const engine::Input& in = world().input();
-  if (in.keyPressed(engine::Key::R)) reset(1);
-  if (in.keyPressed(engine::Key::P)) {
+  if (developmentKeys_ && in.keyPressed(engine::Key::R)) reset(1);
+  if (developmentKeys_ && in.keyPressed(engine::Key::P)) {
     engine::Clock& c = world().clock();
     c.setTimeScale(c.timeScale() == 1 ? 0 : 1);
   }

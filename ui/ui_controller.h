@@ -74,7 +74,10 @@ class UIController : public engine::Component,
   /// Runs init().
   void start() override;
   /// Development keys (R restarts the battle, P pauses) and the heal and shield counts.
+  /// R (restart into a battle) and P (pause) are development keys: they act only when the run
+  /// asked for them (--dev), never in a player's game.
   void update() override;
+  static void setDevelopmentKeys(bool on) { developmentKeys_ = on; }
 
   /// Time scale 1, both counters, easeOutQuint for closing popups, the hero roster, the
   /// settings and pause toggles.
@@ -254,6 +257,7 @@ class UIController : public engine::Component,
   std::function<void()> continueNext_;
   std::function<void()> continueReplay_;
   bool spendLabelsHeld_ = false;
+  static inline bool developmentKeys_ = false;
   int heldGold_ = 0;     // committed gold still flying to the counter
   int heldDiamond_ = 0;  // the same for diamonds
   int shownHealing_ = -1;

@@ -106,12 +106,17 @@ TEST_F(AppScript, PauseAndGoBackToTheMenu) {
 }
 
 TEST_F(AppScript, KeysReachTheGame) {
-  // R starts the battle over.
-  const RunResult r = battle("expect-screen Campaign\nkey R\nwait 2\n");
-  ASSERT_EQ(r.exitCode, 0) << r.err;
-  EXPECT_EQ(starting(r.out, "screen: "),
+  // R starts the battle over, as a development key: only with --dev.
+  const RunResult dev = battle("expect-screen Campaign\nkey R\nwait 2\n", {"--dev"});
+  ASSERT_EQ(dev.exitCode, 0) << dev.err;
+  EXPECT_EQ(starting(dev.out, "screen: "),
             (std::vector<std::string>{"screen: Loading", "screen: Campaign", "screen: Campaign"}))
-      << r.out;
+      << dev.out;
+  const RunResult player = battle("expect-screen Campaign\nkey R\nwait 2\n");
+  ASSERT_EQ(player.exitCode, 0) << player.err;
+  EXPECT_EQ(starting(player.out, "screen: "),
+            (std::vector<std::string>{"screen: Loading", "screen: Campaign"}))
+      << player.out;
 }
 
 TEST_F(AppScript, TapInCanvasUnitsPressesWhatIsThere) {

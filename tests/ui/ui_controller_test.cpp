@@ -270,6 +270,33 @@ TEST_F(ScreenChange, ResetCoversRestoresTheClockWaitsThenLoads) {
   EXPECT_EQ(world.screens().current(), "Campaign");
 }
 
+// R and P are development keys: a player's keyboard must not throw them into a battle.
+TEST_F(ScreenChange, DevelopmentKeysActOnlyWhenAskedFor) {
+  const auto press = [this](engine::Key key) {
+    world.input().beginFrame();
+    world.input().keyDown(key);
+    world.step(kFrame);
+    world.endFrame();
+    world.input().beginFrame();
+    world.input().keyUp(key);
+    world.step(kFrame);
+    world.endFrame();
+  };
+  for (const bool dev : {false, true}) {
+    SCOPED_TRACE(dev ? "--dev" : "a player's game");
+    ui::UIController::setDevelopmentKeys(dev);
+    built.clear();
+    press(engine::Key::P);
+    EXPECT_EQ(world.clock().timeScale(), dev ? 0 : 1);
+    press(engine::Key::P);
+    EXPECT_EQ(world.clock().timeScale(), 1);
+    press(engine::Key::R);
+    seconds(1);
+    EXPECT_EQ(built, dev ? std::vector<std::string>{"Campaign"} : std::vector<std::string>{});
+  }
+  ui::UIController::setDevelopmentKeys(false);
+}
+
 TEST_F(ScreenChange, PausingAgainDuringTheChangeDoesNotHoldIt) {
   // A pause popup that settles after Menu was pressed stops the game clock again.
   ui->reset(0);
