@@ -11,6 +11,7 @@
 #include "campaign/battle_ui.h"
 #include "campaign/character_rigs.h"
 #include "campaign/enemy_campaign.h"
+#include "core/bounded.h"
 #include "core/dont_destroy_onload.h"
 #include "core/prefaps_list.h"
 #include "core/save_game.h"
@@ -278,7 +279,7 @@ void CampaignController::redrawBar() {
 }
 
 void CampaignController::plusGold(int id) {
-  gold += id;
+  gold = core::storedInt(int64_t{gold} + id, "the battle's gold");
 }
 
 int CampaignController::starsFor(int health, int maximum) {

@@ -162,7 +162,7 @@ bool EnemyCampaign::changeBlood(int i, const std::string& tag, Vec2 force,
 void EnemyCampaign::die(const std::string& tag, Vec2 force) {
   isDie = true;
   auto* cc = CampaignController::instance;
-  if (cc) cc->gold += enemyData.gold;
+  if (cc) cc->plusGold(enemyData.gold);
   if (engine::GameObject* group = world().get(hitBox)) {
     if (engine::GameObject* shield = group->find("Shield")) dropShield(*shield, {100, 100});
     for (const char* n : {"ShieldEnemy_1", "EffectStatusArrow"})
