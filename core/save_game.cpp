@@ -86,10 +86,12 @@ bool SaveGame::setKey(int i, std::string_view k) {
 }
 
 bool SaveGame::checkKey(std::string_view k) const {
-  if (ledger_ && isProfileKey(k)) {
-    const auto keys = profileKeys();
-    return std::find(keys.begin(), keys.end(), k) != keys.end() || profile().hasMark(k);
-  }
+  // Marks are present or not in the profile; the main keys are asked of the store, which holds
+  // them from the first-run values on (the few written later, such as "Version", may be absent).
+  if (ledger_ && isProfileKey(k) && profile().hasMark(k)) return true;
+  const auto keys = profileKeys();
+  if (ledger_ && isProfileKey(k) && std::find(keys.begin(), keys.end(), k) == keys.end())
+    return false;
   return store_.has(k);
 }
 

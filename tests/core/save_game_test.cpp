@@ -261,11 +261,15 @@ TEST_F(SaveGameTest, ProfileKeysAreRefusedOnTheirOwnAndReadFromTheProfile) {
     EXPECT_FALSE(save->setKey("x", key));
   }
   EXPECT_EQ(snapshot(*store), before);
+  EXPECT_FALSE(save->checkKey("Version")) << "written later in play, absent until then";
+  EXPECT_FALSE(save->checkKey("TutorialFinish"));
   ASSERT_TRUE(save->commit("choose", [](core::Profile& p) {
     p.characterChoose = "Archer_2";
+    p.version = "1";
     core::setMark(p, "TutorialFinish", 1);
     return true;
   }));
+  EXPECT_TRUE(save->checkKey("Version"));
   EXPECT_EQ(save->getKey("CharacterChoose"), "Archer_2");
   EXPECT_EQ(store->getText("CharacterChoose"), "Archer_2");
   EXPECT_TRUE(save->checkKey("TutorialFinish"));
