@@ -2,6 +2,7 @@
 #include "core/ledger.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstdio>
 #include <limits>
 
@@ -70,8 +71,18 @@ Ledger::Ledger(engine::SettingsStore& store, Profile profile)
     : store_(store), profile_(std::move(profile)) {}
 
 bool Ledger::commit(std::string_view cause, const Change& change) {
+  // A commit from inside another's change would be written over by the outer one's copy.
+  if (changing_) {
+    engine::logError(kTag, std::string(cause) + " refused: it was asked for inside another " +
+                               "operation's change, whose copy would undo it");
+    assert(!"a ledger commit inside another commit's change");
+    return false;
+  }
   Profile next = profile_;
-  if (!change(next)) return false;
+  changing_ = true;
+  const bool go = change(next);
+  changing_ = false;
+  if (!go) return false;
   if (next.coin < 0 || next.diamond < 0) {
     engine::logError(kTag, std::string(cause) + " refused: it would leave the purse below zero");
     return false;

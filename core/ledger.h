@@ -44,6 +44,7 @@ class Ledger {
   engine::SettingsStore& store_;
   Profile profile_;
   int64_t commits_ = 0;
+  bool changing_ = false;  // a change is running: a commit from inside it is refused
 };
 
 // Building blocks of operations, on the copy a change is given.

@@ -248,6 +248,31 @@ TEST_F(ProfileTest, ASaveThatRefusesTheCommitLeavesTheProfileAsItWas) {
   EXPECT_EQ(store->getInt("Coin"), 1000);
 }
 
+// A commit asked for from inside another's change would be undone by the outer copy: it is
+// refused (and stops a debug build).
+TEST_F(ProfileTest, ACommitInsideAnothersChangeIsRefused) {
+  auto store = engine::SettingsStore::open(path);
+  core::Ledger ledger(*store, core::readProfile(*store));
+  bool inner = true;
+  const auto outer = [&] {
+    ledger.commit("outer", [&](core::Profile& p) {
+      inner = ledger.commit("inner", [](core::Profile& q) {
+        core::earn(q, core::Currency::Diamond, 5);
+        return true;
+      });
+      core::earn(p, core::Currency::Gold, 1);
+      return true;
+    });
+  };
+  EXPECT_DEBUG_DEATH(outer(), "inside another");
+#ifdef NDEBUG
+  EXPECT_FALSE(inner);
+  EXPECT_EQ(store->getInt("Coin"), 1001);
+  EXPECT_EQ(store->getInt("Diamond"), 0);
+  EXPECT_EQ(ledger.profile().diamond, 0);
+#endif
+}
+
 TEST(ProfileBlocks, SumsAreHeldToTheSaveRange) {
   core::Profile p;
   p.coin = INT_MAX - 1;
