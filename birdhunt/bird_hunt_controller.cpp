@@ -6,6 +6,7 @@
 #include "birdhunt/bird.h"
 #include "birdhunt/hunt_result.h"
 #include "birdhunt/hunt_ui.h"
+#include "campaign/battle_result.h"
 #include "campaign/character_rigs.h"
 #include "core/prefaps_list.h"
 #include "core/save_game.h"
@@ -253,10 +254,8 @@ void BirdHuntController::watchVideoX2(engine::ObjectHandle t) {
     // One double per hunt: a second reward for the same panel pays nothing.
     if (b && !b->interactable) return;
     const int gold = hc->score;
-    if (!save()->commit("double gold hunt", [gold](core::Profile& p) {
-          ui::missions::count(p, ui::missions::Event::RewardedVideo);
-          return doubleHuntGold(p, gold);
-        }))
+    if (!save()->commit("double gold hunt",
+                        [gold](core::Profile& p) { return campaign::doubleGold(p, gold); }))
       return;
     hc->flyCoins(panel, gold, 0.5f, false);
     hc->disableDoubleReward(panel);

@@ -12,10 +12,4 @@ bool recordHunt(core::Profile& p, int gold) {
   return true;
 }
 
-bool doubleHuntGold(core::Profile& p, int gold) {
-  if (gold <= 0) return false;
-  core::earn(p, core::Currency::Gold, gold);
-  return true;
-}
-
 }  // namespace birdhunt

@@ -85,6 +85,7 @@ void markNotices(core::Profile& p, const std::vector<std::string>& notices) {
 bool doubleGold(core::Profile& p, int gold) {
   if (gold <= 0) return false;
   core::earn(p, core::Currency::Gold, gold);
+  ui::missions::count(p, ui::missions::Event::RewardedVideo);
   return true;
 }
 

@@ -31,7 +31,8 @@ bool giveFirstGems(core::Profile& p, int level);
 bool payTutorialReward(core::Profile& p);
 /// The shield notices shown this battle are not shown again.
 void markNotices(core::Profile& p, const std::vector<std::string>& notices);
-/// The rewarded video's doubling of a result's gold.
+/// The rewarded video's doubling of a result's gold (a battle's or a hunt's), counted as the
+/// video watched.
 bool doubleGold(core::Profile& p, int gold);
 /// The first play of level 0 or 1 teaches the game: the mark that it has been played; true
 /// when this change sets it.

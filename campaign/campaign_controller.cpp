@@ -401,10 +401,8 @@ void CampaignController::watchVideoX2(engine::ObjectHandle t) {
     if (!cc || cc->doubled_ || !save()) return;
     const int level = currentLevel();
     const int gold = cc->gold;
-    if (!save()->commit("double gold level " + std::to_string(level), [gold](core::Profile& p) {
-          ui::missions::count(p, ui::missions::Event::RewardedVideo);
-          return doubleGold(p, gold);
-        }))
+    if (!save()->commit("double gold level " + std::to_string(level),
+                        [gold](core::Profile& p) { return doubleGold(p, gold); }))
       return;
     cc->doubled_ = true;
     GameObject* panel = w->get(t);

@@ -6,6 +6,7 @@
 #include "core/daily_record.h"
 #include "core/ledger.h"
 #include "engine/log.h"
+#include "ui/mission_events.h"
 
 namespace ui {
 
@@ -60,6 +61,7 @@ bool exchangeStars(core::Profile& p) {
 
 bool videoReward(core::Profile& p) {
   core::earn(p, core::Currency::Diamond, kVideoDiamonds);
+  missions::count(p, missions::Event::RewardedVideo);
   return true;
 }
 

@@ -38,7 +38,7 @@ inline constexpr int kDiamondsPerExchange = 10;
 bool exchangeStars(core::Profile& p);
 
 inline constexpr int kVideoDiamonds = 5;
-/// The free-diamonds video's reward.
+/// The free-diamonds video's reward, counted as the video watched.
 bool videoReward(core::Profile& p);
 
 inline constexpr int kChestGift = 10000;

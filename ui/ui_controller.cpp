@@ -501,10 +501,7 @@ void UIController::earnFreeRuby() {
 void UIController::onFreeRubyRewarded() {
   core::SaveGame* save = core::SaveGame::instance;
   if (!save || !save->commit("video reward " + std::to_string(kVideoDiamonds) + " diamonds",
-                             [](core::Profile& p) {
-                               missions::count(p, missions::Event::RewardedVideo);
-                               return videoReward(p);
-                             }))
+                             [](core::Profile& p) { return videoReward(p); }))
     return;
   if (engine::GameObject* panel = world().get(freeRuby)) {
     if (engine::GameObject* label = panel->childAt({0, 0, 0, 1}))
