@@ -232,12 +232,7 @@ void BirdHuntController::finish(bool victory) {
 }
 
 void BirdHuntController::flyCoins(GameObject* panel, int amount, float delay, bool fromZero) {
-  if (!panel) return;
-  GameObject* from = findObject(pos, "Pos");
-  GameObject* start = from ? from->child(0) : nullptr;
-  GameObject* label = panel->childAt({0, 0, 0});
-  hunt_ui::coinEffect(panel->handle(), start ? start->handle() : engine::ObjectHandle{},
-                      label ? label->handle() : engine::ObjectHandle{}, amount, delay, fromZero);
+  hunt_ui::cardCoins(panel, findObject(pos, "Pos"), amount, delay, fromZero);
 }
 
 void BirdHuntController::watchVideoX2(engine::ObjectHandle t) {

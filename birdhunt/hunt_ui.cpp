@@ -17,9 +17,9 @@ void enemyCoinEffect(int coin, engine::Vec2 at) {
   campaign::battle_ui::enemyCoinEffect(coin, at);
 }
 
-bool coinEffect(engine::ObjectHandle panel, engine::ObjectHandle from, engine::ObjectHandle label,
-                int amount, float delay, bool fromZero) {
-  return campaign::battle_ui::coinEffect(panel, from, label, amount, delay, fromZero);
+bool cardCoins(engine::GameObject* panel, engine::GameObject* spot, int amount, float delay,
+               bool fromZero) {
+  return campaign::battle_ui::cardCoins(panel, spot, amount, delay, fromZero);
 }
 
 void showRewardedVideo(std::function<void(bool rewarded)> done) {

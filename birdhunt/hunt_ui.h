@@ -7,6 +7,10 @@
 #include "engine/math.h"
 #include "engine/object/handle.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace birdhunt::hunt_ui {
 
 /// Sound effects by position in StaticVar::keyMusic.
@@ -22,9 +26,9 @@ void playSound(int index);
 void backToMenu();
 /// The shot bird's coin and its "+N" label at world point `at` (no gold credited here).
 void enemyCoinEffect(int coin, engine::Vec2 at);
-/// The result card's coins, as the campaign's (campaign::battle_ui::coinEffect).
-bool coinEffect(engine::ObjectHandle panel, engine::ObjectHandle from, engine::ObjectHandle label,
-                int amount, float delay, bool fromZero);
+/// The result card's coins, as the campaign's (campaign::battle_ui::cardCoins).
+bool cardCoins(engine::GameObject* panel, engine::GameObject* spot, int amount, float delay,
+               bool fromZero);
 /// A rewarded video; `done(true)` only when the reward was earned.
 void showRewardedVideo(std::function<void(bool rewarded)> done);
 /// The hunt track replaces the menu track.

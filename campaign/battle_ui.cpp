@@ -72,11 +72,14 @@ void revealStars(int stars) {
     fx->ea = stars;
 }
 
-bool coinEffect(engine::ObjectHandle panel, engine::ObjectHandle from, engine::ObjectHandle label,
-                int amount, float delay, bool fromZero) {
-  ui::UIController* c = controller();
-  engine::GameObject* p = c ? c->world().get(panel) : nullptr;
-  return p && ResultCoins::fly(*p, from, label, amount, delay, fromZero);
+bool cardCoins(engine::GameObject* panel, engine::GameObject* spot, int amount, float delay,
+               bool fromZero) {
+  if (!panel || !controller()) return false;
+  engine::GameObject* start = spot ? spot->child(0) : nullptr;
+  engine::GameObject* label = panel->childAt({0, 0, 0});
+  return ResultCoins::fly(*panel, start ? start->handle() : engine::ObjectHandle{},
+                          label ? label->handle() : engine::ObjectHandle{}, amount, delay,
+                          fromZero);
 }
 
 void reset(int screen) {

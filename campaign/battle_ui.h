@@ -46,12 +46,12 @@ engine::GameObject* pauseButton();
 /// The victory panel's stars reveal `stars` of three.
 void revealStars(int stars);
 
-/// Coins of `amount`, already committed, burst out at UI object `from` after `delay` seconds
-/// and fly to `label` on `panel` (see ResultCoins): the label (from "+ 0" with `fromZero`)
-/// and the HUD's gold rise as they land. False when nothing flies; the figures then show
-/// the whole amount at once.
-bool coinEffect(engine::ObjectHandle panel, engine::ObjectHandle from, engine::ObjectHandle label,
-                int amount, float delay, bool fromZero);
+/// A result card's coins of `amount`, already committed: they burst out of the first child of
+/// `spot` (the battle's coin spot) after `delay` seconds and fly to the card's "+ N" label (see
+/// ResultCoins); the label (from "+ 0" with `fromZero`) and the HUD's gold rise as they land.
+/// False when nothing flies; the figures then show the whole amount at once.
+bool cardCoins(engine::GameObject* panel, engine::GameObject* spot, int amount, float delay,
+               bool fromZero);
 
 /// Screen changes through the shared UI controller: 0 menu, 1 campaign.
 void reset(int screen);

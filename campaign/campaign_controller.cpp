@@ -377,12 +377,7 @@ void CampaignController::finish(bool victory) {
 }
 
 void CampaignController::flyCoins(GameObject* panel, int amount, float delay, bool fromZero) {
-  if (!panel) return;
-  GameObject* from = findObject(pos, "Pos");
-  GameObject* start = from ? from->child(0) : nullptr;
-  GameObject* label = panel->childAt({0, 0, 0});
-  battle_ui::coinEffect(panel->handle(), start ? start->handle() : engine::ObjectHandle{},
-                        label ? label->handle() : engine::ObjectHandle{}, amount, delay, fromZero);
+  battle_ui::cardCoins(panel, findObject(pos, "Pos"), amount, delay, fromZero);
 }
 
 void CampaignController::nextMap() {
