@@ -32,19 +32,10 @@ std::string digest(std::string_view text) {
   return buf;
 }
 
+// A count as the journal shows it: null for a mark that is absent.
 Json countValue(const Profile& p, std::string_view key) {
-  if (key == "Coin") return p.coin;
-  if (key == "Diamond") return p.diamond;
-  if (key == "LevelCampaign") return p.levelCampaign;
-  if (key == "StarEarn") return p.starEarn;
-  const auto it = p.marks.find(key);
-  return it == p.marks.end() ? Json() : Json(it->second);
-}
-
-bool isTextKey(std::string_view key) {
-  const auto keys = profileKeys();
-  return std::find(keys.begin(), keys.end(), key) != keys.end() && key != "Coin" &&
-         key != "Diamond" && key != "LevelCampaign" && key != "StarEarn";
+  const auto v = storedCount(p, key);
+  return v ? Json(*v) : Json();
 }
 
 // The journal line: the cause, and per key its count before and after, or the digest of the
@@ -53,7 +44,7 @@ std::string journalLine(std::string_view cause, const Profile& before, const Pro
                         const std::vector<std::string>& keys) {
   Json changes = Json::object();
   for (const std::string& key : keys) {
-    if (isTextKey(key))
+    if (isProfileTextKey(key))
       changes[key] = digest(storedText(after, key));
     else
       changes[key] = Json::array({countValue(before, key), countValue(after, key)});

@@ -459,6 +459,10 @@ bool isProfileKey(std::string_view key) {
   return false;
 }
 
+bool isProfileTextKey(std::string_view key) {
+  return !isCountKey(key) && std::find(kKeys.begin(), kKeys.end(), key) != kKeys.end();
+}
+
 std::optional<int32_t> storedCount(const Profile& p, std::string_view key) {
   if (isCountKey(key)) return countOf(p, key);
   const auto it = p.marks.find(key);
@@ -578,8 +582,7 @@ std::string storedText(const Profile& p, std::string_view key) {
 
 bool writeProfileKey(engine::SettingsStore& store, const Profile& p, std::string_view key) {
   if (isCountKey(key)) return store.setInt(key, countOf(p, key));
-  if (std::find(kKeys.begin(), kKeys.end(), key) != kKeys.end())
-    return store.setText(key, storedText(p, key));
+  if (isProfileTextKey(key)) return store.setText(key, storedText(p, key));
   const auto it = p.marks.find(key);
   if (it == p.marks.end()) return store.remove(key);
   return store.setInt(key, it->second);

@@ -84,6 +84,8 @@ bool writeProfileKey(engine::SettingsStore& store, const Profile& p, std::string
 /// True for every key the profile holds (main keys and marks); the rest of the save (settings,
 /// service flags) is written directly.
 bool isProfileKey(std::string_view key);
+/// True for the profile's text and JSON keys ("CharacterOwn", "LevelSave", ...).
+bool isProfileTextKey(std::string_view key);
 /// The value of an integer key of `p`; nullopt for a text key or an absent mark.
 std::optional<int32_t> storedCount(const Profile& p, std::string_view key);
 

@@ -54,10 +54,8 @@ bool SaveGame::refusedForProfile(std::string_view k) const {
 
 std::optional<std::string> SaveGame::getKey(std::string_view k) const {
   if (ledger_ && isProfileKey(k)) {
-    if (storedCount(profile(), k)) return std::nullopt;
+    if (!isProfileTextKey(k)) return std::nullopt;
     if (profile().unreadable.count(k)) return store_.getText(k);
-    const auto keys = profileKeys();
-    if (std::find(keys.begin(), keys.end(), k) == keys.end()) return std::nullopt;
     return storedText(profile(), k);
   }
   return store_.getText(k);
