@@ -1,17 +1,22 @@
-// Tests for the readers of stored values: tutorial flags, the daily record, level stars and
-// the bounds every stored JSON value is read with.
+// Tests for the readers of stored values: tutorial flags, the daily record, level stars (as the
+// profile reads them) and the bounds every stored JSON value is read with.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/daily_record.h"
-#include "core/level_stars.h"
+#include "core/profile.h"
 #include "core/static_var.h"
 #include "core/stored_json.h"
 #include "core/tutorial_flags.h"
 #include "engine/log.h"
+#include "engine/store/settings_store.h"
 
 namespace {
 
@@ -70,51 +75,72 @@ TEST_F(StoredValues, DailyRecordReadsOnlyItsOwnShape) {
   }
 }
 
-TEST_F(StoredValues, LevelStarsOfTheDefaultAndOfAPlayedRecord) {
-  const auto fresh = core::readLevelStars(core::StaticVar::levelDefault);
-  ASSERT_TRUE(fresh);
-  EXPECT_TRUE(fresh->complete);
-  ASSERT_EQ(fresh->stars.size(), 20u);
-  for (const auto& chapter : fresh->stars) EXPECT_EQ(chapter, std::vector<int>(15, 0));
+// The stars as the game reads them: "LevelSave" holding `text` (put there as a hand edit would,
+// past the store's own bounds), read into the profile.
+core::Profile withStars(const std::string& text) {
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("bowrider-stars-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const auto path = dir / "save.db";
+  std::filesystem::remove(path);
+  engine::SettingsStore::open(path).reset();
+  sqlite3* db = nullptr;
+  sqlite3_open(path.c_str(), &db);
+  sqlite3_stmt* st = nullptr;
+  sqlite3_prepare_v2(db, "INSERT INTO store VALUES ('LevelSave', 'text', ?1)", -1, &st, nullptr);
+  sqlite3_bind_text(st, 1, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+  EXPECT_EQ(sqlite3_step(st), SQLITE_DONE);
+  sqlite3_finalize(st);
+  sqlite3_close(db);
+  const core::Profile p = core::readProfile(*engine::SettingsStore::open(path));
+  std::filesystem::remove_all(dir);
+  return p;
+}
 
-  const auto played = core::readLevelStars(
+TEST_F(StoredValues, LevelStarsOfTheDefaultAndOfAPlayedRecord) {
+  const core::Profile fresh = withStars(core::StaticVar::levelDefault);
+  EXPECT_EQ(fresh.unreadable.count("LevelSave"), 0u);
+  ASSERT_EQ(fresh.levelSave.stars.size(), 20u);
+  for (const auto& chapter : fresh.levelSave.stars) EXPECT_EQ(chapter, std::vector<int32_t>(15, 0));
+
+  const core::Profile played = withStars(
       R"([{"ChapterId":0,"Level":[{"ID":0,"Star":3},{"ID":1,"Star":1}]},
           {"ChapterId":0,"Level":[{"ID":0,"Star":2}]}])");
-  ASSERT_TRUE(played);
-  EXPECT_TRUE(played->complete);
-  EXPECT_EQ(played->star(0), 3);
-  EXPECT_EQ(played->star(1), 1);
-  EXPECT_EQ(played->star(15), 2);
-  EXPECT_EQ(played->star(16), 0) << "not in the record";
-  EXPECT_EQ(played->star(299), 0);
-  EXPECT_EQ(played->star(-1), 0);
+  EXPECT_EQ(played.unreadable.count("LevelSave"), 0u);
+  EXPECT_EQ(played.levelSave.star(0), 3);
+  EXPECT_EQ(played.levelSave.star(1), 1);
+  EXPECT_EQ(played.levelSave.star(15), 2);
+  EXPECT_EQ(played.levelSave.star(16), 0) << "not in the record";
+  EXPECT_EQ(played.levelSave.star(299), 0);
+  EXPECT_EQ(played.levelSave.star(-1), 0);
 }
 
 TEST_F(StoredValues, DamagedLevelStarsReadAsFarAsTheyGo) {
   struct Case {
     const char* why;
     std::string text;
-    bool readable;
-    int star0;  // stars read for level 0 when readable
+    bool kept;  // the record is kept as stored: no star of it may be written over
+    int star0;  // stars read for level 0
+    int star15;
   };
   const Case cases[] = {
-      {"not JSON", "[{", false, 0},
-      {"not an array", R"({"Level":[]})", false, 0},
-      {"too deep", std::string(100, '[') + std::string(100, ']'), false, 0},
-      {"too long", "[" + std::string(2 << 20, ' ') + "]", false, 0},
+      {"not JSON", "[{", true, 0, 0},
+      {"not an array", R"({"Level":[]})", true, 0, 0},
+      {"too deep", std::string(100, '[') + std::string(100, ']'), true, 0, 0},
+      {"too long", "[" + std::string(2 << 20, ' ') + "]", true, 0, 0},
       {"a NUL byte after good stars", std::string(R"([{"Level":[{"Star":3}]}])") + '\0' + "]]",
-       false, 0},
-      {"a star out of range", R"([{"Level":[{"Star":4},{"Star":2}]}])", true, 0},
-      {"a star of the wrong type", R"([{"Level":[{"Star":"3"}]}])", true, 0},
-      {"a chapter that is not an object", R"([7,{"Level":[{"Star":1}]}])", true, 0},
+       true, 0, 0},
+      // Out of range is held to 0..3 and the record stays writable: a win adds what it earns.
+      {"a star out of range", R"([{"Level":[{"Star":4},{"Star":2}]}])", false, 3, 0},
+      {"a star of the wrong type", R"([{"Level":[{"Star":"3"}]}])", true, 0, 0},
+      {"a chapter that is not an object", R"([7,{"Level":[{"Star":1}]}])", true, 0, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
-    const auto got = core::readLevelStars(c.text);
-    ASSERT_EQ(got.has_value(), c.readable);
-    if (!got) continue;
-    EXPECT_FALSE(got->complete) << "so that nobody writes this copy over the stored one";
-    EXPECT_EQ(got->star(0), c.star0);
+    const core::Profile p = withStars(c.text);
+    EXPECT_EQ(p.unreadable.count("LevelSave"), c.kept ? 1u : 0u);
+    EXPECT_EQ(p.levelSave.star(0), c.star0);
+    EXPECT_EQ(p.levelSave.star(15), c.star15);
   }
 }
 
