@@ -73,9 +73,8 @@ class UIController : public engine::Component,
   void awake() override;
   /// Runs init().
   void start() override;
-  /// Development keys (R restarts the battle, P pauses) and the heal and shield counts.
-  /// R (restart into a battle) and P (pause) are development keys: they act only when the run
-  /// asked for them (--dev), never in a player's game.
+  /// The heal and shield counts, and the development keys: R restarts into a battle and P
+  /// pauses, only when the run asked for them (--dev), never in a player's game.
   void update() override;
   static void setDevelopmentKeys(bool on) { developmentKeys_ = on; }
 
