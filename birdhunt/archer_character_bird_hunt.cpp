@@ -17,8 +17,8 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/tween/tweens.h"
+#include "game/mission_events.h"
 #include "heroes/hero_controller.h"
-#include "ui/mission_events.h"
 
 namespace birdhunt {
 
@@ -259,7 +259,7 @@ void ArcherCharacterBirdHunt::skill_ten() {
   const std::string count = style.substr(0, cut);
   const std::string kind = cut == std::string::npos ? "" : style.substr(cut + 1);
   const int n = count == "2" ? 2 : count == "3" ? 3 : 1;
-  if (n > 1) ui::missions::report(ui::missions::Event::MultiArrowShot);
+  if (n > 1) game::missions::report(game::missions::Event::MultiArrowShot);
   if (n == 1) {
     // The shot the dots showed, on the side the drag chose: a drag straight up or down
     // shoots the way the path pointed.

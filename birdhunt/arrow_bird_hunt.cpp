@@ -10,7 +10,7 @@
 #include "engine/object/world.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
-#include "ui/mission_events.h"
+#include "game/mission_events.h"
 
 namespace birdhunt {
 
@@ -95,8 +95,8 @@ void ArrowBirdHunt::onTriggerEnter(engine::Collider& other) {
     bird->isDie = true;
     bird->dame();
     const int coins = BirdHuntController::goldFor(bird->id);
-    ui::missions::report(bird->id == 1 ? ui::missions::Event::GoldenBirdShot
-                                       : ui::missions::Event::BirdShot);
+    game::missions::report(bird->id == 1 ? game::missions::Event::GoldenBirdShot
+                                         : game::missions::Event::BirdShot);
     if (hunt) hunt->changeScore(coins);
     hunt_ui::enemyCoinEffect(coins, at);
     if (hunt) hunt->setProcess(1);

@@ -18,8 +18,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/mission_events.h"
 #include "heroes/hero_controller.h"
-#include "ui/mission_events.h"
 
 namespace birdhunt {
 
@@ -52,7 +52,7 @@ void BirdHuntController::start() {
 }
 
 void BirdHuntController::onDestroy() {
-  if (gathering_) ui::missions::Gathering::drop();
+  if (gathering_) game::missions::Gathering::drop();
   gathering_ = false;
 }
 
@@ -86,7 +86,7 @@ void BirdHuntController::initStart() {
     engine::logError("HUNT", "no template list or no \"Box\" to place the hero under");
   }
   // Shots wait in memory for the result, committed with it.
-  ui::missions::Gathering::begin();
+  game::missions::Gathering::begin();
   gathering_ = true;
   hunt_ui::playHuntTrack();
   hunt_ui::prepareNativeAd();
@@ -218,12 +218,12 @@ void BirdHuntController::finish(bool victory) {
         s->commit(std::string(victory ? "hunt won" : "hunt lost") + " gold " + std::to_string(gold),
                   [gold](core::Profile& p) {
                     if (!recordHunt(p, gold)) return false;
-                    ui::missions::Gathering::countInto(p);
+                    game::missions::Gathering::countInto(p);
                     return true;
                   });
-    if (committed) ui::missions::refreshPanel(s->profile().dateMission != dayBefore);
+    if (committed) game::missions::refreshPanel(s->profile().dateMission != dayBefore);
   }
-  if (gathering_) ui::missions::Gathering::drop();
+  if (gathering_) game::missions::Gathering::drop();
   gathering_ = false;
   if (score == 0) disableDoubleReward(panel);
   flyCoins(panel, committed ? score : 0, victory ? 3.f : 1.5f, true);

@@ -2,13 +2,13 @@
 #include "birdhunt/hunt_result.h"
 
 #include "core/ledger.h"
-#include "ui/mission_events.h"
+#include "game/mission_events.h"
 
 namespace birdhunt {
 
 bool recordHunt(core::Profile& p, int gold) {
   core::earn(p, core::Currency::Gold, gold);
-  ui::missions::count(p, ui::missions::Event::BattlePlayed);
+  game::missions::count(p, game::missions::Event::BattlePlayed);
   return true;
 }
 

@@ -20,7 +20,7 @@
 #include "engine/random.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/tween/tweens.h"
-#include "ui/mission_events.h"
+#include "game/mission_events.h"
 
 namespace campaign {
 
@@ -300,7 +300,7 @@ void ArcherBot::die(const std::string& tag, Vec2 force) {
   stopAllRoutines();
   if (engine::GameObject* c1 = gameObject().child(1)) c1->setActive(false);
   battle_ui::enemyCoinEffect(enemyData.gold, gameObject().position().xy());
-  ui::missions::report(ui::missions::Event::EnemyKilled);
+  game::missions::report(game::missions::Event::EnemyKilled);
   dead(core::StaticVar::setTargetForce(tag), force);
   engine::GameObject* holder = gameObject().parent();
   if (holder) holder->setParent(nullptr, true);

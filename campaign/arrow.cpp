@@ -18,7 +18,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/random.h"
-#include "ui/mission_events.h"
+#include "game/mission_events.h"
 
 namespace campaign {
 
@@ -148,14 +148,14 @@ void Arrow::onTriggerEnter(engine::Collider& other) {
       battle_ui::playSound(battle_ui::kSoundArrowHit);
       isDame = false;
       knockShield(hit);
-      ui::missions::report(ui::missions::Event::ShieldBroken);
+      game::missions::report(game::missions::Event::ShieldBroken);
       return;
     } else if (tag == "ShieldWitch") {
       battle_ui::playSound(battle_ui::kSoundArrowHit);
       isDame = false;
       hit.destroy();
       gameObject().destroy();
-      ui::missions::report(ui::missions::Event::ShieldBroken);
+      game::missions::report(game::missions::Event::ShieldBroken);
       return;
     } else if (tag == "Boom") {
       battle_ui::playSound(battle_ui::kSoundArrowHit);
@@ -210,7 +210,7 @@ void Arrow::setDame(engine::Collider& other, const std::string& tag, Vec2 force)
     if (head) ++BattleStats::current().headShots;
   }
   if (!head || !hitCharacter) return;
-  if (other.layer() != kLayerPlayer) ui::missions::report(ui::missions::Event::HeadShot);
+  if (other.layer() != kLayerPlayer) game::missions::report(game::missions::Event::HeadShot);
   const Vec2 at = (other.layer() == kLayerPlayer && ArcherCharacter::instance)
                       ? ArcherCharacter::instance->gameObject().position().xy()
                       : (owner ? owner->position().xy() : other.gameObject().position().xy());

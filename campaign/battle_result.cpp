@@ -7,7 +7,7 @@
 #include "core/bounded.h"
 #include "core/ledger.h"
 #include "engine/log.h"
-#include "ui/mission_events.h"
+#include "game/mission_events.h"
 
 namespace campaign {
 
@@ -39,7 +39,7 @@ void keepStars(core::Profile& p, int level, int stars) {
 bool recordWin(core::Profile& p, int level, int stars, int gold, bool fullHealth) {
   // Only the map's 300 levels can be won: nothing opens past the last one.
   if (level < 0 || level >= kCampaignLevels) return false;
-  namespace m = ui::missions;
+  namespace m = game::missions;
   core::earn(p, core::Currency::Gold, gold);
   keepStars(p, level, stars);
   // A win opens the next level, and every one before it: no level holds stars while locked.
@@ -55,7 +55,7 @@ bool recordWin(core::Profile& p, int level, int stars, int gold, bool fullHealth
 bool recordLoss(core::Profile& p, int level, int gold) {
   if (level < 0) return false;
   core::earn(p, core::Currency::Gold, gold);
-  ui::missions::count(p, ui::missions::Event::BattlePlayed);
+  game::missions::count(p, game::missions::Event::BattlePlayed);
   return true;
 }
 
@@ -85,7 +85,7 @@ void markNotices(core::Profile& p, const std::vector<std::string>& notices) {
 bool doubleGold(core::Profile& p, int gold) {
   if (gold <= 0) return false;
   core::earn(p, core::Currency::Gold, gold);
-  ui::missions::count(p, ui::missions::Event::RewardedVideo);
+  game::missions::count(p, game::missions::Event::RewardedVideo);
   return true;
 }
 

@@ -6,11 +6,11 @@
 #include "core/prefaps_list.h"
 #include "engine/log.h"
 #include "engine/object/world.h"
+#include "game/ad_requests.h"
+#include "game/sound.h"
+#include "game/tutorial_steps.h"
 #include "services/cross_promotion_controller_scene.h"
-#include "ui/ad_requests.h"
-#include "ui/tutorial_steps.h"
 #include "ui/ui_controller.h"
-#include "ui/ui_sound.h"
 
 namespace campaign::battle_ui {
 
@@ -91,13 +91,13 @@ void reset(int screen) {
 }
 
 void setTutorial(int step) {
-  ui::setTutorial(step);
+  game::setTutorial(step);
 }
 
 void startUpgradesTutorial(int step) {
   // Its overlays are the menu's; the battle marks where it stands, and the menu picks it up.
-  if (ui::currentTutorialStep(ui::kUpgradesTutorial) != step) return;
-  ui::setUpgradesTutorial(step);
+  if (game::currentTutorialStep(game::kUpgradesTutorial) != step) return;
+  game::setUpgradesTutorial(step);
   engine::logInfo("TUTORIAL", "upgrades tutorial starts at step " + std::to_string(step));
 }
 
@@ -109,7 +109,7 @@ void showRewardedVideo(std::function<void(bool rewarded)> done) {
     if (ui::UIController* c = controller()) c->setNoticationText("No video available", 2);
     (*shared)(false);
   };
-  ui::showRewarded([shared] { (*shared)(true); }, noVideo);
+  game::showRewarded([shared] { (*shared)(true); }, noVideo);
 }
 
 void prepareNativeAd() {
@@ -128,7 +128,7 @@ void revealNativeAd() {
 }
 
 void playBattleTrack() {
-  ui::stopTracks();
+  game::stopTracks();
   if (ui::UIController* c = controller()) c->onSound(1);
 }
 

@@ -24,8 +24,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/mission_events.h"
 #include "heroes/hero_controller.h"
-#include "ui/mission_events.h"
 
 namespace campaign {
 
@@ -66,7 +66,7 @@ void CampaignController::start() {
 }
 
 void CampaignController::onDestroy() {
-  if (gathering_) ui::missions::Gathering::drop();
+  if (gathering_) game::missions::Gathering::drop();
   gathering_ = false;
 }
 
@@ -112,7 +112,7 @@ void CampaignController::initStart() {
 
   invoke("loadSkillItem", 0.5f, [this] { loadSkillItem(); });
   // Kills, head shots and heals wait in memory for the result, committed with it.
-  ui::missions::Gathering::begin();
+  game::missions::Gathering::begin();
   gathering_ = true;
   battle_ui::playBattleTrack();
   battle_ui::prepareNativeAd();
@@ -352,12 +352,12 @@ void CampaignController::finish(bool victory) {
       gems = giveFirstGems(p, level);
       reward = payTutorialReward(p);
       markNotices(p, notices_);
-      ui::missions::Gathering::countInto(p);
+      game::missions::Gathering::countInto(p);
       return true;
     });
-    if (committed) ui::missions::refreshPanel(s->profile().dateMission != dayBefore);
+    if (committed) game::missions::refreshPanel(s->profile().dateMission != dayBefore);
   }
-  if (gathering_) ui::missions::Gathering::drop();
+  if (gathering_) game::missions::Gathering::drop();
   gathering_ = false;
   if (!committed) gems = reward = false;  // the ledger's line says why
   if (gold == 0) disableDoubleGold(panel);

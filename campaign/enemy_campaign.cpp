@@ -21,7 +21,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/skeleton/skeleton.h"
-#include "ui/mission_events.h"
+#include "game/mission_events.h"
 
 namespace campaign {
 
@@ -173,8 +173,8 @@ void EnemyCampaign::die(const std::string& tag, Vec2 force) {
   if (kind() != 2)
     if (engine::Skeleton* s = animx()) s->animation().setAnimation(0, "die", false);
   battle_ui::enemyCoinEffect(enemyData.gold, gameObject().position().xy());
-  ui::missions::report(kind() == 4 ? ui::missions::Event::BossKilled
-                                   : ui::missions::Event::EnemyKilled);
+  game::missions::report(kind() == 4 ? game::missions::Event::BossKilled
+                                     : game::missions::Event::EnemyKilled);
   dead(core::StaticVar::setTargetForce(tag), force);
   cancelInvoke("attack");
   cancelInvoke("resetAttack");

@@ -14,10 +14,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/mission_events.h"
+#include "game/sound.h"
+#include "game/tutorial_steps.h"
+#include "game/views.h"
 #include "heroes/hero_controller.h"
-#include "ui/mission_events.h"
-#include "ui/tutorial_steps.h"
-#include "ui/ui_controller.h"
 
 namespace heroes {
 
@@ -82,12 +83,12 @@ void setHighlight(engine::GameObject& cell, float alpha) {
   if (auto* image = cell.getComponent<engine::Image>()) image->color = {0, 1, 0, alpha};
 }
 
-void playSound(int index) {
-  if (ui::UIController* ui = ui::UIController::instance) ui->onMusic(index);
+void playSound(engine::World& world, int index) {
+  game::playEffectWhileRunning(world, index);
 }
 
 void notice(const std::string& text) {
-  if (ui::UIController* ui = ui::UIController::instance) ui->setNoticationText(text);
+  game::notify(text, 0);
 }
 
 HeroController* heroes() {
@@ -262,7 +263,7 @@ void BagController::bagInfo(engine::ObjectHandle g) {
   if (engine::GameObject* third = world().get(detailThird))
     showPicture(*third, gem ? "Sprites\\Skill\\" + kindName("Skill", stack->type) : sprite,
                 third->name());
-  playSound(kSoundButton);
+  playSound(world(), kSoundButton);
 }
 
 void BagController::craftAddGem(engine::ObjectHandle g) {
@@ -283,8 +284,8 @@ void BagController::craftAddGem(engine::ObjectHandle g) {
     const std::string name = kindName("GemCircle", k == kOutputCircle ? next : gem);
     showPicture(*circle, "Sprites\\GemCircle\\" + name, name);
   }
-  playSound(kSoundButton);
-  ui::setTutorial(kTutorialBench);
+  playSound(world(), kSoundButton);
+  game::setTutorial(kTutorialBench);
 }
 
 void BagController::craftGem(engine::ObjectHandle g) {
@@ -311,7 +312,7 @@ void BagController::craftGem(engine::ObjectHandle g) {
   if (!save->commit("craft gem " + made, [a](core::Profile& p) { return heroes::craftGem(p, a); }))
     return;
   isCraft = true;
-  ui::missions::refreshPanel();
+  game::missions::refreshPanel();
   loadBagUI();
   loadCraftUI();
   if (engine::GameObject* fx = world().get(craftEffect)) fx->setActive(true);
@@ -319,7 +320,7 @@ void BagController::craftGem(engine::ObjectHandle g) {
     showPicture(*image, "Sprites\\Gem\\" + made, image->name());
   invoke("craftReceived", kReceivedAfter);
   invoke("reloadCraft", kResetAfter);
-  ui::setTutorial(kTutorialCraft);
+  game::setTutorial(kTutorialCraft);
 }
 
 void BagController::craftReceived() {
@@ -347,7 +348,7 @@ void BagController::sellectHero(const std::string& heroId) {
 }
 
 void BagController::sellectSwitch() {
-  playSound(kSoundButton);
+  playSound(world(), kSoundButton);
   HeroController* h = heroes();
   if (!h || !h->archerData) {
     logBag("the gem picker asked for with no hero shown");
@@ -371,9 +372,9 @@ void BagController::switchAddGem(const std::string& gemName) {
     notice("You have not enough 3 jewels of the same type !!!");
     return;
   }
-  playSound(kSoundButton);
+  playSound(world(), kSoundButton);
   h->switchGem(h->archerData->id, gemName, -3);
-  ui::setTutorial(kTutorialGemSet);
+  game::setTutorial(kTutorialGemSet);
 }
 
 void BagController::switchRemoveGem(const std::string& gemName) {

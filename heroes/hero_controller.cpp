@@ -18,10 +18,10 @@
 #include "engine/object/game_object.h"
 #include "engine/object/value_args.h"
 #include "engine/object/world.h"
+#include "game/mission_events.h"
+#include "game/sound.h"
+#include "game/tutorial_steps.h"
 #include "heroes/hero_deals.h"
-#include "ui/mission_events.h"
-#include "ui/tutorial_steps.h"
-#include "ui/ui_controller.h"
 
 namespace heroes {
 
@@ -162,7 +162,7 @@ void HeroController::levelUp(const std::string& heroId) {
   // The price is the one of the level in the profile now, whatever the panel showed.
   if (!save->commit("level up " + name, [&](core::Profile& p) { return levelUpHero(p, name); }))
     return;
-  ui::missions::refreshPanel();
+  game::missions::refreshPanel();
   afterUpgrade(name, true);
 }
 
@@ -178,32 +178,35 @@ void HeroController::tierUp(const std::string& heroId) {
   }
   if (!save->commit("tier up " + name, [&](core::Profile& p) { return tierUpHero(p, name); }))
     return;
-  ui::missions::refreshPanel();
+  game::missions::refreshPanel();
   afterUpgrade(name, false);
 }
 
 void HeroController::afterUpgrade(const std::string& id, bool tutorialStep) {
   playUpgradeEffect();
   playSound(kSoundUpgrades);
-  if (tutorialStep) ui::setUpgradesTutorial(kTutorialLevelUp);
+  if (tutorialStep) game::setUpgradesTutorial(kTutorialLevelUp);
   loadHeroOwnUI();
   loadHeroInfoUI(id);
 }
 
 void HeroController::playSound(int index) {
-  if (ui::UIController* u = ui::UIController::instance) u->onMusic(index);
+  game::playEffectWhileRunning(world(), index);
 }
 
 void HeroController::playUpgradeEffect() {
-  ui::UIController* u = ui::UIController::instance;
-  if (!u) return;  // nothing would switch it off again
   for (engine::ObjectHandle h : screen_.upgradeEffects) {
     engine::GameObject* effect = world().get(h);
     if (!effect || effect->activeSelf()) continue;
     effect->setActive(true);
-    u->delaySetActiveFalse(h);
+    startRoutine(hideUpgradeEffect(h));
     return;
   }
+}
+
+engine::Routine HeroController::hideUpgradeEffect(engine::ObjectHandle effect) {
+  co_await engine::WaitSeconds{1};
+  if (engine::GameObject* o = world().get(effect); o && o->activeSelf()) o->setActive(false);
 }
 
 // Calls heroes::BagController::instance->loadBagUI() once the bag screen's controller exists.

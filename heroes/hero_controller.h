@@ -13,6 +13,7 @@
 #include "core/gem_data.h"
 #include "engine/object/component.h"
 #include "engine/object/single_instance.h"
+#include "engine/time/routine.h"
 #include "heroes/hero_screen_refs.h"
 
 namespace core {
@@ -128,10 +129,11 @@ class HeroController : public engine::Component, public engine::SingleInstance<H
   bool rewriteItems();
   void afterUpgrade(const std::string& id, bool tutorialStep);
   std::string nameArg(const engine::Value& arg) const;
-  /// Through the screen's UI controller, so effects stay quiet while the game is paused.
+  /// Quiet while the game is paused.
   void playSound(int index);
   /// The first upgrade effect not showing, on for a second.
   void playUpgradeEffect();
+  engine::Routine hideUpgradeEffect(engine::ObjectHandle effect);
   /// Redraws the bag screen after gems moved.
   void refreshBag();
   void fillCard(const HeroCardRefs& card, const std::vector<std::string>& owned);

@@ -11,7 +11,7 @@
 #include "core/ledger.h"
 #include "core/static_var.h"
 #include "engine/log.h"
-#include "ui/mission_events.h"
+#include "game/mission_events.h"
 
 namespace heroes {
 
@@ -117,7 +117,7 @@ bool levelUpHero(core::Profile& p, std::string_view id) {
   if (!price || !core::spend(p, core::Currency::Gold, *price)) return false;
   ++hero->level;
   hero->deriveStats();
-  ui::missions::count(p, ui::missions::Event::HeroLevelUp);
+  game::missions::count(p, game::missions::Event::HeroLevelUp);
   return true;
 }
 
@@ -127,7 +127,7 @@ bool tierUpHero(core::Profile& p, std::string_view id) {
   const auto price = tierPrice(hero->rareLevel);
   if (!price || !core::spend(p, core::Currency::Gold, *price)) return false;
   ++hero->rareLevel;
-  ui::missions::count(p, ui::missions::Event::HeroTierUp);
+  game::missions::count(p, game::missions::Event::HeroTierUp);
   return true;
 }
 
@@ -170,7 +170,7 @@ bool craftGem(core::Profile& p, int index) {
     return false;
   if (!core::spend(p, core::Currency::Gold, kCraftPrice)) return false;
   if (!core::addGems(p, index, -kGemSet) || !core::addGems(p, index + 1, 1)) return false;
-  ui::missions::count(p, ui::missions::Event::GemCrafted);
+  game::missions::count(p, game::missions::Event::GemCrafted);
   return true;
 }
 

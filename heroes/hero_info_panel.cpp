@@ -6,10 +6,10 @@
 #include "core/save_game.h"
 #include "core/static_var.h"
 #include "engine/object/world.h"
+#include "game/tutorial_steps.h"
 #include "heroes/hero_controller.h"
 #include "heroes/hero_deals.h"
 #include "heroes/screen_writes.h"
-#include "ui/tutorial_steps.h"
 
 namespace heroes {
 
@@ -46,7 +46,7 @@ void HeroController::loadHeroInfoUI(const std::string& name) {
   // Held here: the reloads below replace the records in the lists.
   const std::shared_ptr<ArcherData> hero = *it;
   playSound(kSoundButton);
-  ui::setUpgradesTutorial(kTutorialInfo);
+  game::setUpgradesTutorial(kTutorialInfo);
   setShown(w, screen_.infoPanel, true);
   const bool picking = isShown(w, screen_.gemPicker);
   setShown(w, screen_.gemView, picking);

@@ -21,14 +21,15 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/calendar.h"
+#include "game/daily_deals.h"
+#include "game/mission_events.h"
+#include "game/tutorial_steps.h"
 #include "heroes/bag_controller.h"
 #include "heroes/hero_controller.h"
 #include "services/ads_controller.h"
 #include "services/bridge_controller.h"
-#include "ui/daily_deals.h"
-#include "ui/mission_events.h"
 #include "ui/sound_controller.h"
-#include "ui/tutorial_steps.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_point.h"
 
@@ -36,29 +37,12 @@ namespace ui {
 
 namespace {
 constexpr const char* kTag = "MENU";
-constexpr int kDays = kDailyDays;
+constexpr int kDays = game::kDailyDays;
 // Daily panel card children.
 constexpr size_t kGoldNotice = 8;
 constexpr size_t kDiamondNotice = 9;
 constexpr size_t kChestDisplay = 10;
 constexpr size_t kGemNotice = 11;
-
-MenuController::DateReader& dateReader() {
-  static MenuController::DateReader reader;
-  return reader;
-}
-
-std::optional<MenuController::LocalDate> deviceDate() {
-  const std::time_t now = std::time(nullptr);
-  if (now == static_cast<std::time_t>(-1)) return std::nullopt;
-  std::tm local{};
-#if defined(_WIN32)
-  if (localtime_s(&local, &now) != 0) return std::nullopt;
-#else
-  if (!localtime_r(&now, &local)) return std::nullopt;
-#endif
-  return MenuController::LocalDate{local.tm_mday, local.tm_mon + 1, local.tm_year + 1900};
-}
 
 core::SaveGame* save() {
   return core::SaveGame::instance;
@@ -155,8 +139,8 @@ void MenuController::play(engine::ObjectHandle g) {
     if (index == 1) {
       setVisible(world().get(campaignPanel), true);
       setPageCampaign();
-      if (currentTutorialStep(kFirstPlayTutorial) == 3) setTutorial(3);
-      if (currentTutorialStep(kFirstPlayTutorial) == 27) setTutorial(27);
+      if (game::currentTutorialStep(game::kFirstPlayTutorial) == 3) game::setTutorial(3);
+      if (game::currentTutorialStep(game::kFirstPlayTutorial) == 27) game::setTutorial(27);
     } else if (index == 0) {
       if (!ui) return;
       if (!world().screens().has("BirdHunt")) {
@@ -247,7 +231,7 @@ void MenuController::loadLevelCampaign() {
 void MenuController::showStarCount() {
   engine::GameObject* panel = world().get(campaignPanel);
   setText(panel ? panel->childAt({0, 2, 0}) : nullptr,
-          std::to_string(profile().starEarn) + "/" + std::to_string(kStarsPerExchange));
+          std::to_string(profile().starEarn) + "/" + std::to_string(game::kStarsPerExchange));
 }
 
 void MenuController::loadLevel(engine::ObjectHandle g) {
@@ -264,20 +248,20 @@ void MenuController::loadLevel(engine::ObjectHandle g) {
 
 void MenuController::earnStarCampaign() {
   core::SaveGame* s = save();
-  if (!s || profile().starEarn < kStarsPerExchange) return;
-  if (!s->commit("exchange " + std::to_string(kStarsPerExchange) + " stars for " +
-                     std::to_string(kDiamondsPerExchange) + " diamonds",
-                 [](core::Profile& p) { return exchangeStars(p); })) {
+  if (!s || profile().starEarn < game::kStarsPerExchange) return;
+  if (!s->commit("exchange " + std::to_string(game::kStarsPerExchange) + " stars for " +
+                     std::to_string(game::kDiamondsPerExchange) + " diamonds",
+                 [](core::Profile& p) { return game::exchangeStars(p); })) {
     engine::logError(kTag, "the stars could not be exchanged; no diamonds given");
     return;
   }
   if (UIController* ui = UIController::instance) {
     if (engine::GameObject* panel = world().get(ui->freeRuby)) {
-      setText(panel->childAt({0, 0, 0, 1}), "+" + std::to_string(kDiamondsPerExchange));
+      setText(panel->childAt({0, 0, 0, 1}), "+" + std::to_string(game::kDiamondsPerExchange));
       panel->setActive(true);
     }
   }
-  diamondsToCounter(kDiamondsPerExchange, 0.2f);
+  diamondsToCounter(game::kDiamondsPerExchange, 0.2f);
   showStarCount();
 }
 
@@ -307,23 +291,11 @@ void MenuController::diamondsToCounter(int amount, float delay) {
 // Daily reward.
 
 std::string MenuController::today() {
-  const DateReader& reader = dateReader();
-  const std::optional<LocalDate> date = reader ? reader() : deviceDate();
-  if (!date) return "";
-  if (date->day < 1 || date->day > 31 || date->month < 1 || date->month > 12 || date->year < 1 ||
-      date->year > 9999) {
-    engine::logError(kTag, "the clock reads day " + std::to_string(date->day) + ", month " +
-                               std::to_string(date->month) + ", year " +
-                               std::to_string(date->year) + "; no date today");
-    return "";
-  }
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d:%02d:%04d", date->day, date->month, date->year);
-  return text;
+  return game::today();
 }
 
 void MenuController::setDateReader(DateReader reader) {
-  dateReader() = std::move(reader);
+  game::setDateReader(std::move(reader));
 }
 
 void MenuController::checkDate() {
@@ -344,7 +316,7 @@ void MenuController::checkDate() {
   if (record.date == dateString || !record.claimed) return;
   const std::string today = dateString;
   s->commit("daily day " + std::to_string((record.index + 1) % kDays + 1) + " begins",
-            [&today](core::Profile& p) { return moveDailyOn(p, today); });
+            [&today](core::Profile& p) { return game::moveDailyOn(p, today); });
 }
 
 engine::GameObject* MenuController::dailyCard() const {
@@ -375,15 +347,16 @@ void MenuController::getDaily(engine::ObjectHandle g) {
   if (dateString.empty()) dateString = getTime();
   if (entry && s) {
     const int day = static_cast<int>(entry->siblingIndex());
-    const DayReward& reward = dayReward(day);
+    const game::DayReward& reward = game::dayReward(day);
     // A chest day's prize is drawn before the claim, and given with it.
-    std::optional<ChestPrize> prize;
-    if (reward.kind >= 2 && day == profile().daily.index) prize = drawChestPrize(reward.kind - 2);
+    std::optional<game::ChestPrize> prize;
+    if (reward.kind >= 2 && day == profile().daily.index)
+      prize = game::drawChestPrize(reward.kind - 2);
     const std::string today = dateString;
     // The claim is recorded with its reward: a second tap while the coins fly finds it claimed.
     if (s->commit("claim daily day " + std::to_string(day + 1),
-                  [&](core::Profile& p) { return claimDaily(p, today, day, prize); })) {
-      missions::refreshPanel();
+                  [&](core::Profile& p) { return game::claimDaily(p, today, day, prize); })) {
+      game::missions::refreshPanel();
       recevieDaily(reward.kind, reward.count, prize);
     }
   }
@@ -395,7 +368,8 @@ void MenuController::showNotice(int child, bool shown) {
     setVisible(card->child(static_cast<size_t>(child)), shown);
 }
 
-void MenuController::recevieDaily(int index, int count, const std::optional<ChestPrize>& prize) {
+void MenuController::recevieDaily(int index, int count,
+                                  const std::optional<game::ChestPrize>& prize) {
   if (UIController* ui = UIController::instance) ui->onMusic(0);
   engine::GameObject* card = dailyCard();
   switch (index) {
@@ -418,7 +392,7 @@ void MenuController::recevieDaily(int index, int count, const std::optional<Ches
   }
 }
 
-void MenuController::showDailyChest(int look, const std::optional<ChestPrize>& prize) {
+void MenuController::showDailyChest(int look, const std::optional<game::ChestPrize>& prize) {
   engine::GameObject* card = dailyCard();
   engine::GameObject* display = card ? card->child(kChestDisplay) : nullptr;
   if (prize) showChestPrize(*prize);
@@ -429,15 +403,15 @@ void MenuController::showDailyChest(int look, const std::optional<ChestPrize>& p
 
 void MenuController::setChest(int k, int countGem) {
   core::SaveGame* s = save();
-  const ChestPrize prize = chestPrize(k, countGem);
+  const game::ChestPrize prize = game::chestPrize(k, countGem);
   if (!s || !s->commit("daily chest prize " + std::to_string(k) + " of " + std::to_string(countGem),
-                       [&](core::Profile& p) { return giveChestPrize(p, prize); }))
+                       [&](core::Profile& p) { return game::giveChestPrize(p, prize); }))
     return;
-  missions::refreshPanel();
+  game::missions::refreshPanel();
   showChestPrize(prize);
 }
 
-void MenuController::showChestPrize(const ChestPrize& prize) {
+void MenuController::showChestPrize(const game::ChestPrize& prize) {
   engine::GameObject* card = dailyCard();
   if (prize.kind == 0) {
     if (card) setText(card->childAt({kGoldNotice, 0, 0, 1}), "+" + std::to_string(prize.count));

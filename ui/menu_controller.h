@@ -9,7 +9,8 @@
 #include "engine/object/component.h"
 #include "engine/object/handle.h"
 #include "engine/object/single_instance.h"
-#include "ui/shop_deals.h"
+#include "game/calendar.h"
+#include "game/shop_deals.h"
 
 namespace ui {
 
@@ -68,15 +69,9 @@ class MenuController : public engine::Component, public engine::SingleInstance<M
   /// The same, for code with no menu on screen (the missions' counters).
   static std::string today();
 
-  /// A calendar day as the device's clock gives it.
-  struct LocalDate {
-    int day = 0;
-    int month = 0;
-    int year = 0;
-  };
-  /// Where getTime() reads the date: tests set one; null restores the device clock. A
-  /// reader returning nullopt is a clock that cannot be read.
-  using DateReader = std::function<std::optional<LocalDate>()>;
+  /// The game's calendar (game/calendar.h), named here for the menu's tests.
+  using LocalDate = game::LocalDate;
+  using DateReader = game::DateReader;
   static void setDateReader(DateReader reader);
 
   /// Levels on the map: 20 pages of 15.
@@ -85,9 +80,9 @@ class MenuController : public engine::Component, public engine::SingleInstance<M
 
  private:
   /// Shows a claimed day's reward: 0 gold, 1 diamonds, 2 "Chest_1", 3 "Chest_2" with `prize`.
-  void recevieDaily(int index, int count, const std::optional<ChestPrize>& prize);
-  void showDailyChest(int look, const std::optional<ChestPrize>& prize);
-  void showChestPrize(const ChestPrize& prize);
+  void recevieDaily(int index, int count, const std::optional<game::ChestPrize>& prize);
+  void showDailyChest(int look, const std::optional<game::ChestPrize>& prize);
+  void showChestPrize(const game::ChestPrize& prize);
   /// "LevelCampaign", brought into the map's range (logged once when it was not).
   int unlockedLevel();
   /// "StarEarn" followed by "/12" on the star counter.

@@ -13,9 +13,9 @@
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/mission_deals.h"
+#include "game/mission_events.h"
 #include "ui/menu_controller.h"
-#include "ui/mission_deals.h"
-#include "ui/mission_events.h"
 #include "ui/object_pool_move_to_pos.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_point.h"
@@ -69,15 +69,15 @@ int kindOf(const std::string& name, int kinds) {
 }  // namespace
 
 MissionController::MissionController() {
-  for (int k = 0; k < missions::kDailyKinds; ++k) {
-    keyDailyMission[static_cast<size_t>(k)] = missions::dailyKeys()[static_cast<size_t>(k)];
+  for (int k = 0; k < game::missions::kDailyKinds; ++k) {
+    keyDailyMission[static_cast<size_t>(k)] = game::missions::dailyKeys()[static_cast<size_t>(k)];
     keyProcessDailyMission[static_cast<size_t>(k)] =
-        missions::processKey(keyDailyMission[static_cast<size_t>(k)]);
+        game::missions::processKey(keyDailyMission[static_cast<size_t>(k)]);
   }
-  for (int k = 0; k < missions::kGroupKinds; ++k) {
-    keyGroupMission[static_cast<size_t>(k)] = missions::groupKeys()[static_cast<size_t>(k)];
+  for (int k = 0; k < game::missions::kGroupKinds; ++k) {
+    keyGroupMission[static_cast<size_t>(k)] = game::missions::groupKeys()[static_cast<size_t>(k)];
     keyProcessGroupMission[static_cast<size_t>(k)] =
-        missions::processKey(keyGroupMission[static_cast<size_t>(k)]);
+        game::missions::processKey(keyGroupMission[static_cast<size_t>(k)]);
   }
   auto handleArg = [](const engine::Value& v) {
     const auto* h = std::get_if<engine::ObjectHandle>(&v);
@@ -96,8 +96,12 @@ MissionController::MissionController() {
                [this, handleArg](const engine::Value& v) { landed(handleArg(v), 1); });
 }
 
+MissionController::~MissionController() {
+  game::detach(game::views().missions, static_cast<game::MissionView*>(this));
+}
+
 void MissionController::awake() {
-  claimInstance();
+  if (claimInstance()) game::attach(game::views().missions, static_cast<game::MissionView*>(this));
 }
 
 void MissionController::start() {
@@ -106,8 +110,8 @@ void MissionController::start() {
   checkDate();
   // Levels cleared before the missions came count at once.
   if (core::SaveGame* s = store())
-    missions::report(missions::Event::LevelsCleared,
-                     std::clamp(s->profile().levelCampaign, 0, kLevels));
+    game::missions::report(game::missions::Event::LevelsCleared,
+                           std::clamp(s->profile().levelCampaign, 0, kLevels));
 }
 
 void MissionController::onDestroy() {
@@ -121,10 +125,10 @@ void MissionController::onDestroy() {
 }
 
 void MissionController::loadDatalistGroupMission() {
-  listDailyMission = readMissionTable(dataDailyMission, "the daily mission table");
-  listGroupMission = readMissionTable(dataGroupMission, "the achievement table");
-  listDailyMission.resize(missions::kDailyKinds);
-  listGroupMission.resize(missions::kGroupKinds);
+  listDailyMission = game::readMissionTable(game::dataDailyMission, "the daily mission table");
+  listGroupMission = game::readMissionTable(game::dataGroupMission, "the achievement table");
+  listDailyMission.resize(game::missions::kDailyKinds);
+  listGroupMission.resize(game::missions::kGroupKinds);
 }
 
 void MissionController::checkDate() {
@@ -136,10 +140,11 @@ void MissionController::checkDate() {
     clockLogged_ = true;
     return;
   }
-  std::array<int, missions::kDailyShown> kinds{};
+  std::array<int, game::missions::kDailyShown> kinds{};
   // A new day's draw, yesterday's counters gone and the achievement counters made: one commit.
-  if (!s->commit("draw missions day " + dateString,
-                 [&](core::Profile& p) { return missions::drawDay(p, dateString, &kinds); })) {
+  if (!s->commit("draw missions day " + dateString, [&](core::Profile& p) {
+        return game::missions::drawDay(p, dateString, &kinds);
+      })) {
     engine::logError(kTag, "the day's missions could not be written; no daily missions today");
     return;
   }
@@ -165,12 +170,12 @@ bool MissionController::loadDailyMission() {
   for (engine::GameObject* e : entries->children()) setVisible(e, false);
   bool claimable = false;
   for (int m : dailyInt) {
-    if (m < 0 || m >= missions::kDailyKinds) continue;
+    if (m < 0 || m >= game::missions::kDailyKinds) continue;
     const auto& levels = listDailyMission[static_cast<size_t>(m)];
     engine::GameObject* entry = entries->child(static_cast<size_t>(m));
-    const missions::Counts c =
-        missions::counts(s->profile(), keyDailyMission[static_cast<size_t>(m)]);
-    const GroupMission* level = missions::currentLevel(levels, c.claimed);
+    const game::missions::Counts c =
+        game::missions::counts(s->profile(), keyDailyMission[static_cast<size_t>(m)]);
+    const game::GroupMission* level = game::missions::currentLevel(levels, c.claimed);
     if (!entry || !level) continue;
     claimable = fillEntry(entry, *level, c) || claimable;
     setVisible(entry, true);
@@ -184,20 +189,20 @@ bool MissionController::loadGroupMission() {
   core::SaveGame* s = store();
   if (!entries || !s) return false;
   bool claimable = false;
-  for (int i = 0; i < missions::kGroupKinds; ++i) {
+  for (int i = 0; i < game::missions::kGroupKinds; ++i) {
     const auto& levels = listGroupMission[static_cast<size_t>(i)];
     engine::GameObject* entry = entries->child(static_cast<size_t>(i));
-    const missions::Counts c =
-        missions::counts(s->profile(), keyGroupMission[static_cast<size_t>(i)]);
-    const GroupMission* level = missions::currentLevel(levels, c.claimed);
+    const game::missions::Counts c =
+        game::missions::counts(s->profile(), keyGroupMission[static_cast<size_t>(i)]);
+    const game::GroupMission* level = game::missions::currentLevel(levels, c.claimed);
     if (!entry || !level) continue;
     claimable = fillEntry(entry, *level, c) || claimable;
   }
   return claimable;
 }
 
-bool MissionController::fillEntry(engine::GameObject* entry, const GroupMission& level,
-                                  const missions::Counts& counts) {
+bool MissionController::fillEntry(engine::GameObject* entry, const game::GroupMission& level,
+                                  const game::missions::Counts& counts) {
   engine::GameObject* content = entry->child(0);
   if (!content) return false;
   const int c = counts.progress;
@@ -239,56 +244,58 @@ bool MissionController::fillEntry(engine::GameObject* entry, const GroupMission&
 }
 
 void MissionController::eventDailyMission(int key, int value) {
-  progress(missions::Family::Daily, key, value, false);
+  progress(game::missions::Family::Daily, key, value, false);
 }
 
 void MissionController::setEventDailyMission(int key, int value) {
-  progress(missions::Family::Daily, key, value, true);
+  progress(game::missions::Family::Daily, key, value, true);
 }
 
 void MissionController::eventGroupMission(int key, int value) {
-  progress(missions::Family::Group, key, value, false);
+  progress(game::missions::Family::Group, key, value, false);
 }
 
 void MissionController::setEventGroupMission(int key, int value) {
-  progress(missions::Family::Group, key, value, true);
+  progress(game::missions::Family::Group, key, value, true);
 }
 
-void MissionController::progress(missions::Family family, int key, int value, bool set) {
+void MissionController::progress(game::missions::Family family, int key, int value, bool set) {
   core::SaveGame* s = store();
-  const std::string name = missions::keyOf(family, key);
+  const std::string name = game::missions::keyOf(family, key);
   if (s && !name.empty())
-    s->commit((set ? "set mission " : "add to mission ") + name,
-              [&](core::Profile& p) { return missions::addProgress(p, family, key, value, set); });
+    s->commit((set ? "set mission " : "add to mission ") + name, [&](core::Profile& p) {
+      return game::missions::addProgress(p, family, key, value, set);
+    });
   loadMission();
 }
 
 void MissionController::receiveDailyMission(engine::ObjectHandle g) {
-  claim(missions::Family::Daily, g);
+  claim(game::missions::Family::Daily, g);
 }
 
 void MissionController::receiveGroupMission(engine::ObjectHandle g) {
-  claim(missions::Family::Group, g);
+  claim(game::missions::Family::Group, g);
 }
 
-void MissionController::claim(missions::Family family, engine::ObjectHandle g) {
-  const bool daily = family == missions::Family::Daily;
+void MissionController::claim(game::missions::Family family, engine::ObjectHandle g) {
+  const bool daily = family == game::missions::Family::Daily;
   const engine::GameObject* button = world().get(g);
   const std::string name = button ? button->name() : std::string();
-  const int k = kindOf(name, daily ? missions::kDailyKinds : missions::kGroupKinds);
+  const int k = kindOf(name, daily ? game::missions::kDailyKinds : game::missions::kGroupKinds);
   core::SaveGame* s = store();
   if (k < 0) {
     engine::logError(kTag, "claim button \"" + name + "\" names no mission");
   } else if (s && (!daily || std::find(dailyInt.begin(), dailyInt.end(), k) != dailyInt.end())) {
     const auto& levels = (daily ? listDailyMission : listGroupMission)[static_cast<size_t>(k)];
-    if (const GroupMission* level = missions::claimable(s->profile(), family, k, levels)) {
-      const std::string cause = "claim mission " + missions::keyOf(family, k) + " level " +
+    if (const game::GroupMission* level =
+            game::missions::claimable(s->profile(), family, k, levels)) {
+      const std::string cause = "claim mission " + game::missions::keyOf(family, k) + " level " +
                                 std::to_string(level->level + 1);
-      GroupMission paid;
+      game::GroupMission paid;
       // Claim and reward in one commit: a second press finds the level claimed, a quit at any
       // moment finds both or neither.
       if (s->commit(cause, [&](core::Profile& p) {
-            return missions::claimMission(p, family, k, levels, &paid);
+            return game::missions::claimMission(p, family, k, levels, &paid);
           })) {
         if (UIController* ui = UIController::instance) ui->onMusic(7);  // "Gift"
         receive(paid.type, paid.value);

@@ -9,8 +9,9 @@
 #include "engine/object/component.h"
 #include "engine/object/handle.h"
 #include "engine/object/single_instance.h"
-#include "ui/mission_store.h"
-#include "ui/mission_tables.h"
+#include "game/mission_store.h"
+#include "game/mission_tables.h"
+#include "game/views.h"
 
 namespace ui {
 
@@ -26,9 +27,17 @@ namespace ui {
 /// kind's position from 1 after an "_". `receiveMissionPanel` child 0 is the popup card; 0/0/0/0
 /// holds the reward slots (7 gold, 8 diamonds), each with its amount at slot/2/0.
 class MissionController : public engine::Component,
-                          public engine::SingleInstance<MissionController> {
+                          public engine::SingleInstance<MissionController>,
+                          public game::MissionView {
  public:
   MissionController();
+  ~MissionController();
+  void missionsChanged(bool dayDrawn) override {
+    if (dayDrawn)
+      checkDate();
+    else
+      loadMission();
+  }
 
   engine::ObjectHandle missionPanel;
   engine::ObjectHandle receiveMissionPanel;
@@ -37,14 +46,14 @@ class MissionController : public engine::Component,
   engine::ObjectHandle missionNotice, dailyNotice, groupNotice;
 
   /// Save key of the day record.
-  const std::string date = std::string(missions::kDateKey);
+  const std::string date = std::string(game::missions::kDateKey);
   /// Today as checkDate() last read it, "dd:MM:yyyy"; empty until read.
   std::string dateString;
   /// The day's four daily kinds.
-  std::array<int, missions::kDailyShown> dailyInt{-1, -1, -1, missions::kCompleteAll};
-  std::array<std::string, missions::kDailyKinds> keyDailyMission, keyProcessDailyMission;
-  std::array<std::string, missions::kGroupKinds> keyGroupMission, keyProcessGroupMission;
-  std::vector<std::vector<GroupMission>> listDailyMission, listGroupMission;
+  std::array<int, game::missions::kDailyShown> dailyInt{-1, -1, -1, game::missions::kCompleteAll};
+  std::array<std::string, game::missions::kDailyKinds> keyDailyMission, keyProcessDailyMission;
+  std::array<std::string, game::missions::kGroupKinds> keyGroupMission, keyProcessGroupMission;
+  std::vector<std::vector<game::GroupMission>> listDailyMission, listGroupMission;
 
   /// Claims the instance; a second controller removes its own object.
   void awake() override;
@@ -87,10 +96,10 @@ class MissionController : public engine::Component,
   static constexpr float kFlyDelay = 0.2f;
 
  private:
-  void claim(missions::Family family, engine::ObjectHandle g);
-  bool fillEntry(engine::GameObject* entry, const GroupMission& level,
-                 const missions::Counts& counts);
-  void progress(missions::Family family, int key, int value, bool set);
+  void claim(game::missions::Family family, engine::ObjectHandle g);
+  bool fillEntry(engine::GameObject* entry, const game::GroupMission& level,
+                 const game::missions::Counts& counts);
+  void progress(game::missions::Family family, int key, int value, bool set);
   /// Flies a committed reward to its counter, which holds it back until the pieces land.
   void fly(int type, int value);
   engine::Routine flyInTurn(int type);

@@ -16,14 +16,14 @@
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/mission_events.h"
+#include "game/shop_deals.h"
+#include "game/tutorial_steps.h"
 #include "heroes/bag_controller.h"
 #include "heroes/hero_controller.h"
 #include "heroes/hero_deals.h"
 #include "ui/chain_lock.h"
-#include "ui/mission_events.h"
 #include "ui/object_pool_move_to_pos.h"
-#include "ui/shop_deals.h"
-#include "ui/tutorial_steps.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_point.h"
 
@@ -227,17 +227,18 @@ void ShopController::buyCharacter(engine::ObjectHandle g, bool diamonds) {
     logShop("hero entry " + id + " stands where the roster has " + record.id + "; not sold");
     return;
   }
-  const bool bought = save->commit("buy hero " + id + " for " + (diamonds ? "diamonds" : "gold"),
-                                   [&](core::Profile& p) { return buyHero(p, id, diamonds); });
+  const bool bought =
+      save->commit("buy hero " + id + " for " + (diamonds ? "diamonds" : "gold"),
+                   [&](core::Profile& p) { return game::buyHero(p, id, diamonds); });
   if (!bought) {
     // Refusals of another kind are logged by the sale itself.
     const core::Profile& p = save->profile();
-    const auto price = heroPrice(p, id, diamonds);
+    const auto price = game::heroPrice(p, id, diamonds);
     if (price && !p.owns(id) && (diamonds ? p.diamond : p.coin) < *price)
       notice("You do not have enough gold to buy !!!");
     return;
   }
-  missions::refreshPanel();
+  game::missions::refreshPanel();
   sound(kSoundButton);
   noticationBuyChracter(record, g);
 }
@@ -300,9 +301,9 @@ void ShopController::flyCoins(int amount, float delay) {
 void ShopController::saleOffBuy(engine::ObjectHandle g) {
   blockInput(kBlock);
   const std::string name = nameOf(g);
-  const auto all = offers();
+  const auto all = game::offers();
   const auto offer =
-      std::find_if(all.begin(), all.end(), [&](const Offer& o) { return name == o.name; });
+      std::find_if(all.begin(), all.end(), [&](const game::Offer& o) { return name == o.name; });
   core::SaveGame* save = core::SaveGame::instance;
   if (offer == all.end()) {
     logShop("\"" + name + "\" is not an offer");
@@ -310,11 +311,12 @@ void ShopController::saleOffBuy(engine::ObjectHandle g) {
   }
   if (!save) return;
   const size_t index = static_cast<size_t>(offer - all.begin());
-  if (!save->commit("buy offer " + name, [&](core::Profile& p) { return buyOffer(p, index); })) {
+  if (!save->commit("buy offer " + name,
+                    [&](core::Profile& p) { return game::buyOffer(p, index); })) {
     notice(offer->refusal);
     return;
   }
-  missions::refreshPanel();
+  game::missions::refreshPanel();
   sound(kSoundButton);
   if (engine::GameObject* n = world().get(noticationGold)) {
     setText(n->childAt({0, 0, 1}), "+" + std::to_string(offer->gold));
@@ -327,14 +329,14 @@ void ShopController::chestBuy(engine::ObjectHandle g) {
   blockInput(kBlock);
   sound(kSoundButton);
   const std::string name = nameOf(g);
-  const auto all = chests();
+  const auto all = game::chests();
   const auto chest =
-      std::find_if(all.begin(), all.end(), [&](const Chest& c) { return name == c.name; });
+      std::find_if(all.begin(), all.end(), [&](const game::Chest& c) { return name == c.name; });
   engine::GameObject* display = world().get(chestAnimation);
   if (chest != all.end()) {
     const size_t index = static_cast<size_t>(chest - all.begin());
     // The prize is drawn before the price is taken, and given with it.
-    const std::optional<ChestPrize> prize = drawChestPrize(index);
+    const std::optional<game::ChestPrize> prize = game::drawChestPrize(index);
     if (!prize) {
       logShop(name + " is not sold");
       return;
@@ -344,34 +346,34 @@ void ShopController::chestBuy(engine::ObjectHandle g) {
     // The price floats beside its counter, not the price less a prize of the same currency.
     UIController* ui = screenUi();
     if (ui) ui->holdSpendLabels(true);
-    const bool sold = save->commit("buy chest " + name,
-                                   [&](core::Profile& p) { return buyChest(p, index, *prize); });
+    const bool sold = save->commit(
+        "buy chest " + name, [&](core::Profile& p) { return game::buyChest(p, index, *prize); });
     if (ui) ui->holdSpendLabels(false);
     if (!sold) {
       notice(chest->refusal);
       return;
     }
     if (ui) ui->setpoolDiamondGold(chest->gold ? 0 : 1, -chest->price);
-    missions::refreshPanel();
+    game::missions::refreshPanel();
     showChestPrize(*prize);
     if (display)
       for (size_t look = 1; look <= 4; ++look) setShown(display->child(look), look == index + 1);
-    if (index == 0) setTutorial(kTutorialChest);
+    if (index == 0) game::setTutorial(kTutorialChest);
   }
   setShown(display, true);
 }
 
 void ShopController::setChest(int k, int countGem) {
   core::SaveGame* save = core::SaveGame::instance;
-  const ChestPrize prize = chestPrize(k, countGem);
+  const game::ChestPrize prize = game::chestPrize(k, countGem);
   if (!save || !save->commit("chest prize " + std::to_string(k) + " of " + std::to_string(countGem),
-                             [&](core::Profile& p) { return giveChestPrize(p, prize); }))
+                             [&](core::Profile& p) { return game::giveChestPrize(p, prize); }))
     return;
-  missions::refreshPanel();
+  game::missions::refreshPanel();
   showChestPrize(prize);
 }
 
-void ShopController::showChestPrize(const ChestPrize& prize) {
+void ShopController::showChestPrize(const game::ChestPrize& prize) {
   engine::World& w = world();
   if (prize.kind == 0) {
     if (engine::GameObject* n = w.get(noticationGold))

@@ -13,9 +13,11 @@ namespace core {
 struct ArcherData;
 }
 
-namespace ui {
-
+namespace game {
 struct ChestPrize;
+}
+
+namespace ui {
 
 /// Sits on the menu controller's object, so fly-to completions addressed to it land here.
 /// Operations are registered by name; those bound to buttons take the pressed object's handle
@@ -87,7 +89,7 @@ class ShopController : public engine::Component, public engine::SingleInstance<S
  private:
   void buyCharacter(engine::ObjectHandle g, bool diamonds);
   void land(engine::ObjectHandle g);
-  void showChestPrize(const ChestPrize& prize);
+  void showChestPrize(const game::ChestPrize& prize);
   void flyCoins(int amount, float delay);
   std::string nameOf(engine::ObjectHandle h) const;
   engine::ObjectHandle handleArg(const engine::Value& v) const;

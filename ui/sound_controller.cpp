@@ -54,8 +54,13 @@ SoundController::SoundController() {
   addOperation("loadSettingPanel", [this](const engine::Value&) { loadSettingPanel(); });
 }
 
+SoundController::~SoundController() {
+  game::detach(game::views().sound, static_cast<game::SoundOutput*>(this));
+}
+
 void SoundController::awake() {
   if (!claimInstance()) return;
+  game::attach(game::views().sound, static_cast<game::SoundOutput*>(this));
   audioSource.clear();
   for (const auto& c : gameObject().components())
     if (auto* s = dynamic_cast<engine::AudioSource*>(c.get())) audioSource.push_back(s);

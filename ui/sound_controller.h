@@ -9,6 +9,7 @@
 #include "engine/object/handle.h"
 #include "engine/object/single_instance.h"
 #include "engine/time/routine.h"
+#include "game/views.h"
 
 namespace engine {
 class AudioSource;
@@ -21,9 +22,12 @@ namespace ui {
 /// StaticVar::keyMusic and obey the stored "Sound"; "Sound" operations play the tracks of
 /// StaticVar::keySound and obey the stored "Music". Settings are ints, 0 on and 1 off; a
 /// missing key reads 0, and any value but 0 counts as off.
-class SoundController : public engine::Component, public engine::SingleInstance<SoundController> {
+class SoundController : public engine::Component,
+                        public engine::SingleInstance<SoundController>,
+                        public game::SoundOutput {
  public:
   SoundController();
+  ~SoundController();
 
   /// Every audio source of this object, in the object's order, collected in awake(). They
   /// live and die with this component's object, so plain pointers are safe.
@@ -32,6 +36,11 @@ class SoundController : public engine::Component, public engine::SingleInstance<
   /// Claims the instance (a second copy removes its object) and collects the sources.
   void awake() override;
   void start() override { loadSettingPanel(); }
+
+  // The game's sound output.
+  void effect(int index) override { turnOnMusic(index); }
+  void track(int index) override { turnOnSound(index); }
+  void vibrate(int ms) override { Vibrate(ms); }
 
   /// Plays effect `name` (index into keyMusic) from its start, restarting it if it plays.
   /// False when effects are off or no source holds it.
@@ -82,7 +91,7 @@ class SoundController : public engine::Component, public engine::SingleInstance<
   /// when music is switched on again. Before any screen asks, that is the battle track.
   void switchTrack(int track);
   /// A screen change: both tracks stop.
-  void stopTracks();
+  void stopTracks() override;
   int screenTrack() const { return screenTrack_; }
 
  private:

@@ -9,8 +9,8 @@
 #include "core/save_game.h"
 #include "engine/object/game_object.h"
 #include "engine/scene/world.h"
+#include "game/tutorial_steps.h"
 #include "ui/tutorial_panel.h"
-#include "ui/tutorial_steps.h"
 #include "ui/ui_controller.h"
 
 namespace ui {
@@ -38,8 +38,13 @@ Turtorial::Turtorial() {
   });
 }
 
+Turtorial::~Turtorial() {
+  game::detach(game::views().firstPlayTutorial, static_cast<game::TutorialView*>(this));
+}
+
 void Turtorial::awake() {
   if (!claimInstance()) return;
+  game::attach(game::views().firstPlayTutorial, static_cast<game::TutorialView*>(this));
   if (tutorialPanel.isNull())
     if (engine::GameObject* first = gameObject().child(0)) tutorialPanel = first->handle();
 }
@@ -50,17 +55,17 @@ void Turtorial::start() {
 }
 
 int Turtorial::checkTutorial() const {
-  return currentTutorialStep(kFirstPlayTutorial);
+  return game::currentTutorialStep(game::kFirstPlayTutorial);
 }
 
 void Turtorial::setTutorial(int i) {
-  const bool finished = tutorialFinished(kFirstPlayTutorial);
+  const bool finished = game::tutorialFinished(game::kFirstPlayTutorial);
   // The steps a rule marks with this one go in the same commit: a quit never leaves a skipped
   // step open.
   const int upTo = finished ? i : i == 14 ? kSkipsToStep : i == kLastLesson ? kBeforeLastBattle : i;
   if (core::SaveGame* save = core::SaveGame::instance)
     save->commit("tutorial Turtorial step " + std::to_string(i), [&](core::Profile& p) {
-      markTutorialSteps(p, kFirstPlayTutorial, std::max(i, upTo));
+      game::markTutorialSteps(p, game::kFirstPlayTutorial, std::max(i, upTo));
       return true;
     });
   setStepOverlay(world(), tutorialPanel, i, false);
@@ -88,7 +93,7 @@ bool Turtorial::showCurrent() {
   hideOverlaysBefore(world(), tutorialPanel, step);
   if (step >= kSteps) return false;
   setStepOverlay(world(), tutorialPanel, step, true);
-  return !tutorialFinished(kFirstPlayTutorial);
+  return !game::tutorialFinished(game::kFirstPlayTutorial);
 }
 
 engine::Routine Turtorial::checkNextFrame() {

@@ -5,16 +5,20 @@
 #include "engine/object/component.h"
 #include "engine/object/handle.h"
 #include "engine/object/single_instance.h"
+#include "game/views.h"
 
 namespace ui {
 
-class Turtorial : public engine::Component, public engine::SingleInstance<Turtorial> {
+class Turtorial : public engine::Component,
+                  public engine::SingleInstance<Turtorial>,
+                  public game::TutorialView {
  public:
   static constexpr int kSteps = 29;
   /// Seconds between two looks at the current step (real time: a paused screen shows it too).
   static constexpr float kCheckSeconds = 0.5f;
 
   Turtorial();
+  ~Turtorial();
 
   /// The step overlays, child i the overlay of step i; the object's first child when unset.
   engine::ObjectHandle tutorialPanel;
@@ -30,6 +34,7 @@ class Turtorial : public engine::Component, public engine::SingleInstance<Turtor
   /// with the step rules: 14 also marks up to 19 and 24 up to 27, in the same commit; then 24
   /// starts the last battle (which finishes the tutorial) and 8 returns to the menu.
   void setTutorial(int i);
+  void stepDone(int step) override { setTutorial(step); }
   /// Every kCheckSeconds: shows the current step's overlay; stops once all are done.
   engine::Routine delayCheckTutorial();
 

@@ -8,27 +8,11 @@
 #include "core/save_game.h"
 #include "engine/object/game_object.h"
 #include "engine/scene/world.h"
+#include "game/tutorial_steps.h"
 #include "ui/menu_controller.h"
 #include "ui/tutorial_panel.h"
-#include "ui/tutorial_steps.h"
 
 namespace ui {
-
-bool markUpgradesStep(core::Profile& p, int step) {
-  constexpr int kLast = TurtorialUpgrades::kLastStep;
-  if (step != kLast && currentTutorialStep(p, kUpgradesTutorial) != step) return false;
-  markTutorialSteps(p, kUpgradesTutorial, step);
-  // Both or neither: flags done without the marker would leave the tutorial never ending.
-  if (step == kLast) core::raiseMark(p, "TutorialUpgrades", 1);
-  return true;
-}
-
-bool markUpgradesStep(int step) {
-  core::SaveGame* save = core::SaveGame::instance;
-  if (!save) return false;
-  return save->commit("upgrades tutorial step " + std::to_string(step),
-                      [&](core::Profile& p) { return markUpgradesStep(p, step); });
-}
 
 TurtorialUpgrades::TurtorialUpgrades() {
   addOperation("setTutorial", [this](const engine::Value& v) {
@@ -36,8 +20,13 @@ TurtorialUpgrades::TurtorialUpgrades() {
   });
 }
 
+TurtorialUpgrades::~TurtorialUpgrades() {
+  game::detach(game::views().upgradesTutorial, static_cast<game::TutorialView*>(this));
+}
+
 void TurtorialUpgrades::awake() {
   if (!claimInstance()) return;
+  game::attach(game::views().upgradesTutorial, static_cast<game::TutorialView*>(this));
   if (tutorialPanel.isNull())
     if (engine::GameObject* first = gameObject().child(0)) tutorialPanel = first->handle();
 }
@@ -48,11 +37,11 @@ void TurtorialUpgrades::start() {
 }
 
 int TurtorialUpgrades::checkTutorial() const {
-  return currentTutorialStep(kUpgradesTutorial);
+  return game::currentTutorialStep(game::kUpgradesTutorial);
 }
 
 void TurtorialUpgrades::setTutorial(int i) {
-  if (!markUpgradesStep(i)) return;
+  if (!game::markUpgradesStep(i)) return;
   setStepOverlay(world(), tutorialPanel, i, false);
   if (gameObject().activeInHierarchy()) startRoutine(checkNextFrame());
 }
@@ -73,16 +62,17 @@ engine::Routine TurtorialUpgrades::delayCheckTutorial() {
 bool TurtorialUpgrades::showCurrent() {
   // Two covers at once would each block the other's control: the first-play tutorial goes
   // first, as the daily panel does.
-  if (checkDaily() || currentTutorialStep(kFirstPlayTutorial) < tutorialSteps(kFirstPlayTutorial)) {
+  if (checkDaily() || game::currentTutorialStep(game::kFirstPlayTutorial) <
+                          game::tutorialSteps(game::kFirstPlayTutorial)) {
     for (int k = 1; k < kSteps; ++k) setStepOverlay(world(), tutorialPanel, k, false);
     setStepOverlay(world(), tutorialPanel, 0, true);
-    return !tutorialFinished(kUpgradesTutorial);
+    return !game::tutorialFinished(game::kUpgradesTutorial);
   }
   const int step = checkTutorial();
   hideOverlaysBefore(world(), tutorialPanel, step);
   if (step >= kSteps) return false;
   setStepOverlay(world(), tutorialPanel, step, true);
-  return !tutorialFinished(kUpgradesTutorial);
+  return !game::tutorialFinished(game::kUpgradesTutorial);
 }
 
 engine::Routine TurtorialUpgrades::checkNextFrame() {

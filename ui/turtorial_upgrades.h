@@ -6,6 +6,8 @@
 #include "engine/object/component.h"
 #include "engine/object/handle.h"
 #include "engine/object/single_instance.h"
+#include "game/tutorial_steps.h"
+#include "game/views.h"
 
 namespace core {
 struct Profile;
@@ -14,13 +16,15 @@ struct Profile;
 namespace ui {
 
 class TurtorialUpgrades : public engine::Component,
-                          public engine::SingleInstance<TurtorialUpgrades> {
+                          public engine::SingleInstance<TurtorialUpgrades>,
+                          public game::TutorialView {
  public:
   static constexpr int kSteps = 5;
-  static constexpr int kLastStep = 4;
+  static constexpr int kLastStep = game::kUpgradesLastStep;
   static constexpr float kCheckSeconds = 0.5f;
 
   TurtorialUpgrades();
+  ~TurtorialUpgrades();
 
   /// The step overlays, child i the overlay of step i; the object's first child when unset.
   engine::ObjectHandle tutorialPanel;
@@ -33,6 +37,7 @@ class TurtorialUpgrades : public engine::Component,
   /// Counts only when i is the current step or 4: marks steps 0 to i done and hides overlay i;
   /// step 4 also stores "TutorialUpgrades", which ends the tutorial.
   void setTutorial(int i);
+  void stepDone(int step) override { setTutorial(step); }
   /// True while the main menu's daily reward panel is shown.
   bool checkDaily() const;
   /// Every kCheckSeconds: shows the current step's overlay; stops once all are done.
@@ -46,12 +51,5 @@ class TurtorialUpgrades : public engine::Component,
   /// The next step's overlay a frame after one is done, not up to a check later.
   engine::Routine checkNextFrame();
 };
-
-/// The upgrades tutorial's marking inside an operation: true when `step` counted (see
-/// TurtorialUpgrades); the last step sets "TutorialUpgrades" in `p` with its flags.
-bool markUpgradesStep(core::Profile& p, int step);
-/// The same as an operation of its own ("upgrades tutorial step <step>"): true when `step`
-/// counted and was committed.
-bool markUpgradesStep(int step);
 
 }  // namespace ui

@@ -23,16 +23,16 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_bar.h"
 #include "engine/ui/text.h"
+#include "game/ad_requests.h"
+#include "game/daily_deals.h"
+#include "game/mission_events.h"
+#include "game/sound.h"
+#include "game/tutorial_steps.h"
 #include "heroes/hero_controller.h"
-#include "ui/ad_requests.h"
 #include "ui/coin_burst.h"
-#include "ui/daily_deals.h"
-#include "ui/mission_events.h"
 #include "ui/object_pool_move_to_pos.h"
 #include "ui/sound_controller.h"
-#include "ui/tutorial_steps.h"
 #include "ui/ui_point.h"
-#include "ui/ui_sound.h"
 
 namespace ui {
 
@@ -70,8 +70,13 @@ UIController::UIController() {
   addOperation("buttonMusic", [this](const engine::Value&) { buttonMusic(); });
 }
 
+UIController::~UIController() {
+  game::detach(game::views().notices, static_cast<game::NoticeView*>(this));
+}
+
 void UIController::awake() {
   if (!claimInstance()) return;
+  game::attach(game::views().notices, static_cast<game::NoticeView*>(this));
   if (core::SaveGame* save = core::SaveGame::instance)
     save->setCurrencyDisplay(engine::ComponentRef<core::CurrencyDisplay>(*this));
 }
@@ -161,6 +166,13 @@ void UIController::setNoticationText(const std::string& s) {
   if (engine::Text* t = textOf(world(), noticationText)) t->text = s;
   cancelInvoke("hideNotice");
   setVisible(world(), noticationTextPanel, true);
+}
+
+void UIController::notice(const std::string& text, float seconds) {
+  if (seconds > 0)
+    setNoticationText(text, seconds);
+  else
+    setNoticationText(text);
 }
 
 void UIController::setNoticationText(const std::string& s, float f) {
@@ -401,25 +413,25 @@ engine::Vec3 UIController::uiPoint(engine::ObjectHandle g) const {
 void UIController::reset(int i) {
   switch (i) {
     case 0:
-      if (currentTutorialStep(kFirstPlayTutorial) == 9) setTutorial(9);
+      if (game::currentTutorialStep(game::kFirstPlayTutorial) == 9) game::setTutorial(9);
       if (!stored("TutorialUpgrades") && core::DontDestroyOnload::instance &&
           core::DontDestroyOnload::instance->level >= 2)
-        setUpgradesTutorial(1);
+        game::setUpgradesTutorial(1);
       // Back from a battle the menu reopens the level map where the player was.
       if (core::DontDestroyOnload::instance && world().screens().current() == "Campaign")
         core::DontDestroyOnload::instance->openLevelMap = true;
       startRoutine(loadScene("Menu"));
       break;
     case 1:
-      if (currentTutorialStep(kFirstPlayTutorial) == 4) setTutorial(4);
-      if (currentTutorialStep(kFirstPlayTutorial) == 28)
+      if (game::currentTutorialStep(game::kFirstPlayTutorial) == 4) game::setTutorial(4);
+      if (game::currentTutorialStep(game::kFirstPlayTutorial) == 28)
         if (core::SaveGame* save = core::SaveGame::instance) {
           // One commit: done flags without the marker would never finish the tutorial.
           if (save->commit("finish tutorial", [](core::Profile& p) {
-                finishFirstPlayTutorial(p);
+                game::finishFirstPlayTutorial(p);
                 return true;
               }))
-            setTutorial(28);  // the overlay on screen hides; the flags are already marked
+            game::setTutorial(28);  // the overlay on screen hides; the flags are already marked
         }
       startRoutine(loadScene("Campaign"));
       break;
@@ -444,7 +456,7 @@ engine::Routine UIController::loadScene(std::string sceneName) {
       world().tweens().fadeTo(blackBG, 1, 0.4f, {.time = engine::TweenTime::Real});
     }
   }
-  stopTracks();
+  game::stopTracks();
   // Real time: a popup that pauses the game as it settles must not hold the change forever.
   co_await engine::WaitRealSeconds{0.5f};
   engine::Screens& screens = world().screens();
@@ -479,7 +491,7 @@ void UIController::showAds(bool b) {
   const std::function<void()>& go = b ? continueNext_ : continueReplay_;
   if (stored("TutorialUpgrades")) {
     const engine::ComponentRef<UIController> self(*this);
-    showInterstitial(b, [self, b] {
+    game::showInterstitial(b, [self, b] {
       if (UIController* ui = self.get()) (b ? ui->continueNext_ : ui->continueReplay_)();
     });
   } else {
@@ -489,7 +501,7 @@ void UIController::showAds(bool b) {
 
 void UIController::earnFreeRuby() {
   const engine::ComponentRef<UIController> self(*this);
-  showRewarded(
+  game::showRewarded(
       [self] {
         if (UIController* ui = self.get()) ui->onFreeRubyRewarded();
       },
@@ -500,20 +512,20 @@ void UIController::earnFreeRuby() {
 
 void UIController::onFreeRubyRewarded() {
   core::SaveGame* save = core::SaveGame::instance;
-  if (!save || !save->commit("video reward " + std::to_string(kVideoDiamonds) + " diamonds",
-                             [](core::Profile& p) { return videoReward(p); }))
+  if (!save || !save->commit("video reward " + std::to_string(game::kVideoDiamonds) + " diamonds",
+                             [](core::Profile& p) { return game::videoReward(p); }))
     return;
   if (engine::GameObject* panel = world().get(freeRuby)) {
     if (engine::GameObject* label = panel->childAt({0, 0, 0, 1}))
       if (auto* t = label->getComponent<engine::Text>())
-        t->text = "+" + std::to_string(kVideoDiamonds);
+        t->text = "+" + std::to_string(game::kVideoDiamonds);
     panel->setActive(true);
   }
   core::PrefapsList* prefabs = core::PrefapsList::instance;
   if (!prefabs) return;
   const engine::Vec2 origin = worldToCanvas(gameObject(), {0, 0});
-  startRoutine(setDiamondEffect({}, {origin.x, origin.y, 0}, diamondText, kVideoDiamonds, 0.2f,
-                                "setActiveDiamond",
+  startRoutine(setDiamondEffect({}, {origin.x, origin.y, 0}, diamondText, game::kVideoDiamonds,
+                                0.2f, "setActiveDiamond",
                                 rewardTarget.isNull() ? gameObject().handle() : rewardTarget,
                                 prefabs->diamondEffect, prefabs->diamondEffectPool));
 }
@@ -541,7 +553,7 @@ void UIController::shield() {
   if (!archer || archer->isShield || archer->shield <= 0) return;
   archer->isShield = true;
   archer->shield -= 1;
-  missions::report(missions::Event::ShieldUsed);
+  game::missions::report(game::missions::Event::ShieldUsed);
   refreshBattleButtons();
 }
 
@@ -551,7 +563,7 @@ void UIController::healing() {
   if (!archer || archer->blood >= archer->archerData.bloodMax || archer->healing <= 0) return;
   archer->changeBlood(archer->archerData.bloodMax, "", {0, 0});
   archer->healing -= 1;
-  missions::report(missions::Event::HealingUsed);
+  game::missions::report(game::missions::Event::HealingUsed);
   refreshBattleButtons();
 }
 
@@ -578,16 +590,15 @@ void UIController::refreshBattleButtons() {
 // Sound and settings.
 
 void UIController::onMusic(int i) {
-  if (world().clock().timeScale() <= 0.01f) return;
-  playEffect(i);
+  game::playEffectWhileRunning(world(), i);
 }
 
 void UIController::onSound(int i) {
-  startTrack(i);
+  game::startTrack(i);
 }
 
 void UIController::onVibrate(int i) {
-  vibrate(i);
+  game::vibrate(i);
 }
 
 void UIController::setSound(engine::ObjectHandle g) {

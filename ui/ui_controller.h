@@ -16,6 +16,7 @@
 #include "engine/object/handle.h"
 #include "engine/object/single_instance.h"
 #include "engine/tween/ease.h"
+#include "game/views.h"
 
 namespace ui {
 
@@ -24,9 +25,11 @@ namespace ui {
 /// uiPoint() gives them; damage and coin labels take world points.
 class UIController : public engine::Component,
                      public engine::SingleInstance<UIController>,
-                     public core::CurrencyDisplay {
+                     public core::CurrencyDisplay,
+                     public game::NoticeView {
  public:
   UIController();
+  ~UIController();
 
   // Layout references.
   engine::ObjectHandle deadPanel;            // defeat panel
@@ -106,6 +109,8 @@ class UIController : public engine::Component,
   // Notices and timed panels.
 
   void setNoticationText(const std::string& s);
+  /// The game's notice line: for `seconds`, or until the next notice when 0.
+  void notice(const std::string& text, float seconds) override;
   /// Shows the notice and hides it `f` seconds later.
   void setNoticationText(const std::string& s, float f);
   /// Routine: the input blocker is shown for `time` seconds.

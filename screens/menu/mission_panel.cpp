@@ -10,13 +10,13 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/mission_tables.h"
 #include "screens/campaign/hud_widgets.h"
 #include "screens/menu/menu_widgets.h"
 #include "screens/menu/shown_grid.h"
 #include "screens/palette.h"
 #include "screens/ui_build.h"
 #include "ui/mission_controller.h"
-#include "ui/mission_tables.h"
 #include "ui/popup_panel.h"
 #include "ui/ui_controller.h"
 
@@ -59,7 +59,7 @@ void alignLeft(GameObject& o) {
 // Content (0): name (0), bar (1, its fill 1/0 with the label 1/0/0), reward area (2): the
 // three reward icons (picture type/0, amount type/0/0), the in-progress marker (3, its check
 // 3/1) and the claim button (4). `k` scales the card, `t` its lettering.
-void missionCard(GameObject& list, const ui::GroupMission& first, const std::string& button,
+void missionCard(GameObject& list, const game::GroupMission& first, const std::string& button,
                  float k, float t, engine::ObjectHandle controllers, const char* op) {
   GameObject& card = uiImage(list, first.iD, {0, 0}, kCard * k, kWhite, "Sprites\\UI\\PanelBlue");
   GameObject& content = uiNode(card, "Content", {0, 0}, kCard * k);
@@ -106,12 +106,12 @@ void missionCard(GameObject& list, const ui::GroupMission& first, const std::str
 
 // A section (3 daily, 4 achievements) whose child 0 holds one card per kind in table order.
 GameObject& section(GameObject& panel, const char* name, const char* listName,
-                    const std::vector<std::vector<ui::GroupMission>>& kinds, const char* prefix,
+                    const std::vector<std::vector<game::GroupMission>>& kinds, const char* prefix,
                     float k, float t, engine::ObjectHandle controllers, const char* op) {
   GameObject& s = uiNode(panel, name, {0, 40}, {1560, 690});
   GameObject& list = uiNode(s, listName, {0, 0}, {1560, 690});
   for (size_t i = 0; i < kinds.size(); ++i) {
-    ui::GroupMission first = kinds[i].empty() ? ui::GroupMission{} : kinds[i].front();
+    game::GroupMission first = kinds[i].empty() ? game::GroupMission{} : kinds[i].front();
     if (first.iD.empty()) first.iD = std::string(prefix) + "Kind_" + std::to_string(i + 1);
     missionCard(list, first, std::string(prefix) + "_" + std::to_string(i + 1), k, t, controllers,
                 op);
@@ -199,8 +199,8 @@ ui::MissionController& missionController(MenuBuild& m) {
 void buildMissionPanel(MenuBuild& m, MenuParts& parts) {
   ui::MissionController& missions = missionController(m);
   const engine::ObjectHandle target = m.controllers.handle();
-  const auto daily = ui::readMissionTable(ui::dataDailyMission, "the daily mission table");
-  const auto group = ui::readMissionTable(ui::dataGroupMission, "the achievement table");
+  const auto daily = game::readMissionTable(game::dataDailyMission, "the daily mission table");
+  const auto group = game::readMissionTable(game::dataGroupMission, "the achievement table");
 
   GameObject& panel = modal(m.canvas, "MissionPanel", 0.6f);
   // 0: the card, 1: the tabs, 2: close, 3: the day's missions, 4: the achievements.

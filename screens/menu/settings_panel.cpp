@@ -7,13 +7,13 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/mission_events.h"
 #include "screens/campaign/hud_widgets.h"
 #include "screens/menu/menu_parts.h"
 #include "screens/menu/menu_widgets.h"
 #include "screens/palette.h"
 #include "screens/ui_build.h"
 #include "services/bridge_controller.h"
-#include "ui/mission_events.h"
 #include "ui/motion.h"
 #include "ui/ui_controller.h"
 
@@ -41,7 +41,7 @@ void buildCommunityRow(engine::GameObject& card, engine::Vec2 pos) {
   const Link links[] = {
       {"Rate", "Sprites\\UI\\ButtonRate", &BridgeController::RateGame, nullptr},
       {"Share", "Sprites\\UI\\ButtonShare", &BridgeController::ShareGame,
-       [] { ui::missions::report(ui::missions::Event::GameShared); }},
+       [] { game::missions::report(game::missions::Event::GameShared); }},
       {"Facebook", "Sprites\\UI\\ButtonFacebook", &BridgeController::ShowFacebook, nullptr},
       {"Instagram", "Sprites\\UI\\ButtonInstagram", &BridgeController::ShowInstagram, nullptr},
   };

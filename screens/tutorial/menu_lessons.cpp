@@ -8,10 +8,10 @@
 #include "core/static_var.h"
 #include "engine/scene/world.h"
 #include "engine/store/settings_store.h"
+#include "game/daily_deals.h"
 #include "heroes/bag_controller.h"
 #include "heroes/hero_controller.h"
 #include "screens/tutorial/tutorial_overlays.h"
-#include "ui/daily_deals.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_point.h"
 
@@ -21,7 +21,7 @@ namespace {
 using ui::TutorialLesson;
 using ui::TutorialTarget;
 
-// The wooden chest's price; the tutorial gives ui::kChestGift gold so a new player can buy it.
+// The wooden chest's price; the tutorial gives game::kChestGift gold so a new player can buy it.
 constexpr int kChestPrice = 10000;
 constexpr const char* kIceGem = "Gem_Ice_Level1";
 
@@ -135,16 +135,16 @@ bool benchFilled(engine::World& w) {
 /// Pays the chest gift once per store, the coins flying to the counter.
 void giveChestGold(engine::GameObject& button) {
   core::SaveGame* s = save();
-  if (!s || s->profile().hasMark(ui::kChestGiftMark)) return;
-  if (!s->commit("lesson chest gift " + std::to_string(ui::kChestGift) + " gold",
-                 [](core::Profile& p) { return ui::chestGift(p); }))
+  if (!s || s->profile().hasMark(game::kChestGiftMark)) return;
+  if (!s->commit("lesson chest gift " + std::to_string(game::kChestGift) + " gold",
+                 [](core::Profile& p) { return game::chestGift(p); }))
     return;
   ui::UIController* u = ui::UIController::instance;
   core::PrefapsList* prefabs = core::PrefapsList::instance;
   if (!u || !prefabs) return;
   // Paid already: these pieces only show it, bursting from the button that took it.
   const engine::Vec2 from = ui::canvasCentre(button);
-  u->startRoutine(u->setCoinEffect({}, {from.x, from.y, 0}, u->goldText, ui::kChestGift, 0.2f,
+  u->startRoutine(u->setCoinEffect({}, {from.x, from.y, 0}, u->goldText, game::kChestGift, 0.2f,
                                    "setActive", {}, prefabs->coinEffect, prefabs->coinEffectPool));
 }
 

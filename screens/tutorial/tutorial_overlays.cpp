@@ -10,13 +10,13 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/tutorial_steps.h"
 #include "screens/campaign/hud_widgets.h"
 #include "screens/menu/menu_build.h"
 #include "screens/palette.h"
 #include "screens/ui_build.h"
 #include "ui/turtorial.h"
 #include "ui/turtorial_upgrades.h"
-#include "ui/tutorial_steps.h"
 #include "ui/ui_controller.h"
 
 namespace screens::tutorial {
@@ -89,7 +89,7 @@ void overlay(GameObject& panel, const Lesson& lesson, engine::ObjectHandle layer
   step.done = [&w, n, upgrades, before = lesson.before, b = button.handle()] {
     if (engine::GameObject* pressed = w.get(b); pressed && before) before(*pressed);
     if (ui::UIController* u = ui::UIController::instance) u->buttonMusic();
-    upgrades ? ui::setUpgradesTutorial(n) : ui::setTutorial(n);
+    upgrades ? game::setUpgradesTutorial(n) : game::setTutorial(n);
   };
 }
 

@@ -4,10 +4,10 @@
 #include <set>
 #include <string>
 
+#include "game/mission_events.h"
 #include "services/scripted_ads.h"
 #include "tests/birdhunt/hunt_fixture.h"
 #include "tests/campaign/temp_level_data.h"
-#include "ui/mission_events.h"
 
 namespace birdhunt::testing {
 namespace {
@@ -113,11 +113,11 @@ TEST_F(Hunt, AHuntsShotsAreWrittenOnceWithItsResult) {
   const int played = save().profile().mark("TryHardProcess");
   const size_t lines = store->journal().size();
   for (int k = 0; k < 20; ++k) {
-    ui::missions::report(ui::missions::Event::BirdShot);
+    game::missions::report(game::missions::Event::BirdShot);
     hunt->changeScore(BirdHuntController::goldFor(0));
     frame();
   }
-  ui::missions::report(ui::missions::Event::GoldenBirdShot);
+  game::missions::report(game::missions::Event::GoldenBirdShot);
   hunt->changeScore(BirdHuntController::goldFor(1));
   EXPECT_EQ(store->journal().size(), lines) << "nothing written during the hunt";
   hunt->win();

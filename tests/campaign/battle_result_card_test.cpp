@@ -12,8 +12,8 @@
 #include "core/dont_destroy_onload.h"
 #include "core/save_game.h"
 #include "engine/ui/text.h"
+#include "game/mission_events.h"
 #include "tests/screens/screen_fixture.h"
-#include "ui/mission_events.h"
 #include "ui/object_pool_move_to_pos.h"
 #include "ui/ui_controller.h"
 
@@ -119,8 +119,8 @@ TEST_F(ResultCard, ABattlesHeadShotsAreWrittenOnceWithItsResult) {
   const int headshots = save().profile().mark("HeadshotProcess");
   const int rampage = save().profile().mark("RampageProcess");
   for (int k = 0; k < 40; ++k) {
-    ui::missions::report(ui::missions::Event::HeadShot);
-    ui::missions::report(ui::missions::Event::EnemyKilled);
+    game::missions::report(game::missions::Event::HeadShot);
+    game::missions::report(game::missions::Event::EnemyKilled);
     frame();
   }
   EXPECT_EQ(store->journal().size(), lines) << "nothing written during the battle";
@@ -143,15 +143,15 @@ TEST_F(ResultCard, ABattleLeftBeforeItsResultCountsNoneOfItsEvents) {
     }
     return n;
   };
-  for (int k = 0; k < 5; ++k) ui::missions::report(ui::missions::Event::HeadShot);
+  for (int k = 0; k < 5; ++k) game::missions::report(game::missions::Event::HeadShot);
   ui::UIController::instance->reset(0);
   seconds(1);
   ASSERT_EQ(world.screens().current(), "Menu");
   EXPECT_EQ(headshotLines(), 0u);
   EXPECT_EQ(save().profile().mark("HeadshotProcess"), headshots);
-  EXPECT_FALSE(ui::missions::Gathering::active());
+  EXPECT_FALSE(game::missions::Gathering::active());
   // Outside a battle an event is its own commit again.
-  ui::missions::report(ui::missions::Event::HeadShot);
+  game::missions::report(game::missions::Event::HeadShot);
   EXPECT_EQ(headshotLines(), 1u);
   EXPECT_EQ(store->getInt("HeadshotProcess"), headshots + 1);
 }

@@ -8,11 +8,11 @@
 #include "campaign/battle_result.h"
 #include "core/profile.h"
 #include "engine/store/settings_store.h"
+#include "game/daily_deals.h"
+#include "game/mission_deals.h"
+#include "game/shop_deals.h"
+#include "game/tutorial_steps.h"
 #include "heroes/hero_deals.h"
-#include "ui/daily_deals.h"
-#include "ui/mission_deals.h"
-#include "ui/shop_deals.h"
-#include "ui/tutorial_steps.h"
 
 namespace crash_safety {
 
@@ -50,15 +50,17 @@ Operation row(const char* name, core::Ledger::Change change) {
 
 const std::vector<Operation>& operations() {
   static const std::vector<Operation> rows = {
-      row("BuyHero", [](core::Profile& p) { return ui::buyHero(p, "Archer_3", false); }),
-      row("BuyOffer", [](core::Profile& p) { return ui::buyOffer(p, 0); }),
+      row("BuyHero", [](core::Profile& p) { return game::buyHero(p, "Archer_3", false); }),
+      row("BuyOffer", [](core::Profile& p) { return game::buyOffer(p, 0); }),
       row("BuyChestOfGems",
           [](core::Profile& p) {
-            return ui::buyChest(p, 0, ui::ChestPrize{2, 2, 4});
+            return game::buyChest(p, 0, game::ChestPrize{2, 2, 4});
           }),
       row("ClaimDaily",
-          [](core::Profile& p) { return ui::claimDaily(p, kToday, p.daily.index, std::nullopt); }),
-      row("ExchangeStars", [](core::Profile& p) { return ui::exchangeStars(p); }),
+          [](core::Profile& p) {
+            return game::claimDaily(p, kToday, p.daily.index, std::nullopt);
+          }),
+      row("ExchangeStars", [](core::Profile& p) { return game::exchangeStars(p); }),
       row("LevelUp", [](core::Profile& p) { return heroes::levelUpHero(p, "Archer_2"); }),
       row("TierUp", [](core::Profile& p) { return heroes::tierUpHero(p, "Archer_2"); }),
       row("CraftGem", [](core::Profile& p) { return heroes::craftGem(p, 0); }),
@@ -72,11 +74,11 @@ const std::vector<Operation>& operations() {
       row("HuntResult", [](core::Profile& p) { return birdhunt::recordHunt(p, 90); }),
       row("ClaimMission",
           [](core::Profile& p) {
-            return ui::missions::claimMission(p, ui::missions::Family::Daily, 1);
+            return game::missions::claimMission(p, game::missions::Family::Daily, 1);
           }),
       row("FinishTutorial",
           [](core::Profile& p) {
-            ui::finishFirstPlayTutorial(p);
+            game::finishFirstPlayTutorial(p);
             return campaign::payTutorialReward(p);
           }),
   };

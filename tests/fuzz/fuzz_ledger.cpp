@@ -19,10 +19,10 @@
 #include "core/ledger.h"
 #include "core/profile.h"
 #include "core/static_var.h"
+#include "game/daily_deals.h"
+#include "game/shop_deals.h"
 #include "heroes/hero_deals.h"
 #include "tests/fuzz/fuzz_game.h"
-#include "ui/daily_deals.h"
-#include "ui/shop_deals.h"
 
 namespace {
 
@@ -82,29 +82,29 @@ Operation operation(const core::Profile& before, uint8_t which, uint8_t arg) {
   switch (which % 12) {
     case 0: {
       const bool diamonds = arg & 1;
-      const auto price = ui::heroPrice(before, hero, diamonds);
+      const auto price = game::heroPrice(before, hero, diamonds);
       const int64_t paid = price && !before.owns(hero) ? *price : 0;
-      return {"buy hero", [=](core::Profile& p) { return ui::buyHero(p, hero, diamonds); },
+      return {"buy hero", [=](core::Profile& p) { return game::buyHero(p, hero, diamonds); },
               diamonds ? Books{0, -paid, 0} : Books{-paid, 0, 0}};
     }
     case 1: {
-      const size_t i = arg % (ui::offers().size() + 1);
-      const bool real = i < ui::offers().size();
-      return {"buy offer", [=](core::Profile& p) { return ui::buyOffer(p, i); },
-              real ? Books{ui::offers()[i].gold, -ui::offers()[i].price, 0} : Books{}};
+      const size_t i = arg % (game::offers().size() + 1);
+      const bool real = i < game::offers().size();
+      return {"buy offer", [=](core::Profile& p) { return game::buyOffer(p, i); },
+              real ? Books{game::offers()[i].gold, -game::offers()[i].price, 0} : Books{}};
     }
     case 2: {
-      const size_t i = arg % ui::chests().size();
-      const ui::ChestPrize prize = ui::chestPrize(arg / 64 % 5, 1 + arg % 9);
-      const ui::Chest& c = ui::chests()[i];
+      const size_t i = arg % game::chests().size();
+      const game::ChestPrize prize = game::chestPrize(arg / 64 % 5, 1 + arg % 9);
+      const game::Chest& c = game::chests()[i];
       Books b{c.gold ? -c.price : 0, c.gold ? 0 : -c.price, 0};
       if (prize.kind == 0) b.gold += prize.count;
-      return {"buy chest", [=](core::Profile& p) { return ui::buyChest(p, i, prize); }, b};
+      return {"buy chest", [=](core::Profile& p) { return game::buyChest(p, i, prize); }, b};
     }
     case 3:
       return {"exchange stars",
-              [](core::Profile& p) { return ui::exchangeStars(p); },
-              {0, ui::kDiamondsPerExchange, -ui::kStarsPerExchange}};
+              [](core::Profile& p) { return game::exchangeStars(p); },
+              {0, game::kDiamondsPerExchange, -game::kStarsPerExchange}};
     case 4: {
       const core::ArcherData* h = before.hero(hero);
       const auto price = h ? heroes::levelPrice(h->level) : std::nullopt;
@@ -156,22 +156,23 @@ Operation operation(const core::Profile& before, uint8_t which, uint8_t arg) {
     }
     case 10: {
       core::Profile probe = before;  // the claim moves the record on to today first
-      ui::moveDailyOn(probe, kToday);
-      const ui::DayReward& r = ui::dayReward(probe.daily.index);
-      const std::optional<ui::ChestPrize> chest =
-          r.kind >= 2 ? std::optional(ui::chestPrize(arg % 5, 1 + arg % 4)) : std::nullopt;
+      game::moveDailyOn(probe, kToday);
+      const game::DayReward& r = game::dayReward(probe.daily.index);
+      const std::optional<game::ChestPrize> chest =
+          r.kind >= 2 ? std::optional(game::chestPrize(arg % 5, 1 + arg % 4)) : std::nullopt;
       Books b{r.kind == 0 ? r.count : 0, r.kind == 1 ? r.count : 0, 0};
       if (chest && chest->kind == 0) b.gold += chest->count;
       return {"claim daily",
               [=](core::Profile& p) {
-                ui::moveDailyOn(p, kToday);
-                return ui::claimDaily(p, kToday, p.daily.index, chest);
+                game::moveDailyOn(p, kToday);
+                return game::claimDaily(p, kToday, p.daily.index, chest);
               },
               b};
     }
     default:
-      return {
-          "video", [](core::Profile& p) { return ui::videoReward(p); }, {0, ui::kVideoDiamonds, 0}};
+      return {"video",
+              [](core::Profile& p) { return game::videoReward(p); },
+              {0, game::kVideoDiamonds, 0}};
   }
 }
 

@@ -14,10 +14,10 @@
 
 #include "core/daily_record.h"
 #include "core/profile.h"
+#include "game/mission_store.h"
 #include "tests/fuzz/fuzz_game.h"
 #include "ui/menu_controller.h"
 #include "ui/mission_controller.h"
-#include "ui/mission_store.h"
 
 namespace {
 
@@ -78,8 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   game.save().store().setInt("Diamond", 0);
 
   std::vector<std::string> keys;
-  for (const auto& k : ui::missions::groupKeys()) keys.insert(keys.end(), {k, k + "Process"});
-  for (const auto& k : ui::missions::dailyKeys()) keys.insert(keys.end(), {k, k + "Process"});
+  for (const auto& k : game::missions::groupKeys()) keys.insert(keys.end(), {k, k + "Process"});
+  for (const auto& k : game::missions::dailyKeys()) keys.insert(keys.end(), {k, k + "Process"});
   store(game, "DateMission", input[0]);
   for (size_t i = 1; i < input.size() && i <= keys.size(); ++i) store(game, keys[i - 1], input[i]);
   game.save().ledger()->reload();
@@ -87,8 +87,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   auto& missions = game.world.create("Missions").addComponent<ui::MissionController>();
   missions.loadDatalistGroupMission();
   missions.checkDate();
-  const auto stored = ui::missions::readDayRecord(input[0]);
-  const auto day = ui::missions::readDayRecord(game.text("DateMission"));
+  const auto stored = game::missions::readDayRecord(input[0]);
+  const auto day = game::missions::readDayRecord(game.text("DateMission"));
   // A record of a day after today (the clock moved back) stays as it was; any other leaves
   // today's in its place.
   if (stored && core::isLaterDay(stored->date, kToday))
@@ -98,9 +98,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::expect(day->kinds == missions.dailyInt, "the controller keeps the day it stored");
 
   for (int round = 0; round < 2; ++round) {
-    for (int k = 0; k < ui::missions::kGroupKinds + ui::missions::kDailyKinds; ++k) {
-      const bool daily = k >= ui::missions::kGroupKinds;
-      const int kind = daily ? k - ui::missions::kGroupKinds : k;
+    for (int k = 0; k < game::missions::kGroupKinds + game::missions::kDailyKinds; ++k) {
+      const bool daily = k >= game::missions::kGroupKinds;
+      const int kind = daily ? k - game::missions::kGroupKinds : k;
       engine::GameObject& b = game.world.create("Claim_" + std::to_string(kind + 1));
       const int64_t paid = claimAll(game, missions, b, daily);
       const auto& levels = (daily ? missions.listDailyMission
@@ -109,9 +109,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       for (const auto& level : levels) most += level.value;
       fuzz::expect(paid <= most, "a kind never pays more than all its levels");
       fuzz::expect(round == 0 || paid == 0, "a claimed level never pays again");
-      const std::string& key = daily ? ui::missions::dailyKeys()[static_cast<size_t>(kind)]
-                                     : ui::missions::groupKeys()[static_cast<size_t>(kind)];
-      const auto counts = ui::missions::counts(game.save().profile(), key);
+      const std::string& key = daily ? game::missions::dailyKeys()[static_cast<size_t>(kind)]
+                                     : game::missions::groupKeys()[static_cast<size_t>(kind)];
+      const auto counts = game::missions::counts(game.save().profile(), key);
       fuzz::expect(counts.progress >= 0 && counts.claimed >= 0, "counts read as 0 or more");
     }
     // The next run reads every counter afresh from the store.

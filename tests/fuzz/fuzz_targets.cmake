@@ -28,6 +28,7 @@ foreach(source ${FUZZ_SOURCES})
   add_executable(${target} ${source})
   # The app library holds the command-line inputs (scripts) and brings the game with it.
   target_link_libraries(${target} PRIVATE bowrider_app)
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
   if(BOWRIDER_LIBFUZZER)
     target_link_options(${target} PRIVATE -fsanitize=fuzzer)
   else()

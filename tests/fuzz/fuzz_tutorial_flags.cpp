@@ -7,8 +7,8 @@
 
 #include "core/profile.h"
 #include "core/static_var.h"
+#include "game/tutorial_steps.h"
 #include "tests/fuzz/fuzz_game.h"
-#include "ui/tutorial_steps.h"
 
 namespace {
 
@@ -53,23 +53,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::expect(game.text("TurtorialUpgrades") == input, "start-up keeps the upgrades flags");
     expectFirstRunKeys(game);
   }
-  for (std::string_view key : {ui::kFirstPlayTutorial, ui::kUpgradesTutorial}) {
+  for (std::string_view key : {game::kFirstPlayTutorial, game::kUpgradesTutorial}) {
     // Read and marked in play: the current step is one of the steps or past them all, and a
     // step marked done reads as done.
     fuzz::FuzzGame game;
     game.put(key, input);
-    const int steps = ui::tutorialSteps(key);
-    const int step = ui::currentTutorialStep(key);
+    const int steps = game::tutorialSteps(key);
+    const int step = game::currentTutorialStep(key);
     fuzz::expect(step >= 0 && step <= steps, "the current step is in range");
     if (step < steps) {
       // Marked inside another operation's copy, then as an operation of its own: the same.
       core::Profile copy = game.save().profile();
-      ui::markTutorialSteps(copy, key, step);
-      fuzz::expect(ui::markTutorialSteps(key, step), "a mark is committed");
+      game::markTutorialSteps(copy, key, step);
+      fuzz::expect(game::markTutorialSteps(key, step), "a mark is committed");
       const core::Profile& p = game.save().profile();
       fuzz::expect(core::storedText(copy, key) == core::storedText(p, key),
                    "a mark inside an operation is the mark of its own");
-      fuzz::expect(ui::currentTutorialStep(key) > step, "a marked step is done");
+      fuzz::expect(game::currentTutorialStep(key) > step, "a marked step is done");
       fuzz::expect(game.store->getText(key) == core::storedText(p, key),
                    "the store holds the marked flags");
     }

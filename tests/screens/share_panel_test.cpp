@@ -21,12 +21,12 @@
 #include "engine/render/world_pass.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_draw.h"
+#include "game/mission_store.h"
 #include "services/community_controller.h"
 #include "services/service_controller.h"
 #include "services/service_settings.h"
 #include "tests/engine/software_renderer.h"
 #include "tests/screens/screen_fixture.h"
-#include "ui/mission_store.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_point.h"
 
@@ -105,7 +105,7 @@ class SharePanel : public screentest::ScreenFixture {
   }
   GameObject* settings() { return obj(ui::UIController::instance->settingPanel); }
   int sharesCounted() {
-    return core::SaveGame::instance->getKey(ui::missions::processKey("Sharers"), 0);
+    return core::SaveGame::instance->getKey(game::missions::processKey("Sharers"), 0);
   }
 
   enginetest::SoftwareRenderer screen{1920, 1080};

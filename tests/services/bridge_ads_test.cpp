@@ -4,9 +4,9 @@
 
 #include <vector>
 
+#include "game/ad_requests.h"
 #include "services/ads.h"
 #include "tests/services/services_fixture.h"
-#include "ui/ad_requests.h"
 
 namespace {
 
@@ -25,10 +25,10 @@ class GameRequests : public ServicesTest {
 TEST_F(GameRequests, UnconfiguredServicesAnswerAsNoAds) {
   frame();
   int continued = 0;
-  ui::showInterstitial(true, [&] { ++continued; });
+  game::showInterstitial(true, [&] { ++continued; });
   EXPECT_EQ(continued, 1) << "the continuation runs inside the call";
   int paid = 0, none = 0;
-  EXPECT_FALSE(ui::showRewarded([&] { ++paid; }, [&] { ++none; }));
+  EXPECT_FALSE(game::showRewarded([&] { ++paid; }, [&] { ++none; }));
   EXPECT_EQ(paid, 0);
   EXPECT_EQ(none, 1);
 }
@@ -36,9 +36,9 @@ TEST_F(GameRequests, UnconfiguredServicesAnswerAsNoAds) {
 TEST_F(GameRequests, AnInterstitialHoldsTheContinuationUntilTheAdCloses) {
   configure(configWith("", "ADMOB", "", 0, 0, 1));
   int continued = 0;
-  ui::showInterstitial(true, [&] { ++continued; });  // swallowed: the first of its kind
+  game::showInterstitial(true, [&] { ++continued; });  // swallowed: the first of its kind
   EXPECT_EQ(continued, 1);
-  ui::showInterstitial(true, [&] { ++continued; });
+  game::showInterstitial(true, [&] { ++continued; });
   EXPECT_EQ(continued, 1);
   ASSERT_TRUE(admob().isShowing(AdFormat::Interstitial));
   frame();
@@ -89,7 +89,7 @@ TEST_F(GameRequests, WithTheServicesGoneTheGameHasNoAds) {
   world.clear();
   ASSERT_EQ(Veldra::Bridge::BridgeController::instance, nullptr);
   int continued = 0;
-  ui::showInterstitial(true, [&] { ++continued; });
+  game::showInterstitial(true, [&] { ++continued; });
   EXPECT_EQ(continued, 1);
   askVideo();
   EXPECT_EQ(results, std::vector<RewardResult>{RewardResult::NoVideo});

@@ -18,21 +18,21 @@
 #include "core/profile.h"
 #include "engine/screen/screens.h"
 #include "engine/ui/button.h"
+#include "game/mission_deals.h"
+#include "game/mission_events.h"
+#include "game/mission_store.h"
 #include "screens/menu/menu_parts.h"
 #include "screens/menu/mission_panel.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/menu_controller.h"
-#include "ui/mission_deals.h"
-#include "ui/mission_events.h"
-#include "ui/mission_store.h"
 
 namespace uitest {
 namespace {
 
 using Date = ui::MenuController::LocalDate;
-using ui::missions::Event;
-using ui::missions::Family;
-using ui::missions::report;
+using game::missions::Event;
+using game::missions::Family;
+using game::missions::report;
 
 // Kinds used below, by table position.
 constexpr int kTimesPlay = 1, kUseHealing = 2, kAbsoluteVictory = 3, kHeadShotTimes = 5;
@@ -92,9 +92,9 @@ class Missions : public UiScreen {
   std::string record() { return store->getText("DateMission").value_or("<absent>"); }
   int coins() { return stored("Coin"); }
   int diamonds() { return stored("Diamond"); }
-  const std::string& dailyKey(int k) { return ui::missions::dailyKeys()[static_cast<size_t>(k)]; }
-  const std::string& groupKey(int k) { return ui::missions::groupKeys()[static_cast<size_t>(k)]; }
-  std::string process(const std::string& key) { return ui::missions::processKey(key); }
+  const std::string& dailyKey(int k) { return game::missions::dailyKeys()[static_cast<size_t>(k)]; }
+  const std::string& groupKey(int k) { return game::missions::groupKeys()[static_cast<size_t>(k)]; }
+  std::string process(const std::string& key) { return game::missions::processKey(key); }
 
   std::optional<Date> today = Date{5, 3, 2026};
   GameObject* controllers = nullptr;
@@ -120,7 +120,7 @@ TEST_F(Missions, FirstDrawWritesTheRecordAndTheCountersOfTheDaysKinds) {
     engine::random().seed(seed);
     save().reset();
     missions->checkDate();
-    const auto day = ui::missions::readDayRecord(record());
+    const auto day = game::missions::readDayRecord(record());
     ASSERT_TRUE(day) << record();
     EXPECT_EQ(day->date, "05:03:2026");
     EXPECT_EQ(day->kinds, missions->dailyInt);
@@ -178,7 +178,7 @@ TEST_F(Missions, SameDateKeepsTheDrawALaterDateWipesItAndAnEarlierOneWaits) {
       if (has(process(dailyKey(k)))) put(process(dailyKey(k)), 1);
     today = s.date;
     missions->checkDate();
-    const auto day = ui::missions::readDayRecord(record());
+    const auto day = game::missions::readDayRecord(record());
     ASSERT_TRUE(day) << record();
     EXPECT_EQ(day->date.substr(0, 2), s.recordDay);
     if (!s.wiped) {
@@ -511,7 +511,7 @@ TEST_F(Missions, DamagedDayRecordBeginsANewDay) {
     missions->checkDate();
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find(c.logged), std::string::npos) << err;
-    const auto day = ui::missions::readDayRecord(record());
+    const auto day = game::missions::readDayRecord(record());
     ASSERT_TRUE(day) << record();
     EXPECT_EQ(day->date, "05:03:2026");
     EXPECT_NE(stored("UseHealingProcess"), 40);
@@ -554,7 +554,7 @@ TEST_F(Missions, EventsFeedTodaysKindsAndEveryAchievementWithNoPanelOnScreen) {
   // The first event of a new day draws the day, then counts for it.
   today = Date{6, 3, 2026};
   report(Event::BattlePlayed);
-  const auto day = ui::missions::readDayRecord(record());
+  const auto day = game::missions::readDayRecord(record());
   ASSERT_TRUE(day);
   EXPECT_EQ(day->date, "06:03:2026");
   const bool timesPlay = std::count(day->kinds.begin(), day->kinds.end(), kTimesPlay) > 0;
@@ -575,7 +575,7 @@ TEST_F(Missions, ABattlesEventsAreCountedInItsResultsCommitOnly) {
     put("HeadShotTimesProcess", 0);
     put("RampageProcess", 0);
     const size_t lines = store->journal().size();
-    ui::missions::Gathering::begin();
+    game::missions::Gathering::begin();
     for (int i = 0; i < 5; ++i) report(Event::HeadShot);
     report(Event::EnemyKilled, 3);
     report(Event::LevelsCleared, 4);
@@ -585,13 +585,13 @@ TEST_F(Missions, ABattlesEventsAreCountedInItsResultsCommitOnly) {
     if (resultCommitted) {
       ASSERT_TRUE(save().commit("battle result level 4", [](core::Profile& p) {
         core::earn(p, core::Currency::Gold, 100);
-        ui::missions::Gathering::countInto(p);
+        game::missions::Gathering::countInto(p);
         return true;
       }));
     } else {
-      ui::missions::Gathering::drop();
+      game::missions::Gathering::drop();
     }
-    EXPECT_FALSE(ui::missions::Gathering::active());
+    EXPECT_FALSE(game::missions::Gathering::active());
     EXPECT_EQ(store->journal().size(), lines + (resultCommitted ? 1 : 0));
     EXPECT_EQ(stored("HeadshotProcess"), resultCommitted ? 5 : 0);
     EXPECT_EQ(stored(process(dailyKey(kHeadShotTimes))), resultCommitted ? 5 : 0);
@@ -686,8 +686,8 @@ TEST(MissionClaims, EachClaimPaysItsLevelOnceAndARefusalLeavesTheProfileAlone) {
     p.dateMission = c.day;
     for (const auto& [key, v] : c.marks) p.marks[key] = v;
     const core::Profile before = p;
-    ui::GroupMission paid;
-    EXPECT_EQ(ui::missions::claimMission(p, c.family, c.kind, &paid), c.claims);
+    game::GroupMission paid;
+    EXPECT_EQ(game::missions::claimMission(p, c.family, c.kind, &paid), c.claims);
     if (!c.claims) {
       EXPECT_TRUE(p == before);
       continue;
@@ -695,9 +695,9 @@ TEST(MissionClaims, EachClaimPaysItsLevelOnceAndARefusalLeavesTheProfileAlone) {
     EXPECT_EQ(p.coin, 10 + c.coin);
     EXPECT_EQ(p.diamond, c.diamond);
     EXPECT_EQ(paid.value, c.coin + c.diamond);
-    EXPECT_EQ(p.mark(ui::missions::keyOf(c.family, c.kind)), c.claimedAfter);
+    EXPECT_EQ(p.mark(game::missions::keyOf(c.family, c.kind)), c.claimedAfter);
     EXPECT_EQ(p.mark("CompleteAllMissionsProcess"), c.dayDone ? 1 : 0);
-    EXPECT_FALSE(ui::missions::claimMission(p, c.family, c.kind)) << "a level pays once";
+    EXPECT_FALSE(game::missions::claimMission(p, c.family, c.kind)) << "a level pays once";
   }
 }
 

@@ -1,6 +1,6 @@
 // The shop's and the menu's operations on the profile, each committed as one operation: what a
 // sale or a claim leaves in the save, and that a refused one leaves the save as it was.
-#include "ui/shop_deals.h"
+#include "game/shop_deals.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@
 #include "engine/log.h"
 #include "engine/scene/world.h"
 #include "engine/store/settings_store.h"
-#include "ui/daily_deals.h"
+#include "game/daily_deals.h"
 
 namespace {
 
@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         DealCase{"buy hero Archer_2 for gold",
                  {{"Coin", "12000"}},
-                 [](core::Profile& p) { return ui::buyHero(p, "Archer_2", false); },
+                 [](core::Profile& p) { return game::buyHero(p, "Archer_2", false); },
                  true,
                  [](const core::Profile& b, const core::Profile& a) {
                    EXPECT_NE(a.marks, b.marks) << "the missions count the purchase with it";
@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                  }},
         DealCase{"buy hero Archer_8 for diamonds",
                  {{"Diamond", "600"}},
-                 [](core::Profile& p) { return ui::buyHero(p, "Archer_8", true); },
+                 [](core::Profile& p) { return game::buyHero(p, "Archer_8", true); },
                  true,
                  [](const core::Profile&, const core::Profile& a) {
                    EXPECT_EQ(a.diamond, 100);
@@ -105,32 +105,32 @@ INSTANTIATE_TEST_SUITE_P(
                  }},
         DealCase{"hero short of gold",
                  {{"Coin", "11999"}},
-                 [](core::Profile& p) { return ui::buyHero(p, "Archer_2", false); },
+                 [](core::Profile& p) { return game::buyHero(p, "Archer_2", false); },
                  false,
                  {}},
         DealCase{"hero not sold for gold",
                  {{"Coin", "1000000"}},
-                 [](core::Profile& p) { return ui::buyHero(p, "Archer_8", false); },
+                 [](core::Profile& p) { return game::buyHero(p, "Archer_8", false); },
                  false,
                  {}},
         DealCase{"hero owned already",
                  {{"Coin", "1000000"}},
-                 [](core::Profile& p) { return ui::buyHero(p, "Archer_1", false); },
+                 [](core::Profile& p) { return game::buyHero(p, "Archer_1", false); },
                  false,
                  {}},
         DealCase{"hero not in the roster",
                  {{"Coin", "1000000"}},
-                 [](core::Profile& p) { return ui::buyHero(p, "Archer_99", false); },
+                 [](core::Profile& p) { return game::buyHero(p, "Archer_99", false); },
                  false,
                  {}},
         DealCase{"owned list with junk",
                  {{"Coin", "1000000"}, {"CharacterOwn", "Archer_1,Bogus"}},
-                 [](core::Profile& p) { return ui::buyHero(p, "Archer_2", false); },
+                 [](core::Profile& p) { return game::buyHero(p, "Archer_2", false); },
                  false,
                  {}},
         DealCase{"buy offer BuyRubySale_2",
                  {{"Diamond", "50"}, {"Coin", "5"}},
-                 [](core::Profile& p) { return ui::buyOffer(p, 1); },
+                 [](core::Profile& p) { return game::buyOffer(p, 1); },
                  true,
                  [](const core::Profile& b, const core::Profile& a) {
                    EXPECT_NE(a.marks, b.marks) << "the missions count the purchase with it";
@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
                  }},
         DealCase{"offer gold held to the save's range",
                  {{"Diamond", "20"}, {"Coin", "2147480000"}},
-                 [](core::Profile& p) { return ui::buyOffer(p, 0); },
+                 [](core::Profile& p) { return game::buyOffer(p, 0); },
                  true,
                  [](const core::Profile&, const core::Profile& a) {
                    EXPECT_EQ(a.coin, INT32_MAX);
@@ -147,25 +147,25 @@ INSTANTIATE_TEST_SUITE_P(
                  }},
         DealCase{"offer short of diamonds",
                  {{"Diamond", "19"}},
-                 [](core::Profile& p) { return ui::buyOffer(p, 0); },
+                 [](core::Profile& p) { return game::buyOffer(p, 0); },
                  false,
                  {}},
         DealCase{"no such offer",
                  {{"Diamond", "1000"}},
-                 [](core::Profile& p) { return ui::buyOffer(p, 2); },
+                 [](core::Profile& p) { return game::buyOffer(p, 2); },
                  false,
                  {}},
         DealCase{"buy chest Chest_1 with a gold prize",
                  {{"Coin", "10000"}},
                  [](core::Profile& p) {
-                   return ui::buyChest(p, 0, {0, 9000, -1});
+                   return game::buyChest(p, 0, {0, 9000, -1});
                  },
                  true,
                  [](const core::Profile&, const core::Profile& a) { EXPECT_EQ(a.coin, 9000); }},
         DealCase{"buy chest Chest_2 with a gem prize",
                  {{"Diamond", "70"}},
                  [](core::Profile& p) {
-                   return ui::buyChest(p, 1, {1, 2, kIce1});
+                   return game::buyChest(p, 1, {1, 2, kIce1});
                  },
                  true,
                  [](const core::Profile& b, const core::Profile& a) {
@@ -176,14 +176,14 @@ INSTANTIATE_TEST_SUITE_P(
         DealCase{"chest whose gems have no place in the bag takes no price",
                  {{"Diamond", "70"}},
                  [](core::Profile& p) {
-                   return ui::buyChest(p, 1, {1, 2, 99});
+                   return game::buyChest(p, 1, {1, 2, 99});
                  },
                  false,
                  {}},
         DealCase{"chest short of gold",
                  {{"Coin", "9999"}},
                  [](core::Profile& p) {
-                   return ui::buyChest(p, 0, {0, 9000, -1});
+                   return game::buyChest(p, 0, {0, 9000, -1});
                  },
                  false,
                  {}}),
@@ -199,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         DealCase{"claim daily day 1",
                  {{"Coin", "0"}},
-                 [](core::Profile& p) { return ui::claimDaily(p, "05:03:2019", 0, {}); },
+                 [](core::Profile& p) { return game::claimDaily(p, "05:03:2019", 0, {}); },
                  true,
                  [](const core::Profile& b, const core::Profile& a) {
                    EXPECT_EQ(a.coin - b.coin, 1000);
@@ -208,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
         DealCase{"claim daily day 5 with its chest",
                  {{"DailySave", "05:03:2019_4_0"}, {"Coin", "0"}},
                  [](core::Profile& p) {
-                   return ui::claimDaily(p, "05:03:2019", 4, ui::ChestPrize{0, 9000, -1});
+                   return game::claimDaily(p, "05:03:2019", 4, game::ChestPrize{0, 9000, -1});
                  },
                  true,
                  [](const core::Profile& b, const core::Profile& a) {
@@ -217,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
                  }},
         DealCase{"claim without a date",
                  {{"Diamond", "0"}, {"DailySave", "04:03:2019_1_0"}},
-                 [](core::Profile& p) { return ui::claimDaily(p, "", 1, {}); },
+                 [](core::Profile& p) { return game::claimDaily(p, "", 1, {}); },
                  true,
                  [](const core::Profile&, const core::Profile& a) {
                    EXPECT_EQ(a.diamond, 20);
@@ -225,39 +225,39 @@ INSTANTIATE_TEST_SUITE_P(
                  }},
         DealCase{"a chest day without its prize",
                  {{"DailySave", "05:03:2019_4_0"}},
-                 [](core::Profile& p) { return ui::claimDaily(p, "05:03:2019", 4, {}); },
+                 [](core::Profile& p) { return game::claimDaily(p, "05:03:2019", 4, {}); },
                  false,
                  {}},
         DealCase{"another day's tile",
                  {{"DailySave", "05:03:2019_1_0"}},
-                 [](core::Profile& p) { return ui::claimDaily(p, "05:03:2019", 2, {}); },
+                 [](core::Profile& p) { return game::claimDaily(p, "05:03:2019", 2, {}); },
                  false,
                  {}},
         DealCase{"claimed already",
                  {{"DailySave", "05:03:2019_1_1"}},
-                 [](core::Profile& p) { return ui::claimDaily(p, "05:03:2019", 1, {}); },
+                 [](core::Profile& p) { return game::claimDaily(p, "05:03:2019", 1, {}); },
                  false,
                  {}},
         DealCase{"before the stored day",
                  {{"DailySave", "06:03:2019_1_0"}},
-                 [](core::Profile& p) { return ui::claimDaily(p, "05:03:2019", 1, {}); },
+                 [](core::Profile& p) { return game::claimDaily(p, "05:03:2019", 1, {}); },
                  false,
                  {}},
         DealCase{"daily day 2 begins",
                  {{"DailySave", "04:03:2019_0_1"}},
-                 [](core::Profile& p) { return ui::moveDailyOn(p, "05:03:2019"); },
+                 [](core::Profile& p) { return game::moveDailyOn(p, "05:03:2019"); },
                  true,
                  [](const core::Profile&, const core::Profile& a) {
                    EXPECT_EQ(a.daily.text(), "05:03:2019_1_0");
                  }},
         DealCase{"no new day on an unclaimed one",
                  {{"DailySave", "04:03:2019_0_0"}},
-                 [](core::Profile& p) { return ui::moveDailyOn(p, "05:03:2019"); },
+                 [](core::Profile& p) { return game::moveDailyOn(p, "05:03:2019"); },
                  false,
                  {}},
         DealCase{"exchange 12 stars",
                  {{"StarEarn", "13"}, {"Diamond", "1"}},
-                 [](core::Profile& p) { return ui::exchangeStars(p); },
+                 [](core::Profile& p) { return game::exchangeStars(p); },
                  true,
                  [](const core::Profile&, const core::Profile& a) {
                    EXPECT_EQ(a.starEarn, 1);
@@ -265,17 +265,17 @@ INSTANTIATE_TEST_SUITE_P(
                  }},
         DealCase{"11 stars exchange nothing",
                  {{"StarEarn", "11"}},
-                 [](core::Profile& p) { return ui::exchangeStars(p); },
+                 [](core::Profile& p) { return game::exchangeStars(p); },
                  false,
                  {}},
         DealCase{"video reward",
                  {{"Diamond", "3"}},
-                 [](core::Profile& p) { return ui::videoReward(p); },
+                 [](core::Profile& p) { return game::videoReward(p); },
                  true,
                  [](const core::Profile&, const core::Profile& a) { EXPECT_EQ(a.diamond, 8); }},
         DealCase{"lesson chest gift",
                  {{"Coin", "0"}},
-                 [](core::Profile& p) { return ui::chestGift(p); },
+                 [](core::Profile& p) { return game::chestGift(p); },
                  true,
                  [](const core::Profile& b, const core::Profile& a) {
                    EXPECT_EQ(a.coin - b.coin, 10000);
@@ -283,7 +283,7 @@ INSTANTIATE_TEST_SUITE_P(
                  }},
         DealCase{"lesson chest gift once",
                  {{"Coin", "0"}, {"TutorialChestGift", "1"}},
-                 [](core::Profile& p) { return ui::chestGift(p); },
+                 [](core::Profile& p) { return game::chestGift(p); },
                  false,
                  {}}),
     [](const auto& info) {

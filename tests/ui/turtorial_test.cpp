@@ -10,11 +10,11 @@
 #include "core/ledger.h"
 #include "core/profile.h"
 #include "core/static_var.h"
+#include "game/tutorial_steps.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/menu_controller.h"
 #include "ui/turtorial.h"
 #include "ui/turtorial_upgrades.h"
-#include "ui/tutorial_steps.h"
 
 namespace uitest {
 namespace {
@@ -92,7 +92,7 @@ TEST_F(Tutorials, FreshFlagsShowStepThreeAndAShotSkipsToSeven) {
   EXPECT_EQ(showing(firstPanel), std::vector<int>{3});
 
   // The game reports a shot through the tutorials' door; the tutorial on screen takes it.
-  ui::setTutorial(6);
+  game::setTutorial(6);
   EXPECT_EQ(first->checkTutorial(), 7);
   EXPECT_EQ(showing(firstPanel), std::vector<int>{3}) << "overlay 6 hidden, 3 to 5 as they were";
   seconds(0.55f);
@@ -104,7 +104,7 @@ TEST_F(Tutorials, StepRulesBeforeTheFinish) {
   first->setTutorial(14);
   EXPECT_EQ(first->checkTutorial(), 20) << "14 marks up to 19 as well";
   EXPECT_EQ(store->journal().size(), lines + 1) << "in one commit: a quit never reopens 15";
-  EXPECT_EQ(ui::currentTutorialStep(core::readProfile(*store), ui::kFirstPlayTutorial), 20);
+  EXPECT_EQ(game::currentTutorialStep(core::readProfile(*store), game::kFirstPlayTutorial), 20);
   EXPECT_TRUE(built.empty());
 
   first->setTutorial(8);
@@ -167,16 +167,16 @@ TEST_F(Tutorials, UpgradesCountOnlyTheCurrentStepOrTheLast) {
   seconds(0.55f);
   EXPECT_EQ(showing(upgradesPanel), std::vector<int>{1});
 
-  ui::setUpgradesTutorial(3);
+  game::setUpgradesTutorial(3);
   EXPECT_EQ(upgrades->checkTutorial(), 1) << "3 while 1 is current does nothing";
   EXPECT_EQ(showing(upgradesPanel), std::vector<int>{1});
-  ui::setUpgradesTutorial(1);
+  game::setUpgradesTutorial(1);
   EXPECT_EQ(upgrades->checkTutorial(), 2);
   EXPECT_EQ(showing(upgradesPanel), std::vector<int>{});
   seconds(0.55f);
   EXPECT_EQ(showing(upgradesPanel), std::vector<int>{2});
 
-  ui::setUpgradesTutorial(4);
+  game::setUpgradesTutorial(4);
   EXPECT_EQ(upgrades->checkTutorial(), 5) << "4 ends it whatever the current step";
   EXPECT_TRUE(storedMark("TutorialUpgrades"));
   seconds(1.1f);
@@ -218,12 +218,12 @@ TEST_F(Tutorials, MarksAreCommitsWithTheirCauseAndARefusedOneChangesNothing) {
   };
   const Case cases[] = {
       {"an upgrades step of its own",
-       [] { return ui::markUpgradesStep(1); },
+       [] { return game::markUpgradesStep(1); },
        "upgrades tutorial step 1",
        {"TurtorialUpgrades"},
        2},
       {"a step that is not the current one",
-       [] { return ui::markUpgradesStep(3); },
+       [] { return game::markUpgradesStep(3); },
        nullptr,
        {},
        2},
@@ -231,7 +231,7 @@ TEST_F(Tutorials, MarksAreCommitsWithTheirCauseAndARefusedOneChangesNothing) {
        [this] {
          return save().commit("open chest", [](core::Profile& p) {
            core::earn(p, core::Currency::Gold, 5);
-           ui::markTutorialSteps(p, ui::kUpgradesTutorial, 2);
+           game::markTutorialSteps(p, game::kUpgradesTutorial, 2);
            return true;
          });
        },
@@ -239,7 +239,7 @@ TEST_F(Tutorials, MarksAreCommitsWithTheirCauseAndARefusedOneChangesNothing) {
        {"Coin", "TurtorialUpgrades"},
        3},
       {"the last step with its finish marker",
-       [] { return ui::markUpgradesStep(4); },
+       [] { return game::markUpgradesStep(4); },
        "upgrades tutorial step 4",
        {"TurtorialUpgrades", "TutorialUpgrades"},
        5},
@@ -255,7 +255,7 @@ TEST_F(Tutorials, MarksAreCommitsWithTheirCauseAndARefusedOneChangesNothing) {
       for (const std::string& key : c.keys)
         EXPECT_NE(journal.back().find("\"" + key + "\""), std::string::npos) << key;
     }
-    EXPECT_EQ(ui::currentTutorialStep(core::readProfile(*store), ui::kUpgradesTutorial),
+    EXPECT_EQ(game::currentTutorialStep(core::readProfile(*store), game::kUpgradesTutorial),
               c.upgradesAfter)
         << "in the store at once";
   }
@@ -266,7 +266,7 @@ TEST_F(Tutorials, MarksAreCommitsWithTheirCauseAndARefusedOneChangesNothing) {
   testing::internal::CaptureStderr();
   save().ledger()->reload();
   const size_t lines = store->journal().size();
-  EXPECT_FALSE(ui::markTutorialSteps(ui::kFirstPlayTutorial, 5));
+  EXPECT_FALSE(game::markTutorialSteps(game::kFirstPlayTutorial, 5));
   const std::string err = testing::internal::GetCapturedStderr();
   EXPECT_NE(err.find("tutorial Turtorial step 5 refused"), std::string::npos) << err;
   EXPECT_EQ(store->journal().size(), lines);
@@ -284,8 +284,8 @@ TEST_F(Tutorials, TheFinishIsOneCommitOfTheLastStepAndItsMarker) {
   EXPECT_NE(journal.back().find("\"Turtorial\""), std::string::npos) << journal.back();
   EXPECT_NE(journal.back().find("\"TutorialFinish\""), std::string::npos) << journal.back();
   const core::Profile next = core::readProfile(*store);
-  EXPECT_EQ(ui::currentTutorialStep(next, ui::kFirstPlayTutorial), 29);
-  EXPECT_TRUE(ui::tutorialFinished(next, ui::kFirstPlayTutorial));
+  EXPECT_EQ(game::currentTutorialStep(next, game::kFirstPlayTutorial), 29);
+  EXPECT_TRUE(game::tutorialFinished(next, game::kFirstPlayTutorial));
 }
 
 TEST_F(Tutorials, ASecondTutorialObjectRemovesItselfAndShowsNothing) {
@@ -323,8 +323,8 @@ TEST_F(Tutorials, UnreadableFlagsAreLoggedAndReadAsTheirDefault) {
     store->setText(c.key, c.value);
     save().ledger()->reload();
     testing::internal::CaptureStderr();
-    EXPECT_EQ(ui::currentTutorialStep(c.key), c.current);
-    EXPECT_EQ(ui::currentTutorialStep(c.key), c.current);
+    EXPECT_EQ(game::currentTutorialStep(c.key), c.current);
+    EXPECT_EQ(game::currentTutorialStep(c.key), c.current);
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("TUTORIAL: error: \"" + std::string(c.key) + "\""), std::string::npos)
         << err;
@@ -335,7 +335,7 @@ TEST_F(Tutorials, UnreadableFlagsAreLoggedAndReadAsTheirDefault) {
   store->remove("TutorialFinish");
   put("Turtorial", "1,1,1");
   testing::internal::CaptureStderr();
-  ui::markTutorialSteps(ui::kFirstPlayTutorial, 3);
+  game::markTutorialSteps(game::kFirstPlayTutorial, 3);
   testing::internal::GetCapturedStderr();
   EXPECT_EQ(stored("Turtorial"), flags(3, 62));
 
@@ -343,9 +343,9 @@ TEST_F(Tutorials, UnreadableFlagsAreLoggedAndReadAsTheirDefault) {
   // tutorial ends there instead of starting over from the defaults.
   put("TurtorialUpgrades", "x,0,,,");
   testing::internal::CaptureStderr();
-  ASSERT_EQ(ui::currentTutorialStep(ui::kUpgradesTutorial), 1);
-  ui::markTutorialSteps(ui::kUpgradesTutorial, 1);
-  EXPECT_EQ(ui::currentTutorialStep(ui::kUpgradesTutorial), 5);
+  ASSERT_EQ(game::currentTutorialStep(game::kUpgradesTutorial), 1);
+  game::markTutorialSteps(game::kUpgradesTutorial, 1);
+  EXPECT_EQ(game::currentTutorialStep(game::kUpgradesTutorial), 5);
   testing::internal::GetCapturedStderr();
 }
 

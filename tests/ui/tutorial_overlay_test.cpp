@@ -8,11 +8,11 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/ui_input.h"
+#include "game/tutorial_steps.h"
 #include "screens/campaign/hud_widgets.h"
 #include "screens/tutorial/tutorial_overlays.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/turtorial.h"
-#include "ui/tutorial_steps.h"
 #include "ui/ui_point.h"
 
 namespace uitest {
@@ -62,7 +62,7 @@ class Overlay : public UiScreen {
   GameObject* hitAt(engine::Vec2 p) {
     return engine::raycastUi(world, engine::kReferenceResolution, p).object;
   }
-  int current() { return ui::currentTutorialStep(ui::kFirstPlayTutorial); }
+  int current() { return game::currentTutorialStep(game::kFirstPlayTutorial); }
 
   GameObject* taught = nullptr;
   GameObject* other = nullptr;

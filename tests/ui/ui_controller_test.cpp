@@ -10,9 +10,9 @@
 #include "core/dont_destroy_onload.h"
 #include "core/profile.h"
 #include "core/static_var.h"
+#include "game/tutorial_steps.h"
 #include "tests/ui/stored_setup.h"
 #include "tests/ui/ui_fixture.h"
-#include "ui/tutorial_steps.h"
 
 namespace uitest {
 namespace {
@@ -353,7 +353,7 @@ TEST_F(ScreenChange, TutorialBookkeepingBeforeLeaving) {
     ui->reset(c.screen);
     // In the store at once: a quit during the screen change keeps the bookkeeping.
     EXPECT_EQ(store->getText("Turtorial"), c.firstPlayAfter);
-    EXPECT_EQ(ui::currentTutorialStep(core::readProfile(*store), ui::kUpgradesTutorial),
+    EXPECT_EQ(game::currentTutorialStep(core::readProfile(*store), game::kUpgradesTutorial),
               c.upgradesMarked ? 2 : 1);
     EXPECT_EQ(store->has("TutorialFinish"), c.finish);
     seconds(1);
@@ -428,8 +428,8 @@ TEST_F(ScreenChange, UpgradesTutorialCountsOnlyItsCurrentStepOrTheLast) {
     store->remove("TutorialUpgrades");
     store->setText("TurtorialUpgrades", flags(0, 59));  // step 1 is current
     save().ledger()->reload();
-    ui::setUpgradesTutorial(c.step);
-    EXPECT_EQ(ui::currentTutorialStep(ui::kUpgradesTutorial), c.currentAfter);
+    game::setUpgradesTutorial(c.step);
+    EXPECT_EQ(game::currentTutorialStep(game::kUpgradesTutorial), c.currentAfter);
     EXPECT_EQ(store->has("TutorialUpgrades"), c.finished);
   }
 }

@@ -1,5 +1,5 @@
 // Tutorial flag reading and marking on the profile, and the calls that reach the tutorials.
-#include "ui/tutorial_steps.h"
+#include "game/tutorial_steps.h"
 
 #include <string>
 #include <vector>
@@ -10,10 +10,9 @@
 #include "core/static_var.h"
 #include "core/tutorial_flags.h"
 #include "engine/log.h"
-#include "ui/turtorial.h"
-#include "ui/turtorial_upgrades.h"
+#include "game/views.h"
 
-namespace ui {
+namespace game {
 
 namespace {
 constexpr int kFirstPlayLastStep = 28;
@@ -131,20 +130,36 @@ void finishFirstPlayTutorial(core::Profile& p) {
   core::raiseMark(p, "TutorialFinish", 1);
 }
 
+bool markUpgradesStep(core::Profile& p, int step) {
+  constexpr int kLast = kUpgradesLastStep;
+  if (step != kLast && currentTutorialStep(p, kUpgradesTutorial) != step) return false;
+  markTutorialSteps(p, kUpgradesTutorial, step);
+  // Both or neither: flags done without the marker would leave the tutorial never ending.
+  if (step == kLast) core::raiseMark(p, "TutorialUpgrades", 1);
+  return true;
+}
+
+bool markUpgradesStep(int step) {
+  core::SaveGame* save = core::SaveGame::instance;
+  if (!save) return false;
+  return save->commit("upgrades tutorial step " + std::to_string(step),
+                      [&](core::Profile& p) { return markUpgradesStep(p, step); });
+}
+
 void setTutorial(int step) {
-  if (Turtorial* tutorial = Turtorial::instance) {
-    tutorial->setTutorial(step);
+  if (TutorialView* tutorial = views().firstPlayTutorial) {
+    tutorial->stepDone(step);
     return;
   }
   markTutorialSteps(kFirstPlayTutorial, step);
 }
 
 void setUpgradesTutorial(int step) {
-  if (TurtorialUpgrades* tutorial = TurtorialUpgrades::instance) {
-    tutorial->setTutorial(step);
+  if (TutorialView* tutorial = views().upgradesTutorial) {
+    tutorial->stepDone(step);
     return;
   }
   markUpgradesStep(step);
 }
 
-}  // namespace ui
+}  // namespace game

@@ -10,7 +10,7 @@
 
 #include "core/profile.h"
 
-namespace ui {
+namespace game {
 
 struct Offer {
   const char* name;
@@ -56,4 +56,4 @@ bool buyChest(core::Profile& p, size_t index, const ChestPrize& prize);
 /// Gives a chest's prize and counts the chest (no price: the daily chests).
 bool giveChestPrize(core::Profile& p, const ChestPrize& prize);
 
-}  // namespace ui
+}  // namespace game

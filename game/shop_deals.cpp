@@ -1,5 +1,5 @@
 // The shop's purchases as changes of the profile copy of one ledger commit.
-#include "ui/shop_deals.h"
+#include "game/shop_deals.h"
 
 #include <algorithm>
 #include <charconv>
@@ -9,9 +9,9 @@
 #include "core/ledger.h"
 #include "core/static_var.h"
 #include "engine/log.h"
-#include "ui/mission_events.h"
+#include "game/mission_events.h"
 
-namespace ui {
+namespace game {
 
 namespace {
 
@@ -173,4 +173,4 @@ bool buyChest(core::Profile& p, size_t index, const ChestPrize& prize) {
   return true;
 }
 
-}  // namespace ui
+}  // namespace game

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "ui/mission_store.h"
-#include "ui/mission_tables.h"
+#include "game/mission_store.h"
+#include "game/mission_tables.h"
 
 namespace core {
 struct Profile;
 }
 
-namespace ui::missions {
+namespace game::missions {
 
 /// The built-in level list of kind `kind` of `family`; empty for a kind the tables lack.
 const std::vector<GroupMission>& levelsOf(Family family, int kind);
@@ -44,4 +44,4 @@ bool drawDay(core::Profile& p, const std::string& today, std::array<int, kDailyS
 /// kind today.
 bool addProgress(core::Profile& p, Family family, int kind, int value, bool set = false);
 
-}  // namespace ui::missions
+}  // namespace game::missions

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-namespace ui {
+namespace game {
 
 /// Asks for an interstitial; `onClosed` runs exactly once, also when none is shown.
 void showInterstitial(bool isNext, std::function<void()> onClosed);
@@ -12,4 +12,4 @@ void showInterstitial(bool isNext, std::function<void()> onClosed);
 /// when none was ready. False when that was known at once.
 bool showRewarded(std::function<void()> onRewarded, std::function<void()> onNoVideo = {});
 
-}  // namespace ui
+}  // namespace game

@@ -1,5 +1,5 @@
 // The missions' counters and the day record on a profile, and the daily draw.
-#include "ui/mission_store.h"
+#include "game/mission_store.h"
 
 #include <algorithm>
 
@@ -10,7 +10,7 @@
 #include "engine/log.h"
 #include "engine/random.h"
 
-namespace ui::missions {
+namespace game::missions {
 
 namespace {
 
@@ -130,4 +130,4 @@ void ensureGroupKeys(core::Profile& p) {
       if (!p.hasMark(key)) core::setMark(p, key, 0);
 }
 
-}  // namespace ui::missions
+}  // namespace game::missions

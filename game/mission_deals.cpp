@@ -1,14 +1,14 @@
 // Claims, the day's draw and hand-set progress, as changes of a profile copy.
-#include "ui/mission_deals.h"
+#include "game/mission_deals.h"
 
 #include <algorithm>
 
 #include "core/ledger.h"
 #include "core/profile.h"
 #include "engine/log.h"
-#include "ui/mission_events.h"
+#include "game/mission_events.h"
 
-namespace ui::missions {
+namespace game::missions {
 
 namespace {
 
@@ -105,4 +105,4 @@ bool addProgress(core::Profile& p, Family family, int kind, int value, bool set)
   return true;
 }
 
-}  // namespace ui::missions
+}  // namespace game::missions

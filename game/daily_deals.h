@@ -7,9 +7,9 @@
 #include <string>
 
 #include "core/profile.h"
-#include "ui/shop_deals.h"
+#include "game/shop_deals.h"
 
-namespace ui {
+namespace game {
 
 // ---- Daily reward ----
 
@@ -46,4 +46,4 @@ inline constexpr const char* kChestGiftMark = "TutorialChestGift";
 /// The menu lessons' chest gift: 10000 gold, once per save.
 bool chestGift(core::Profile& p);
 
-}  // namespace ui
+}  // namespace game

@@ -6,9 +6,9 @@
 
 #include "core/profile.h"
 
-#include "ui/mission_store.h"
+#include "game/mission_store.h"
 
-namespace ui::missions {
+namespace game::missions {
 
 enum class Event {
   BattlePlayed,       // a campaign battle or a bird hunt ended, won or lost
@@ -81,4 +81,4 @@ class Gathering {
 /// Redraws the missions panel on screen, if one is (after a commit that counted events).
 void refreshPanel(bool dayDrawn = false);
 
-}  // namespace ui::missions
+}  // namespace game::missions

@@ -1,12 +1,12 @@
 // The mission tables as built-in JSON text, and their reader.
-#include "ui/mission_tables.h"
+#include "game/mission_tables.h"
 
 #include <limits>
 
 #include "engine/json/json_reader.h"
 #include "engine/log.h"
 
-namespace ui {
+namespace game {
 
 namespace {
 constexpr const char* kTag = "MISSION";
@@ -160,4 +160,4 @@ std::vector<std::vector<GroupMission>> readMissionTable(std::string_view json,
   return kinds;
 }
 
-}  // namespace ui
+}  // namespace game

@@ -10,7 +10,7 @@ namespace core {
 struct Profile;
 }
 
-namespace ui {
+namespace game {
 
 /// Save keys of the flag texts.
 inline constexpr std::string_view kFirstPlayTutorial = "Turtorial";
@@ -43,9 +43,19 @@ bool markTutorialSteps(std::string_view key, int step);
 void finishFirstPlayTutorial(core::Profile& p);
 
 /// An action of the first-play tutorial done: steps 0 to `step` are marked done.
+/// The upgrades tutorial's last step: its flags and the "TutorialUpgrades" marker go together.
+inline constexpr int kUpgradesLastStep = 4;
+/// The upgrades tutorial's marking inside an operation: true when `step` counted (the steps go
+/// in order, the last one at any time); the last step sets "TutorialUpgrades" in `p` with its
+/// flags.
+bool markUpgradesStep(core::Profile& p, int step);
+/// The same as an operation of its own ("upgrades tutorial step <step>"): true when `step`
+/// counted and was committed.
+bool markUpgradesStep(int step);
+
 void setTutorial(int step);
 /// An action of the upgrades tutorial done: counts only when `step` is the current step or the
 /// last one (4); the last one also sets "TutorialUpgrades", which ends it.
 void setUpgradesTutorial(int step);
 
-}  // namespace ui
+}  // namespace game

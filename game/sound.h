@@ -2,7 +2,11 @@
 // (a bare test screen) they do nothing.
 #pragma once
 
-namespace ui {
+namespace engine {
+class World;
+}
+
+namespace game {
 
 /// Sound effect `index` of StaticVar::keyMusic, unless effects are switched off.
 void playEffect(int index);
@@ -14,4 +18,7 @@ void stopTracks();
 /// Vibrates for `ms` milliseconds, unless vibration is off.
 void vibrate(int ms);
 
-}  // namespace ui
+/// Effect `index`, only while the world's game clock runs: a paused game is quiet.
+void playEffectWhileRunning(engine::World& world, int index);
+
+}  // namespace game

@@ -1,14 +1,14 @@
 // The menu's free rewards as changes of the profile copy of one ledger commit.
-#include "ui/daily_deals.h"
+#include "game/daily_deals.h"
 
 #include <algorithm>
 
 #include "core/daily_record.h"
 #include "core/ledger.h"
 #include "engine/log.h"
-#include "ui/mission_events.h"
+#include "game/mission_events.h"
 
-namespace ui {
+namespace game {
 
 namespace {
 constexpr DayReward kDayRewards[kDailyDays] = {{0, 1000}, {1, 20}, {0, 5000}, {1, 20},
@@ -72,4 +72,4 @@ bool chestGift(core::Profile& p) {
   return true;
 }
 
-}  // namespace ui
+}  // namespace game

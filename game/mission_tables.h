@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace ui {
+namespace game {
 
 /// One level of a mission kind; both families use it.
 struct GroupMission {
@@ -31,4 +31,4 @@ extern const std::string_view dataGroupMission;
 std::vector<std::vector<GroupMission>> readMissionTable(std::string_view json,
                                                         std::string_view what);
 
-}  // namespace ui
+}  // namespace game

@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "core/mission_keys.h"
-#include "ui/mission_tables.h"
+#include "game/mission_tables.h"
 
 namespace core {
 struct Profile;
 }
 
-namespace ui::missions {
+namespace game::missions {
 
 inline constexpr int kDailyKinds = core::kDailyMissionKinds;
 inline constexpr int kGroupKinds = core::kGroupMissionKinds;
@@ -71,4 +71,4 @@ std::optional<std::array<int, kDailyShown>> checkDay(core::Profile& p, const std
 /// Creates in `p` every missing achievement counter with 0.
 void ensureGroupKeys(core::Profile& p);
 
-}  // namespace ui::missions
+}  // namespace game::missions

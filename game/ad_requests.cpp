@@ -1,11 +1,11 @@
 // The UI's advertising requests, through the services' advertising.
-#include "ui/ad_requests.h"
+#include "game/ad_requests.h"
 
 #include <memory>
 
 #include "services/ads.h"
 
-namespace ui {
+namespace game {
 
 void showInterstitial(bool isNext, std::function<void()> onClosed) {
   Veldra::ads().showInterstitial(isNext, std::move(onClosed));
@@ -27,4 +27,4 @@ bool showRewarded(std::function<void()> onRewarded, std::function<void()> onNoVi
   return !(*answered && *noVideo);
 }
 
-}  // namespace ui
+}  // namespace game

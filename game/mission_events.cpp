@@ -1,5 +1,5 @@
 // Which game event feeds which mission kind: the one table, and the counts it drives.
-#include "ui/mission_events.h"
+#include "game/mission_events.h"
 
 #include <algorithm>
 #include <array>
@@ -9,11 +9,11 @@
 #include "core/ledger.h"
 
 #include "core/save_game.h"
-#include "ui/menu_controller.h"
-#include "ui/mission_controller.h"
-#include "ui/mission_store.h"
+#include "game/calendar.h"
+#include "game/mission_store.h"
+#include "game/views.h"
 
-namespace ui::missions {
+namespace game::missions {
 
 namespace {
 
@@ -153,7 +153,7 @@ void count(core::Profile& p, Event event, int amount, const std::string& today) 
 }
 
 void count(core::Profile& p, Event event, int amount) {
-  count(p, event, amount, MenuController::today());
+  count(p, event, amount, today());
 }
 
 void report(Event event, int amount) {
@@ -187,8 +187,8 @@ void Gathering::begin() {
 }
 
 void Gathering::countInto(core::Profile& p) {
-  const std::string today = MenuController::today();
-  for (const auto& [event, amount] : gathered().events) count(p, event, amount, today);
+  const std::string day = today();
+  for (const auto& [event, amount] : gathered().events) count(p, event, amount, day);
   gathered() = Gathered{};
 }
 
@@ -201,12 +201,7 @@ bool Gathering::active() {
 }
 
 void refreshPanel(bool dayDrawn) {
-  if (MissionController* panel = MissionController::instance) {
-    if (dayDrawn)
-      panel->checkDate();
-    else
-      panel->loadMission();
-  }
+  if (MissionView* panel = views().missions) panel->missionsChanged(dayDrawn);
 }
 
-}  // namespace ui::missions
+}  // namespace game::missions
