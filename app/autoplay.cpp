@@ -11,6 +11,7 @@
 #include "birdhunt/bird_hunt_controller.h"
 #include "campaign/archer_bot.h"
 #include "campaign/archer_character.h"
+#include "campaign/battle_hud.h"
 #include "campaign/campaign_controller.h"
 #include "campaign/enemy_campaign.h"
 #include "campaign/flight.h"
@@ -21,6 +22,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "game/screen_flow.h"
 #include "services/house/house_ad_overlay.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_point.h"
@@ -34,6 +36,12 @@ using engine::Vec2;
 bool shown(engine::World& w, engine::ObjectHandle h) {
   GameObject* o = w.get(h);
   return o && o->activeInHierarchy();
+}
+
+// The screen is changing under its cover.
+bool covered(engine::World& w) {
+  const game::ScreenFlow* flow = game::ScreenFlow::instance;
+  return flow && shown(w, flow->cover);
 }
 
 // The hit areas of a living enemy that can be hit now, or null.
@@ -87,7 +95,7 @@ void Autoplay::tap(engine::Input& input, GameObject& button) {
 bool Autoplay::followTutorial(engine::Input& input) {
   engine::World& w = world();
   ui::UIController* ui = ui::UIController::instance;
-  if (!ui || shown(w, ui->blackBG)) return false;
+  if (!ui || covered(w)) return false;
   const ui::TutorialMove move = tutorialMove(w);
   const double now = w.clock().realTime();
   if (move.kind == ui::TutorialMove::Kind::None) {
@@ -130,7 +138,7 @@ bool Autoplay::planPanels(engine::Input& input) {
   }
   ui::UIController* ui = ui::UIController::instance;
   if (!ui) return true;
-  if (shown(w, ui->blackBG)) return true;
+  if (covered(w)) return true;
   if (auto* cc = campaign::CampaignController::instance; cc && shown(w, cc->finishTutorialPanel)) {
     if (GameObject* ok = w.get(cc->finishTutorialPanel)->findDeep("Ok")) tap(input, *ok);
     return true;
@@ -164,19 +172,19 @@ void Autoplay::planBattle(engine::Input& input) {
   engine::World& w = world();
   auto* cc = campaign::CampaignController::instance;
   auto* archer = campaign::ArcherCharacter::instance;
-  ui::UIController* ui = ui::UIController::instance;
-  if (!cc || !archer || !ui || !cc->isBattle || cc->isGameOver || archer->isDead()) return;
+  auto* hud = campaign::BattleHud::instance;
+  if (!cc || !archer || !hud || !cc->isBattle || cc->isGameOver || archer->isDead()) return;
   const float health =
       archer->archerData.bloodMax > 0
           ? static_cast<float>(archer->blood) / static_cast<float>(archer->archerData.bloodMax)
           : 1.f;
   if (health < knobs.healBelow && archer->healing > 0)
-    if (GameObject* b = w.get(ui->healingButton)) {
+    if (GameObject* b = w.get(hud->healingButton)) {
       tap(input, *b);
       return;
     }
   if (health < knobs.shieldBelow && !archer->isShield && archer->shield > 0)
-    if (GameObject* b = w.get(ui->shieldButton)) {
+    if (GameObject* b = w.get(hud->shieldButton)) {
       tap(input, *b);
       return;
     }

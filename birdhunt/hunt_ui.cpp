@@ -1,4 +1,4 @@
-// The hunt's calls into the shared UI controller: the same doors the campaign battle uses.
+// The hunt's calls into the screen's UI parts: the same doors the campaign battle uses.
 #include "birdhunt/hunt_ui.h"
 
 #include "campaign/battle_ui.h"
@@ -10,7 +10,7 @@ void playSound(int index) {
 }
 
 void backToMenu() {
-  campaign::battle_ui::reset(0);
+  campaign::battle_ui::reset(game::Destination::Menu);
 }
 
 void enemyCoinEffect(int coin, engine::Vec2 at) {

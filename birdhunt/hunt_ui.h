@@ -1,5 +1,5 @@
-// The bird hunt's one door to the shared UI controller, the sound controller and the
-// services: sounds, coin effects, the hunt track and videos.
+// The bird hunt's one door to the screen's UI parts, the sound controller and the services:
+// sounds, coin effects, the way back to the menu, the hunt track and videos.
 #pragma once
 
 #include <functional>
@@ -22,7 +22,7 @@ enum Sound : int {
 };
 
 void playSound(int index);
-/// The shared UI controller's way back to the menu screen.
+/// Back to the menu screen through the screen's flow.
 void backToMenu();
 /// The shot bird's coin and its "+N" label at world point `at` (no gold credited here).
 void enemyCoinEffect(int coin, engine::Vec2 at);

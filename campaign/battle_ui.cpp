@@ -1,4 +1,4 @@
-// The battle's calls into the shared UI controller and what stands behind it.
+// The battle's calls into the screen's UI parts and what stands behind them.
 #include "campaign/battle_ui.h"
 
 #include "campaign/result_coins.h"
@@ -9,7 +9,10 @@
 #include "game/ad_requests.h"
 #include "game/sound.h"
 #include "game/tutorial_steps.h"
+#include "game/views.h"
 #include "services/cross_promotion_controller_scene.h"
+#include "ui/field_labels.h"
+#include "ui/reward_effects.h"
 #include "ui/ui_controller.h"
 
 namespace campaign::battle_ui {
@@ -28,14 +31,14 @@ engine::GameObject* uiObject(engine::ObjectHandle ui::UIController::*field) {
 }  // namespace
 
 void showHealthFigure(engine::World& /*world*/, engine::Vec2 character, int amount) {
-  if (ui::UIController* c = controller())
-    c->showFigure(c->dameListText, character + engine::Vec2{0, 9.5f},
+  if (ui::FieldLabels* l = ui::FieldLabels::instance)
+    l->showFigure(l->dameListText, character + engine::Vec2{0, 9.5f},
                   amount > 0 ? "+" + std::to_string(amount) : std::to_string(amount));
 }
 
 bool showHeadShot(engine::World& /*world*/, engine::Vec2 at) {
-  ui::UIController* c = controller();
-  return c && c->showFigure(c->headShotListText, at, "HEADSHOT!");
+  ui::FieldLabels* l = ui::FieldLabels::instance;
+  return l && l->showFigure(l->headShotListText, at, "HEADSHOT!");
 }
 
 void playSound(int index) {
@@ -43,11 +46,11 @@ void playSound(int index) {
 }
 
 void vibrate(int milliseconds) {
-  if (ui::UIController* c = controller()) c->onVibrate(milliseconds);
+  game::vibrate(milliseconds);
 }
 
 void enemyCoinEffect(int coin, engine::Vec2 at) {
-  if (ui::UIController* c = controller()) c->enemyCoinEffect(coin, at);
+  if (ui::FieldLabels* l = ui::FieldLabels::instance) l->enemyCoinEffect(coin, at);
 }
 
 engine::GameObject* winPanel() {
@@ -74,7 +77,7 @@ void revealStars(int stars) {
 
 bool cardCoins(engine::GameObject* panel, engine::GameObject* spot, int amount, float delay,
                bool fromZero) {
-  if (!panel || !controller()) return false;
+  if (!panel || !ui::RewardEffects::instance) return false;
   engine::GameObject* start = spot ? spot->child(0) : nullptr;
   engine::GameObject* label = panel->childAt({0, 0, 0});
   return ResultCoins::fly(*panel, start ? start->handle() : engine::ObjectHandle{},
@@ -82,12 +85,9 @@ bool cardCoins(engine::GameObject* panel, engine::GameObject* spot, int amount, 
                           fromZero);
 }
 
-void reset(int screen) {
-  if (ui::UIController* c = controller()) {
-    c->reset(screen);
-    return;
-  }
-  engine::logError("CAMPAIGN", "no UI controller on this screen to change screens with");
+void reset(game::Destination to) {
+  if (!game::goTo(to))
+    engine::logError("CAMPAIGN", "no screen flow on this screen to change screens with");
 }
 
 void setTutorial(int step) {
@@ -106,7 +106,7 @@ void showRewardedVideo(std::function<void(bool rewarded)> done) {
   // The player pressed for a video: tell them when there is none, as the free-diamonds panel does.
   const auto noVideo = [shared] {
     engine::logInfo("ADS", "no rewarded video available");
-    if (ui::UIController* c = controller()) c->setNoticationText("No video available", 2);
+    game::notify("No video available", 2);
     (*shared)(false);
   };
   game::showRewarded([shared] { (*shared)(true); }, noVideo);
@@ -129,7 +129,7 @@ void revealNativeAd() {
 
 void playBattleTrack() {
   game::stopTracks();
-  if (ui::UIController* c = controller()) c->onSound(1);
+  game::startTrack(1);
 }
 
 }  // namespace campaign::battle_ui

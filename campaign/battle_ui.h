@@ -1,5 +1,6 @@
-// The battle's one door to the shared UI controller, the sound controller, the tutorials and
-// the services: floating figures, labels, sounds, vibration, result panels and videos.
+// The battle's one door to the screen's UI parts, the sound controller, the tutorials and the
+// services: floating figures, labels, sounds, vibration, result panels, screen changes and
+// videos.
 #pragma once
 
 #include <functional>
@@ -7,6 +8,7 @@
 
 #include "engine/math.h"
 #include "engine/object/handle.h"
+#include "game/screen_flow.h"
 
 namespace engine {
 class GameObject;
@@ -53,8 +55,8 @@ void revealStars(int stars);
 bool cardCoins(engine::GameObject* panel, engine::GameObject* spot, int amount, float delay,
                bool fromZero);
 
-/// Screen changes through the shared UI controller: 0 menu, 1 campaign.
-void reset(int screen);
+/// Leaves for `to` through the screen's flow.
+void reset(game::Destination to);
 
 /// Marks first-play tutorial steps 0..step done.
 void setTutorial(int step);

@@ -86,7 +86,7 @@ void CampaignController::initStart() {
   if (!loadLevel()) {
     // Playing on would give a battle without enemies that never ends.
     isGameOver = true;
-    battle_ui::reset(0);
+    battle_ui::reset(game::Destination::Menu);
     return;
   }
 
@@ -102,7 +102,7 @@ void CampaignController::initStart() {
       // A hero with no rig to stand in cannot aim or be hit: no battle at all is better.
       engine::logError("CAMPAIGN", noHeroRigLine(shown));
       isGameOver = true;
-      battle_ui::reset(0);
+      battle_ui::reset(game::Destination::Menu);
       return;
     }
     pl->instantiateHeroModel(pl->CharacterCampaign, heroId, "_Campaign", *holder, "CAMPAIGN");
@@ -382,7 +382,7 @@ void CampaignController::flyCoins(GameObject* panel, int amount, float delay, bo
 
 void CampaignController::nextMap() {
   if (auto* state = core::DontDestroyOnload::instance) state->level += 1;
-  battle_ui::reset(1);
+  battle_ui::reset(game::Destination::Campaign);
 }
 
 void CampaignController::watchVideoX2(engine::ObjectHandle t) {

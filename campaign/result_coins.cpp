@@ -8,8 +8,9 @@
 #include "core/prefaps_list.h"
 #include "engine/object/world.h"
 #include "engine/ui/text.h"
+#include "ui/counters.h"
 #include "ui/object_pool_move_to_pos.h"
-#include "ui/ui_controller.h"
+#include "ui/reward_effects.h"
 
 namespace campaign {
 
@@ -33,11 +34,12 @@ ResultCoins::ResultCoins() {
 
 bool ResultCoins::fly(engine::GameObject& panel, engine::ObjectHandle from,
                       engine::ObjectHandle label, int amount, float delay, bool fromZero) {
-  ui::UIController* c = ui::UIController::instance;
+  ui::RewardEffects* fx = ui::RewardEffects::instance;
+  ui::Counters* counters = ui::Counters::instance;
   core::PrefapsList* prefabs = core::PrefapsList::instance;
   engine::World& w = panel.world();
   if (engine::Text* t = fromZero ? textOf(w, label) : nullptr) t->text = "+ 0";
-  if (!c || !prefabs || amount <= 0) {
+  if (!fx || !counters || !prefabs || amount <= 0) {
     if (engine::Text* t = textOf(w, label))
       t->text = "+ " +
                 std::to_string(ui::ObjectPoolMoveToPos::labelAmount(t->text) + std::max(amount, 0));
@@ -47,9 +49,10 @@ bool ResultCoins::fly(engine::GameObject& panel, engine::ObjectHandle from,
   if (!self) self = &panel.addComponent<ResultCoins>();
   self->label_ = label;
   self->pending_ += amount;
-  c->holdShown(core::Currency::Gold, amount);
-  c->startRoutine(c->setCoinEffect(panel.handle(), c->uiPoint(from), label, amount, delay, "land",
-                                   panel.handle(), prefabs->coinEffect, prefabs->coinEffectPool));
+  counters->holdShown(core::Currency::Gold, amount);
+  fx->startRoutine(fx->setCoinEffect(panel.handle(), fx->uiPoint(from), label, amount, delay,
+                                     "land", panel.handle(), prefabs->coinEffect,
+                                     prefabs->coinEffectPool));
   // Pieces that never fly (no burst, no pool) must not keep the HUD short for good.
   self->cancelInvoke("settle");
   self->invoke("settle", delay + kBurstSeconds + kLandBy, [self] { self->settle(); });
@@ -66,7 +69,8 @@ void ResultCoins::land(engine::ObjectHandle piece) {
   pending_ -= share;
   if (engine::Text* t = textOf(world(), label_))
     t->text = "+ " + std::to_string(ui::ObjectPoolMoveToPos::labelAmount(t->text) + share);
-  if (ui::UIController* c = ui::UIController::instance) c->landShown(core::Currency::Gold, share);
+  if (ui::Counters* counters = ui::Counters::instance)
+    counters->landShown(core::Currency::Gold, share);
 }
 
 void ResultCoins::settle() {
@@ -75,7 +79,8 @@ void ResultCoins::settle() {
   pending_ = 0;
   if (engine::Text* t = textOf(world(), label_))
     t->text = "+ " + std::to_string(ui::ObjectPoolMoveToPos::labelAmount(t->text) + rest);
-  if (ui::UIController* c = ui::UIController::instance) c->landShown(core::Currency::Gold, rest);
+  if (ui::Counters* counters = ui::Counters::instance)
+    counters->landShown(core::Currency::Gold, rest);
 }
 
 }  // namespace campaign

@@ -3,7 +3,7 @@
 
 namespace core {
 
-/// Filled by the shared UI controller of each screen; SaveGame calls it after a change.
+/// Filled by the purse counters of each screen; SaveGame calls it after a change.
 class CurrencyDisplay {
  public:
   virtual ~CurrencyDisplay() = default;

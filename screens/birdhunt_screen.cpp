@@ -15,6 +15,7 @@
 #include "engine/screen/screen_images.h"
 #include "engine/screen/screens.h"
 #include "engine/ui/canvas.h"
+#include "game/screen_flow.h"
 #include "heroes/hero_controller.h"
 #include "screens/birdhunt/hunt_field.h"
 #include "screens/birdhunt/hunt_hud.h"
@@ -22,6 +23,11 @@
 #include "screens/birdhunt/hunt_templates.h"
 #include "screens/campaign/campaign_effects.h"
 #include "screens/promo/promo_views.h"
+#include "ui/counters.h"
+#include "ui/field_labels.h"
+#include "ui/notices.h"
+#include "ui/reward_effects.h"
+#include "ui/screen_ui.h"
 #include "ui/ui_controller.h"
 
 namespace screens {
@@ -40,23 +46,23 @@ struct HuntBuild {
   battle::EffectParts fx;
 };
 
-void wireUi(ui::UIController& ui, const HuntBuild& b) {
-  ui.deadPanel = b.panels.deadPanel;
-  ui.winPanel = b.panels.winPanel;
-  ui.pausePanel = b.panels.pausePanel;
-  ui.noticationTextPanel = b.panels.noticationTextPanel;
-  ui.noticationText = b.panels.noticationText;
-  ui.dameListText = b.fx.dameListText;
-  ui.headShotListText = b.fx.headShotListText;
-  ui.textEnemyPool = b.fx.textEnemyPool;
-  ui.effectLayer = b.fx.effectLayer;
-  ui.blackBG = b.fx.blackBG;
-  ui.dontTouchPanel = b.fx.dontTouchPanel;
-  ui.goldText = b.hud.goldText;
-  ui.diamondText = b.hud.diamondText;
-  ui.poolGold = b.hud.poolGold;
-  ui.poolDiamond = b.hud.poolDiamond;
-  ui.pauseButton = b.hud.pauseButton;
+void wireUi(const ui::ScreenUi& ui, const HuntBuild& b) {
+  ui.controller.deadPanel = b.panels.deadPanel;
+  ui.controller.winPanel = b.panels.winPanel;
+  ui.controller.pausePanel = b.panels.pausePanel;
+  ui.controller.pauseButton = b.hud.pauseButton;
+  ui.notices.noticationTextPanel = b.panels.noticationTextPanel;
+  ui.notices.noticationText = b.panels.noticationText;
+  ui.notices.dontTouchPanel = b.fx.dontTouchPanel;
+  ui.labels.dameListText = b.fx.dameListText;
+  ui.labels.headShotListText = b.fx.headShotListText;
+  ui.labels.textEnemyPool = b.fx.textEnemyPool;
+  ui.effects.effectLayer = b.fx.effectLayer;
+  ui.flow.cover = b.fx.blackBG;
+  ui.counters.goldText = b.hud.goldText;
+  ui.counters.diamondText = b.hud.diamondText;
+  ui.counters.poolGold = b.hud.poolGold;
+  ui.counters.poolDiamond = b.hud.poolDiamond;
 }
 
 void wireHunt(birdhunt::BirdHuntController& hunt, const HuntBuild& b) {
@@ -99,7 +105,7 @@ void buildBirdHuntScreen(engine::ScreenBuild& build) {
   world.create("Mode", &root).addComponent<core::Mode>();
   auto& prefabs = world.create("PrefapsList", &root).addComponent<core::PrefapsList>();
   world.create("HeroController", &root).addComponent<heroes::HeroController>();
-  auto& ui = world.create("UIController", &root).addComponent<ui::UIController>();
+  const ui::ScreenUi ui = ui::addScreenUi(world.create("UIController", &root));
   auto& hunt =
       world.create("BirdHuntController", &root).addComponent<birdhunt::BirdHuntController>();
   hunt::registerHuntTemplates(prefabs);
@@ -116,19 +122,19 @@ void buildBirdHuntScreen(engine::ScreenBuild& build) {
     state->field = hunt::buildField(root);
     prefabs.coinEnemyPool = state->field.coinEnemyPool;
   });
-  build.step([&root, &ui, state] {
+  build.step([&root, ui, state] {
     battle::buildFigures(canvasLayer(root, "FigureCanvas", 0), state->fx);
-    state->hud = hunt::buildHud(canvasLayer(root, "HudCanvas", 1), ui);
+    state->hud = hunt::buildHud(canvasLayer(root, "HudCanvas", 1), ui.controller);
   });
-  build.step([&root, &ui, &hunt, state] {
+  build.step([&root, ui, &hunt, state] {
     hunt::PanelActions actions;
     actions.doubleGold = [&hunt](engine::ObjectHandle panel) { hunt.watchVideoX2(panel); };
     actions.ready = [&hunt] { hunt.ready(); };
     engine::GameObject& panelCanvas = canvasLayer(root, "PanelCanvas", 2);
-    state->panels = hunt::buildPanels(panelCanvas, ui, actions);
+    state->panels = hunt::buildPanels(panelCanvas, ui.controller, actions);
     promo::buildBattlePromotion(root, panelCanvas);
   });
-  build.step([&root, &ui, &hunt, &prefabs, state] {
+  build.step([&root, ui, &hunt, &prefabs, state] {
     battle::buildFlyTo(canvasLayer(root, "FlyToCanvas", 3), state->fx);
     battle::buildCovers(canvasLayer(root, "CoverCanvas", 4), state->fx);
     battle::registerRewardEffects(prefabs, state->fx);

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "campaign/battle_hud.h"
 #include "campaign/battle_templates.h"
 #include "campaign/campaign_controller.h"
 #include "campaign/character_rigs.h"
@@ -19,6 +20,7 @@
 #include "engine/screen/screen_images.h"
 #include "engine/screen/screens.h"
 #include "engine/ui/canvas.h"
+#include "game/screen_flow.h"
 #include "heroes/hero_controller.h"
 #include "screens/campaign/campaign_effects.h"
 #include "screens/campaign/campaign_field.h"
@@ -26,6 +28,11 @@
 #include "screens/campaign/campaign_panels.h"
 #include "screens/promo/promo_views.h"
 #include "screens/tutorial/tutorial_overlays.h"
+#include "ui/counters.h"
+#include "ui/field_labels.h"
+#include "ui/notices.h"
+#include "ui/reward_effects.h"
+#include "ui/screen_ui.h"
 #include "ui/ui_controller.h"
 
 namespace screens {
@@ -37,33 +44,36 @@ engine::GameObject& canvasLayer(engine::GameObject& root, const char* name, int 
   return c;
 }
 
-void wireUi(ui::UIController& ui, const battle::HudParts& hud, const battle::PanelParts& panels,
+void wireUi(const ui::ScreenUi& ui, const battle::HudParts& hud, const battle::PanelParts& panels,
             const battle::EffectParts& fx) {
-  ui.deadPanel = panels.deadPanel;
-  ui.winPanel = panels.winPanel;
-  ui.noticationTextPanel = panels.noticationTextPanel;
-  ui.noticationText = panels.noticationText;
-  ui.noticationGemEarn = panels.noticationGemEarn;
-  ui.pausePanel = panels.pausePanel;
-  ui.dameListText = fx.dameListText;
-  ui.headShotListText = fx.headShotListText;
-  ui.textEnemyPool = fx.textEnemyPool;
-  ui.effectLayer = fx.effectLayer;
-  ui.blackBG = fx.blackBG;
-  ui.dontTouchPanel = fx.dontTouchPanel;
-  ui.goldText = hud.goldText;
-  ui.diamondText = hud.diamondText;
-  ui.poolGold = hud.poolGold;
-  ui.poolDiamond = hud.poolDiamond;
-  ui.pauseButton = hud.pauseButton;
-  ui.healingButton = hud.healingButton;
-  ui.shieldButton = hud.shieldButton;
-  ui.healingCountText = hud.healingCountText;
-  ui.shieldCountText = hud.shieldCountText;
+  ui.controller.deadPanel = panels.deadPanel;
+  ui.controller.winPanel = panels.winPanel;
+  ui.controller.noticationGemEarn = panels.noticationGemEarn;
+  ui.controller.pausePanel = panels.pausePanel;
+  ui.controller.pauseButton = hud.pauseButton;
+  ui.notices.noticationTextPanel = panels.noticationTextPanel;
+  ui.notices.noticationText = panels.noticationText;
+  ui.notices.dontTouchPanel = fx.dontTouchPanel;
+  ui.labels.dameListText = fx.dameListText;
+  ui.labels.headShotListText = fx.headShotListText;
+  ui.labels.textEnemyPool = fx.textEnemyPool;
+  ui.effects.effectLayer = fx.effectLayer;
+  ui.flow.cover = fx.blackBG;
+  // "Next" on the victory panel goes on in place.
+  ui.flow.nextLevel = [] {
+    campaign::CampaignController* battle = campaign::CampaignController::instance;
+    if (battle) battle->nextMap();
+    return battle != nullptr;
+  };
+  ui.counters.goldText = hud.goldText;
+  ui.counters.diamondText = hud.diamondText;
+  ui.counters.poolGold = hud.poolGold;
+  ui.counters.poolDiamond = hud.poolDiamond;
 }
 
-void wireBattle(campaign::CampaignController& battle, const battle::FieldParts& field,
-                const battle::HudParts& hud, const battle::PanelParts& panels) {
+void wireBattle(campaign::CampaignController& battle, campaign::BattleHud& buttons,
+                const battle::FieldParts& field, const battle::HudParts& hud,
+                const battle::PanelParts& panels) {
   battle.box = field.box;
   battle.enemyList = field.enemyList;
   battle.enemyPoolObject = field.enemyPool;
@@ -74,6 +84,10 @@ void wireBattle(campaign::CampaignController& battle, const battle::FieldParts& 
   battle.pos = hud.pos;
   battle.finishTutorialPanel = panels.finishTutorialPanel;
   battle.noticationShieldPanel = panels.noticationShieldPanel;
+  buttons.healingButton = hud.healingButton;
+  buttons.shieldButton = hud.shieldButton;
+  buttons.healingCountText = hud.healingCountText;
+  buttons.shieldCountText = hud.shieldCountText;
 }
 }  // namespace
 
@@ -112,9 +126,10 @@ void buildCampaignScreen(engine::ScreenBuild& build) {
   world.create("Mode", &root).addComponent<core::Mode>();
   auto& prefabs = world.create("PrefapsList", &root).addComponent<core::PrefapsList>();
   world.create("HeroController", &root).addComponent<heroes::HeroController>();
-  auto& ui = world.create("UIController", &root).addComponent<ui::UIController>();
+  const ui::ScreenUi ui = ui::addScreenUi(world.create("UIController", &root));
   auto& battle =
       world.create("CampaignController", &root).addComponent<campaign::CampaignController>();
+  auto& buttons = battle.gameObject().addComponent<campaign::BattleHud>();
   campaign::registerBattleTemplates(prefabs);
 
   // The battlefield's scenery first, while the tree is built; then whatever else the finished
@@ -134,27 +149,28 @@ void buildCampaignScreen(engine::ScreenBuild& build) {
     std::get<0>(*state) = battle::buildField(root);
     prefabs.coinEnemyPool = std::get<0>(*state).coinEnemyPool;
   });
-  build.step([&root, &ui, state] {
+  build.step([&root, ui, &buttons, state] {
     battle::EffectParts& fx = std::get<3>(*state);
     battle::buildFigures(canvasLayer(root, "FigureCanvas", 0), fx);
-    std::get<1>(*state) = battle::buildHud(canvasLayer(root, "HudCanvas", 1), ui);
+    std::get<1>(*state) =
+        battle::buildHud(canvasLayer(root, "HudCanvas", 1), ui.controller, buttons);
   });
-  build.step([&root, &ui, &battle, state] {
+  build.step([&root, ui, &battle, state] {
     battle::PanelActions actions;
     actions.doubleGold = [&battle](engine::ObjectHandle panel) { battle.watchVideoX2(panel); };
     actions.ready = [&battle] { battle.ready(); };
     engine::GameObject& panelCanvas = canvasLayer(root, "PanelCanvas", 2);
-    std::get<2>(*state) = battle::buildPanels(panelCanvas, ui, actions);
+    std::get<2>(*state) = battle::buildPanels(panelCanvas, ui.controller, actions);
     promo::buildBattlePromotion(root, panelCanvas);
   });
-  build.step([&root, &ui, &battle, &prefabs, state] {
+  build.step([&root, ui, &battle, &buttons, &prefabs, state] {
     battle::EffectParts& fx = std::get<3>(*state);
     battle::buildFlyTo(canvasLayer(root, "FlyToCanvas", 3), fx);
     battle::buildCovers(canvasLayer(root, "CoverCanvas", 4), fx);
     tutorial::buildCampaignTutorials(root);
     battle::registerRewardEffects(prefabs, fx);
     wireUi(ui, std::get<1>(*state), std::get<2>(*state), fx);
-    wireBattle(battle, std::get<0>(*state), std::get<1>(*state), std::get<2>(*state));
+    wireBattle(battle, buttons, std::get<0>(*state), std::get<1>(*state), std::get<2>(*state));
   });
   build.preload(battleImages(prefabs));
   build.preloadTreeImages();

@@ -16,6 +16,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "game/screen_flow.h"
 #include "heroes/bag_controller.h"
 #include "heroes/hero_controller.h"
 #include "screens/backdrop.h"
@@ -29,32 +30,35 @@
 #include "screens/promo/promo_views.h"
 #include "screens/tutorial/tutorial_overlays.h"
 #include "screens/ui_build.h"
+#include "ui/counters.h"
 #include "ui/menu_controller.h"
+#include "ui/notices.h"
+#include "ui/reward_effects.h"
+#include "ui/screen_ui.h"
 #include "ui/shop_controller.h"
 #include "ui/ui_controller.h"
 
 namespace screens {
 
 namespace {
-void wireUi(ui::UIController& ui, const menu::MenuParts& p) {
-  ui.goldText = p.goldText;
-  ui.diamondText = p.diamondText;
-  ui.poolGold = p.poolGold;
-  ui.poolDiamond = p.poolDiamond;
-  ui.center = p.center;
-  ui.settingPanel = p.settingPanel;
-  ui.noticationTextPanel = p.noticationTextPanel;
-  ui.noticationText = p.noticationText;
-  ui.commingSoonPanel = p.commingSoonPanel;
-  ui.freeRuby = p.freeRuby;
-  ui.effectLayer = p.effectLayer;
-  ui.dontTouchPanel = p.dontTouchPanel;
-  ui.blackBG = p.blackBG;
+void wireUi(const ui::ScreenUi& ui, const menu::MenuParts& p) {
+  ui.counters.goldText = p.goldText;
+  ui.counters.diamondText = p.diamondText;
+  ui.counters.poolGold = p.poolGold;
+  ui.counters.poolDiamond = p.poolDiamond;
+  ui.controller.settingPanel = p.settingPanel;
+  ui.notices.noticationTextPanel = p.noticationTextPanel;
+  ui.notices.noticationText = p.noticationText;
+  ui.notices.dontTouchPanel = p.dontTouchPanel;
+  ui.flow.comingSoonPanel = p.commingSoonPanel;
+  ui.flow.cover = p.blackBG;
+  ui.effects.effectLayer = p.effectLayer;
 }
 
 // Shared between the steps; they all run before the screen goes live.
 struct State {
   MenuBuild m;
+  ui::ScreenUi ui;
   core::PrefapsList& prefabs;
   menu::MenuParts parts;
   engine::ComponentRef<heroes::HeroController> heroes;
@@ -63,8 +67,7 @@ struct State {
 // Hands the controllers what the builders made.
 void wire(State& state) {
   menu::wireMenuButtons(state.m, state.parts);
-  wireUi(state.m.ui, state.parts);
-  state.m.ui.rewardTarget = state.m.controllers.handle();
+  wireUi(state.ui, state.parts);
   if (auto* shop = state.m.controllers.getComponent<ui::ShopController>())
     shop->inforPanel = state.m.infoPanel;
   heroes::BagController& bag = bagController(state.m);
@@ -73,6 +76,7 @@ void wire(State& state) {
   if (auto* menu = state.m.controllers.getComponent<ui::MenuController>()) {
     menu->campaignPanel = state.parts.campaignPanel;
     menu->dailyPanel = state.parts.dailyPanel;
+    menu->freeRuby = state.parts.freeRuby;
   }
   battle::EffectParts fx;
   fx.coinEffectPool = state.parts.coinEffectPool;
@@ -89,7 +93,7 @@ void buildMenuScreen(engine::ScreenBuild& build) {
   world.create("Camera", &root).addComponent<engine::Camera>();
   auto& prefabs = world.create("PrefapsList", &root).addComponent<core::PrefapsList>();
   auto& heroes = world.create("HeroController", &root).addComponent<heroes::HeroController>();
-  auto& ui = world.create("UIController", &root).addComponent<ui::UIController>();
+  const ui::ScreenUi ui = ui::addScreenUi(world.create("UIController", &root));
   // The shop controller joins the menu controller here: fly-to completions reach both.
   engine::GameObject& controllers = world.create("MenuController", &root);
   controllers.addComponent<ui::MenuController>();
@@ -98,7 +102,11 @@ void buildMenuScreen(engine::ScreenBuild& build) {
   canvas.addComponent<engine::Canvas>();
 
   auto state = std::make_shared<State>(
-      State{MenuBuild{build, world, canvas, ui, controllers, {}, {}, {}, {}}, prefabs, {}, heroes});
+      State{MenuBuild{build, world, canvas, ui.controller, controllers, {}, {}, {}, {}},
+            ui,
+            prefabs,
+            {},
+            heroes});
 
   build.preload({"Sprites\\Background\\Sky", "Sprites\\Background\\HillsFar",
                  "Sprites\\Background\\HillsNear", "Sprites\\UI\\Logo", "Sprites\\Mode\\Campaign",

@@ -15,20 +15,26 @@
 #include "core/save_game.h"
 #include "core/static_var.h"
 #include "engine/log.h"
+#include "engine/object/component_ref.h"
 #include "engine/object/value_args.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/ad_requests.h"
 #include "game/calendar.h"
 #include "game/daily_deals.h"
 #include "game/mission_events.h"
+#include "game/screen_flow.h"
 #include "game/tutorial_steps.h"
+#include "game/views.h"
 #include "heroes/bag_controller.h"
 #include "heroes/hero_controller.h"
 #include "services/ads_controller.h"
 #include "services/bridge_controller.h"
+#include "ui/counters.h"
+#include "ui/reward_effects.h"
 #include "ui/sound_controller.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_point.h"
@@ -79,6 +85,7 @@ MenuController::MenuController() {
   addOperation("setPageCampaign", [this](const engine::Value&) { setPageCampaign(); });
   addOperation("loadLevelCampaign", [this](const engine::Value&) { loadLevelCampaign(); });
   addOperation("earnStarCampaign", [this](const engine::Value&) { earnStarCampaign(); });
+  addOperation("earnFreeRuby", [this](const engine::Value&) { earnFreeRuby(); });
   addOperation("loadDaily", [this](const engine::Value&) { loadDaily(); });
   addOperation("checkDate", [this](const engine::Value&) { checkDate(); });
   addOperation("activeNoticationChest", [this](const engine::Value&) { activeNoticationChest(); });
@@ -128,7 +135,7 @@ void MenuController::play(engine::ObjectHandle g) {
   engine::GameObject* carousel = world().get(g);
   engine::GameObject* entries = carousel ? carousel->childAt({0, 0}) : nullptr;
   if (!entries) return;
-  UIController* ui = UIController::instance;
+  game::ScreenFlow* flow = game::ScreenFlow::instance;
   // The list slides the entries' holder, not the entries: measure on the canvas.
   const float middle = canvasCentre(*carousel).x;
   for (size_t index : {1u, 0u, 2u}) {
@@ -142,16 +149,16 @@ void MenuController::play(engine::ObjectHandle g) {
       if (game::currentTutorialStep(game::kFirstPlayTutorial) == 3) game::setTutorial(3);
       if (game::currentTutorialStep(game::kFirstPlayTutorial) == 27) game::setTutorial(27);
     } else if (index == 0) {
-      if (!ui) return;
+      if (!flow) return;
       if (!world().screens().has("BirdHunt")) {
         // Leaving for a screen that is not there would strand the menu under its cover.
         engine::logInfo(kTag, "bird hunt is not in this build; showing the coming-soon panel");
-        ui->reset(3);
+        flow->go(game::Destination::ComingSoon);
         return;
       }
-      ui->reset(2);
-    } else if (ui) {
-      ui->reset(3);
+      flow->go(game::Destination::BirdHunt);
+    } else if (flow) {
+      flow->go(game::Destination::ComingSoon);
     }
     return;
   }
@@ -242,7 +249,7 @@ void MenuController::loadLevel(engine::ObjectHandle g) {
   if (core::DontDestroyOnload* state = core::DontDestroyOnload::instance) state->level = level;
   if (UIController* ui = UIController::instance) {
     ui->onMusic(0);
-    ui->reset(1);
+    game::goTo(game::Destination::Campaign);
   }
 }
 
@@ -255,36 +262,58 @@ void MenuController::earnStarCampaign() {
     engine::logError(kTag, "the stars could not be exchanged; no diamonds given");
     return;
   }
-  if (UIController* ui = UIController::instance) {
-    if (engine::GameObject* panel = world().get(ui->freeRuby)) {
-      setText(panel->childAt({0, 0, 0, 1}), "+" + std::to_string(game::kDiamondsPerExchange));
-      panel->setActive(true);
-    }
-  }
+  showDiamondsWon(game::kDiamondsPerExchange);
   diamondsToCounter(game::kDiamondsPerExchange, 0.2f);
   showStarCount();
+}
+
+void MenuController::earnFreeRuby() {
+  const engine::ComponentRef<MenuController> self(*this);
+  game::showRewarded(
+      [self] {
+        if (MenuController* menu = self.get()) menu->onFreeRubyRewarded();
+      },
+      [] { game::notify("No video available", 2); });
+}
+
+void MenuController::onFreeRubyRewarded() {
+  core::SaveGame* s = save();
+  if (!s || !s->commit("video reward " + std::to_string(game::kVideoDiamonds) + " diamonds",
+                       [](core::Profile& p) { return game::videoReward(p); }))
+    return;
+  showDiamondsWon(game::kVideoDiamonds);
+  diamondsToCounter(game::kVideoDiamonds, 0.2f);
+}
+
+void MenuController::showDiamondsWon(int amount) {
+  if (engine::GameObject* panel = world().get(freeRuby)) {
+    setText(panel->childAt({0, 0, 0, 1}), "+" + std::to_string(amount));
+    panel->setActive(true);
+  }
 }
 
 // Fly-to rewards: from the world origin to a counter, of a reward committed already; the shop
 // controller on this object lands each piece's share on the counter.
 
 void MenuController::coinsToCounter(int amount, float delay) {
-  UIController* ui = UIController::instance;
+  RewardEffects* fx = RewardEffects::instance;
+  Counters* counters = Counters::instance;
   core::PrefapsList* prefabs = core::PrefapsList::instance;
-  if (!ui || !prefabs) return;
+  if (!fx || !counters || !prefabs) return;
   const engine::Vec2 origin = worldToCanvas(gameObject(), {0, 0});
-  startRoutine(ui->setCoinEffect({}, {origin.x, origin.y, 0}, ui->goldText, amount, delay,
+  startRoutine(fx->setCoinEffect({}, {origin.x, origin.y, 0}, counters->goldText, amount, delay,
                                  "setActiveCoin", gameObject().handle(), prefabs->coinEffect,
                                  prefabs->coinEffectPool));
 }
 
 void MenuController::diamondsToCounter(int amount, float delay) {
-  UIController* ui = UIController::instance;
+  RewardEffects* fx = RewardEffects::instance;
+  Counters* counters = Counters::instance;
   core::PrefapsList* prefabs = core::PrefapsList::instance;
-  if (!ui || !prefabs) return;
+  if (!fx || !counters || !prefabs) return;
   const engine::Vec2 origin = worldToCanvas(gameObject(), {0, 0});
-  startRoutine(ui->setDiamondEffect({}, {origin.x, origin.y, 0}, ui->diamondText, amount, delay,
-                                    "setActiveDiamond", gameObject().handle(),
+  startRoutine(fx->setDiamondEffect({}, {origin.x, origin.y, 0}, counters->diamondText, amount,
+                                    delay, "setActiveDiamond", gameObject().handle(),
                                     prefabs->diamondEffect, prefabs->diamondEffectPool));
 }
 

@@ -1,5 +1,5 @@
-// MenuController: the main menu's mode choice, campaign level map, star exchange and the
-// seven-day daily reward with its chests.
+// MenuController: the main menu's mode choice, campaign level map, star exchange, free
+// diamonds for a video and the seven-day daily reward with its chests.
 #pragma once
 
 #include <functional>
@@ -31,6 +31,8 @@ class MenuController : public engine::Component, public engine::SingleInstance<M
 
   engine::ObjectHandle campaignPanel;
   engine::ObjectHandle dailyPanel;
+  /// Shows diamonds won by video or by stars: its Text at child path 0/0/0/1 the amount.
+  engine::ObjectHandle freeRuby;
   /// Today as checkDate() last read it, "dd:MM:yyyy"; empty until read.
   std::string dateString;
 
@@ -51,6 +53,10 @@ class MenuController : public engine::Component, public engine::SingleInstance<M
   void loadLevelCampaign();
   /// 12 stars become 10 diamonds.
   void earnStarCampaign();
+  /// Offers the free-diamonds rewarded video.
+  void earnFreeRuby();
+  /// What earning the free diamonds does: the panel and a 5-diamond fly-to.
+  void onFreeRubyRewarded();
   /// Once the first-play tutorial is over: the days' looks, and the panel opens by itself
   /// while today's reward waits.
   void loadDaily();
@@ -91,6 +97,7 @@ class MenuController : public engine::Component, public engine::SingleInstance<M
   /// The daily panel's card (dailyPanel child 0), or null.
   engine::GameObject* dailyCard() const;
   void showNotice(int child, bool shown);
+  void showDiamondsWon(int amount);
   void coinsToCounter(int amount, float delay);
   void diamondsToCounter(int amount, float delay);
 

@@ -15,8 +15,11 @@
 #include "engine/ui/text.h"
 #include "game/mission_deals.h"
 #include "game/mission_events.h"
+#include "ui/counters.h"
 #include "ui/menu_controller.h"
 #include "ui/object_pool_move_to_pos.h"
+#include "ui/popups.h"
+#include "ui/reward_effects.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_point.h"
 
@@ -321,8 +324,7 @@ void MissionController::receive(int type, int value) {
   }
   setVisible(panel, true);
   if (engine::GameObject* card = panel->child(0))
-    if (UIController* ui = UIController::instance)
-      ui->popupScale(card->handle(), {0, 1}, kPopupSeconds);
+    popupScale(world(), card->handle(), {0, 1}, kPopupSeconds);
 }
 
 // Showing: the reward is in the purse from the press; its counter holds it back and the pieces
@@ -340,7 +342,7 @@ void MissionController::fly(int type, int value) {
   const size_t t = static_cast<size_t>(type);
   waiting_[t] = static_cast<int>(std::min<int64_t>(int64_t{waiting_[t]} + value, kMaxPay));
   // Held back from the press while it waits; the effect that carries it holds it from its start.
-  if (UIController* ui = UIController::instance) ui->holdShown(currencyOf(type), value);
+  if (Counters* counters = Counters::instance) counters->holdShown(currencyOf(type), value);
   if (!flying_[t]) {
     flying_[t] = true;
     startRoutine(flyInTurn(type));
@@ -366,11 +368,12 @@ engine::Routine MissionController::flyInTurn(int type) {
 }
 
 bool MissionController::launch(int type, int value) {
-  UIController* ui = UIController::instance;
+  RewardEffects* fx = RewardEffects::instance;
+  Counters* counters = Counters::instance;
   core::PrefapsList* prefabs = core::PrefapsList::instance;
-  if (!ui || !prefabs) return false;
+  if (!fx || !counters || !prefabs) return false;
   const bool coins = type == 0;
-  const engine::ObjectHandle counter = coins ? ui->goldText : ui->diamondText;
+  const engine::ObjectHandle counter = coins ? counters->goldText : counters->diamondText;
   if (!world().get(counter)) return false;
   // The pieces burst out of the popup's reward picture.
   const engine::Vec2 origin = worldToCanvas(gameObject(), {0, 0});
@@ -378,13 +381,13 @@ bool MissionController::launch(int type, int value) {
   if (engine::GameObject* panel = world().get(receiveMissionPanel))
     if (engine::GameObject* slot =
             panel->childAt({0, 0, 0, 0, coins ? kSlotGold : kSlotDiamond, 1}))
-      from = ui->uiPoint(slot->handle());
+      from = fx->uiPoint(slot->handle());
   if (coins)
-    startRoutine(ui->setCoinEffect({}, from, counter, value, kFlyDelay, "missionCoinLanded",
+    startRoutine(fx->setCoinEffect({}, from, counter, value, kFlyDelay, "missionCoinLanded",
                                    gameObject().handle(), prefabs->coinEffect,
                                    prefabs->coinEffectPool));
   else
-    startRoutine(ui->setDiamondEffect({}, from, counter, value, kFlyDelay, "missionDiamondLanded",
+    startRoutine(fx->setDiamondEffect({}, from, counter, value, kFlyDelay, "missionDiamondLanded",
                                       gameObject().handle(), prefabs->diamondEffect,
                                       prefabs->diamondEffectPool));
   return true;
@@ -414,9 +417,9 @@ void MissionController::landed(engine::ObjectHandle g, int type) {
 }
 
 void MissionController::showAtOnce(int type, int value) {
-  UIController* ui = UIController::instance;
-  if (!ui || value <= 0 || (type != 0 && type != 1)) return;
-  ui->landShown(currencyOf(type), value);
+  Counters* counters = Counters::instance;
+  if (!counters || value <= 0 || (type != 0 && type != 1)) return;
+  counters->landShown(currencyOf(type), value);
 }
 
 }  // namespace ui

@@ -6,7 +6,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "ui/ui_controller.h"
+#include "ui/counters.h"
 #include "ui/ui_point.h"
 
 namespace ui {
@@ -81,7 +81,7 @@ void ObjectPoolMoveToPos::landShare() {
   if (!heldOn) return;
   const core::Currency c = *heldOn;
   heldOn.reset();
-  if (UIController* ui = UIController::instance) ui->landShown(c, coin);
+  if (Counters* counters = Counters::instance) counters->landShown(c, coin);
 }
 
 }  // namespace ui

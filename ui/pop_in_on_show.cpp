@@ -1,16 +1,15 @@
-// Pop-in through the shared UI controller's grow popup.
+// Pop-in through the grow popup.
 #include "ui/pop_in_on_show.h"
 
 #include "engine/object/game_object.h"
-#include "ui/ui_controller.h"
+#include "game/sound.h"
+#include "ui/popups.h"
 
 namespace ui {
 
 void PopInOnShow::onEnable() {
-  UIController* ui = UIController::instance;
-  if (!ui) return;
-  ui->popupScale(gameObject().handle(), from, seconds);
-  if (sound >= 0) ui->onMusic(sound);
+  popupScale(world(), gameObject().handle(), from, seconds);
+  if (sound >= 0) game::playEffectWhileRunning(world(), sound);
 }
 
 }  // namespace ui

@@ -5,7 +5,6 @@
 
 #include "engine/object/value_args.h"
 #include "engine/scene/world.h"
-#include "ui/ui_controller.h"
 
 namespace ui {
 

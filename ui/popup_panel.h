@@ -1,4 +1,4 @@
-// A panel that the UI controller's popups open and close: it answers the closing popup's
+// A panel that the popups (ui/popups.h) open and close: it answers the closing popup's
 // "setActiveFalsePopupOff" and, for the pause panel, the opening popup's "pause".
 #pragma once
 

@@ -23,7 +23,10 @@
 #include "heroes/hero_controller.h"
 #include "heroes/hero_deals.h"
 #include "ui/chain_lock.h"
+#include "ui/counters.h"
+#include "ui/notices.h"
 #include "ui/object_pool_move_to_pos.h"
+#include "ui/reward_effects.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_point.h"
 
@@ -53,20 +56,16 @@ void setShown(engine::GameObject* o, bool shown) {
   if (o) o->setActive(shown);
 }
 
-UIController* screenUi() {
-  return UIController::instance;
-}
-
 void blockInput(float seconds) {
-  if (UIController* ui = screenUi()) ui->startRoutine(ui->setDontTouchPanel(seconds));
+  if (Notices* n = Notices::instance) n->startRoutine(n->setDontTouchPanel(seconds));
 }
 
 void sound(int index) {
-  if (UIController* ui = screenUi()) ui->onMusic(index);
+  if (UIController* ui = UIController::instance) ui->onMusic(index);
 }
 
 void notice(const std::string& text) {
-  if (UIController* ui = screenUi()) ui->setNoticationText(text);
+  if (Notices* n = Notices::instance) n->setNoticationText(text);
 }
 
 bool owned(std::string_view id) {
@@ -285,15 +284,16 @@ void ShopController::delayUnlock() {
 // ---- Offers and chests ----
 
 void ShopController::flyCoins(int amount, float delay) {
-  UIController* ui = screenUi();
+  RewardEffects* fx = RewardEffects::instance;
+  Counters* counters = Counters::instance;
   core::PrefapsList* prefabs = core::PrefapsList::instance;
-  if (!ui || !prefabs) {
-    logShop("no UI controller or templates on this screen; " + std::to_string(amount) +
+  if (!fx || !counters || !prefabs) {
+    logShop("no reward effects, counters or templates on this screen; " + std::to_string(amount) +
             " gold cannot fly in");
     return;
   }
   const engine::Vec2 origin = worldToCanvas(gameObject(), {0, 0});
-  ui->startRoutine(ui->setCoinEffect({}, {origin.x, origin.y, 0}, ui->goldText, amount, delay,
+  fx->startRoutine(fx->setCoinEffect({}, {origin.x, origin.y, 0}, counters->goldText, amount, delay,
                                      "setActiveCoin", gameObject().handle(), prefabs->coinEffect,
                                      prefabs->coinEffectPool));
 }
@@ -344,16 +344,16 @@ void ShopController::chestBuy(engine::ObjectHandle g) {
     core::SaveGame* save = core::SaveGame::instance;
     if (!save) return;
     // The price floats beside its counter, not the price less a prize of the same currency.
-    UIController* ui = screenUi();
-    if (ui) ui->holdSpendLabels(true);
+    Counters* counters = Counters::instance;
+    if (counters) counters->holdSpendLabels(true);
     const bool sold = save->commit(
         "buy chest " + name, [&](core::Profile& p) { return game::buyChest(p, index, *prize); });
-    if (ui) ui->holdSpendLabels(false);
+    if (counters) counters->holdSpendLabels(false);
     if (!sold) {
       notice(chest->refusal);
       return;
     }
-    if (ui) ui->setpoolDiamondGold(chest->gold ? 0 : 1, -chest->price);
+    if (counters) counters->setpoolDiamondGold(chest->gold ? 0 : 1, -chest->price);
     game::missions::refreshPanel();
     showChestPrize(*prize);
     if (display)

@@ -9,9 +9,9 @@
 #include "core/save_game.h"
 #include "engine/object/game_object.h"
 #include "engine/scene/world.h"
+#include "game/screen_flow.h"
 #include "game/tutorial_steps.h"
 #include "ui/tutorial_panel.h"
-#include "ui/ui_controller.h"
 
 namespace ui {
 
@@ -75,9 +75,9 @@ void Turtorial::setTutorial(int i) {
   if (i == kLastLesson) {
     if (core::DontDestroyOnload* state = core::DontDestroyOnload::instance)
       state->level = lastBattleLevel();
-    if (UIController* ui = UIController::instance) ui->reset(1);
+    game::goTo(game::Destination::Campaign);
   } else if (i == kBackToMenu) {
-    if (UIController* ui = UIController::instance) ui->reset(0);
+    game::goTo(game::Destination::Menu);
   }
 }
 

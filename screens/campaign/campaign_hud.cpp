@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "campaign/battle_hud.h"
 #include "core/save_game.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
@@ -90,25 +91,27 @@ void buildProgress(engine::GameObject& canvas, HudParts& parts) {
 }
 
 // The heal and shield buttons bottom left, each with a badge for the uses left.
-void buildBattleButtons(engine::GameObject& canvas, ui::UIController& ui, HudParts& parts) {
+void buildBattleButtons(engine::GameObject& canvas, ui::UIController& ui,
+                        campaign::BattleHud& buttons, HudParts& parts) {
   struct Slot {
     const char* name;
     const char* sprite;
     float x;
     engine::ObjectHandle* button;
     engine::ObjectHandle* count;
-    void (ui::UIController::*op)();
+    void (campaign::BattleHud::*op)();
   };
   for (const Slot& s : {Slot{"Healing", "Sprites\\UI\\ButtonHeal", 30, &parts.healingButton,
-                             &parts.healingCountText, &ui::UIController::healing},
+                             &parts.healingCountText, &campaign::BattleHud::healing},
                         Slot{"Shield", "Sprites\\UI\\ButtonShield", 200, &parts.shieldButton,
-                             &parts.shieldCountText, &ui::UIController::shield}}) {
+                             &parts.shieldCountText, &campaign::BattleHud::shield}}) {
     engine::GameObject& slot = anchored(canvas, s.name, {0, 1}, {s.x, -28}, {150, 150});
     auto op = s.op;
-    engine::GameObject& b = iconButton(slot, "Button", s.sprite, {0, 0}, {150, 150}, [&ui, op] {
-      ui.buttonMusic();
-      (ui.*op)();
-    });
+    engine::GameObject& b =
+        iconButton(slot, "Button", s.sprite, {0, 0}, {150, 150}, [&ui, &buttons, op] {
+          ui.buttonMusic();
+          (buttons.*op)();
+        });
     *s.button = b.handle();
     // The arrows aim in battle; these are pressed by pointer.
     b.getComponent<engine::Button>()->focusable = false;
@@ -119,7 +122,7 @@ void buildBattleButtons(engine::GameObject& canvas, ui::UIController& ui, HudPar
 }
 }  // namespace
 
-HudParts buildHud(engine::GameObject& canvas, ui::UIController& ui) {
+HudParts buildHud(engine::GameObject& canvas, ui::UIController& ui, campaign::BattleHud& buttons) {
   HudParts parts;
   buildHeroStatus(canvas, parts);
   buildProgress(canvas, parts);
@@ -128,7 +131,7 @@ HudParts buildHud(engine::GameObject& canvas, ui::UIController& ui) {
   parts.diamondText = purse.diamondText;
   parts.poolGold = purse.poolGold;
   parts.poolDiamond = purse.poolDiamond;
-  buildBattleButtons(canvas, ui, parts);
+  buildBattleButtons(canvas, ui, buttons, parts);
   engine::GameObject& pause = iconButton(canvas, "PauseButton", "Sprites\\UI\\ButtonPause", {0, 0},
                                          {116, 116}, [&ui] { ui.openPause(); });
   auto* rt = pause.getComponent<engine::RectTransform>();

@@ -8,8 +8,13 @@ namespace ui {
 class UIController;
 }
 
+namespace campaign {
+class BattleHud;
+}
+
 namespace screens::battle {
 
-HudParts buildHud(engine::GameObject& canvas, ui::UIController& ui);
+/// The heal and shield buttons press `buttons`'.
+HudParts buildHud(engine::GameObject& canvas, ui::UIController& ui, campaign::BattleHud& buttons);
 
 }  // namespace screens::battle

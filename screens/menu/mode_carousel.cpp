@@ -62,7 +62,7 @@ void buildModeCarousel(MenuBuild& m, MenuParts& parts) {
     const Entry& e = kEntries[i];
     engine::GameObject& entry =
         uiNode(entries, e.name, {(static_cast<float>(i) - 1) * kSpacing, 0}, {620, 540});
-    // Child 0: the name on its ribbon (the UI controller reorders these texts).
+    // Child 0: the name on its ribbon.
     engine::GameObject& name =
         uiImage(entry, "Name", {0, 218}, {560, 122}, {1, 1, 1, 1}, "Sprites\\UI\\Ribbon");
     auto& t = name.addComponent<engine::Text>();

@@ -64,9 +64,9 @@ void buildTopBar(MenuBuild& m, MenuParts& parts) {
   // Free diamonds for a video, at the diamond counter's end.
   engine::GameObject* diamond = m.canvas.find("Diamond");
   battle::iconButton(*diamond, "FreeRubyButton", "Sprites\\UI\\ButtonVideo", {118, 0}, {80, 80},
-                     [&ui = m.ui] {
+                     [&ui = m.ui, &w = m.world, menu = m.controllers.handle()] {
                        ui.buttonMusic();
-                       ui.earnFreeRuby();
+                       engine::sendMessage(w, menu, "earnFreeRuby");
                      });
 }
 

@@ -12,7 +12,8 @@
 #include "heroes/bag_controller.h"
 #include "heroes/hero_controller.h"
 #include "screens/tutorial/tutorial_overlays.h"
-#include "ui/ui_controller.h"
+#include "ui/counters.h"
+#include "ui/reward_effects.h"
 #include "ui/ui_point.h"
 
 namespace screens::tutorial {
@@ -139,13 +140,15 @@ void giveChestGold(engine::GameObject& button) {
   if (!s->commit("lesson chest gift " + std::to_string(game::kChestGift) + " gold",
                  [](core::Profile& p) { return game::chestGift(p); }))
     return;
-  ui::UIController* u = ui::UIController::instance;
+  ui::RewardEffects* fx = ui::RewardEffects::instance;
+  ui::Counters* counters = ui::Counters::instance;
   core::PrefapsList* prefabs = core::PrefapsList::instance;
-  if (!u || !prefabs) return;
+  if (!fx || !counters || !prefabs) return;
   // Paid already: these pieces only show it, bursting from the button that took it.
   const engine::Vec2 from = ui::canvasCentre(button);
-  u->startRoutine(u->setCoinEffect({}, {from.x, from.y, 0}, u->goldText, game::kChestGift, 0.2f,
-                                   "setActive", {}, prefabs->coinEffect, prefabs->coinEffectPool));
+  fx->startRoutine(fx->setCoinEffect({}, {from.x, from.y, 0}, counters->goldText, game::kChestGift,
+                                     0.2f, "setActive", {}, prefabs->coinEffect,
+                                     prefabs->coinEffectPool));
 }
 
 bool canLevelUp() {

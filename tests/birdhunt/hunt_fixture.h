@@ -32,6 +32,8 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_input.h"
 #include "heroes/hero_controller.h"
+#include "ui/field_labels.h"
+#include "ui/screen_ui.h"
 #include "ui/ui_controller.h"
 
 namespace birdhunt::testing {
@@ -130,11 +132,12 @@ class HuntFixture : public ::testing::Test {
 
   void buildUi() {
     GameObject& o = world.create("UI");
-    ui = &o.addComponent<::ui::UIController>();
+    const ::ui::ScreenUi parts = ::ui::addScreenUi(o);
+    ui = &parts.controller;
     GameObject& labels = world.create("CoinLabels", &o);
     for (int i = 0; i < 4; ++i)
       world.create("Label", &world.create("Item", &labels)).addComponent<engine::Text>();
-    ui->textEnemyPool = labels.handle();
+    parts.labels.textEnemyPool = labels.handle();
     GameObject& coins = world.create("CoinPool");
     for (int i = 0; i < 4; ++i) world.create("Coin", &coins).setActive(false);
     prefabs->coinEnemyPool = coins.handle();

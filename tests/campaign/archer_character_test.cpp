@@ -140,7 +140,7 @@ TEST_F(PlayerArcher, HealingStopsAtTheMaximum) {
 }
 
 TEST_F(PlayerArcher, ARaisedShieldTakesTheNextHitAndBursts) {
-  ui->shield();  // the HUD button, where it is wired; raise it by hand as well
+  hud->shield();  // the HUD button, where it is wired; raise it by hand as well
   hero().isShield = true;
   frame();
   EXPECT_TRUE(world.get(hero().shieldMark)->activeSelf());

@@ -1,6 +1,7 @@
-// A headless campaign battle: the save, the roster, the templates, a UI controller with its
-// label pools, a camera, and the objects the level controller expects; frames are stepped
-// by hand and touches go through the engine's input as a player's would.
+// A headless campaign battle: the save, the roster, the templates, the screen's UI parts with
+// their label pools and the heal and shield buttons, a camera, and the objects the level
+// controller expects; frames are stepped by hand and touches go through the engine's input as a
+// player's would.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include "campaign/archer_bot.h"
 #include "campaign/archer_character.h"
 #include "campaign/arrow.h"
+#include "campaign/battle_hud.h"
 #include "campaign/battle_templates.h"
 #include "campaign/campaign_controller.h"
 #include "campaign/enemy_campaign.h"
@@ -40,6 +42,8 @@
 #include "engine/ui/ui_input.h"
 #include "heroes/hero_controller.h"
 #include "tests/campaign/temp_level_data.h"
+#include "ui/field_labels.h"
+#include "ui/screen_ui.h"
 #include "ui/ui_controller.h"
 
 namespace campaign::testing {
@@ -127,7 +131,10 @@ class BattleFixture : public ::testing::Test {
 
   void buildUi() {
     GameObject& o = world.create("UI");
-    ui = &o.addComponent<::ui::UIController>();
+    const ::ui::ScreenUi parts = ::ui::addScreenUi(o);
+    ui = &parts.controller;
+    labels = &parts.labels;
+    hud = &o.addComponent<BattleHud>();
     auto pool = [&](const char* name, int n) {
       GameObject& p = world.create(name, &o);
       for (int i = 0; i < n; ++i) {
@@ -138,9 +145,9 @@ class BattleFixture : public ::testing::Test {
       }
       return p.handle();
     };
-    ui->dameListText = pool("Damage", 12);
-    ui->headShotListText = pool("HeadShots", 6);
-    ui->textEnemyPool = pool("CoinLabels", 6);
+    labels->dameListText = pool("Damage", 12);
+    labels->headShotListText = pool("HeadShots", 6);
+    labels->textEnemyPool = pool("CoinLabels", 6);
     auto panel = [&](const char* name) {
       GameObject& p = world.create(name, &o);
       GameObject& body = world.create("Body", &p);
@@ -289,6 +296,8 @@ class BattleFixture : public ::testing::Test {
   engine::World world;
   core::PrefapsList* prefabs = nullptr;
   ::ui::UIController* ui = nullptr;
+  ::ui::FieldLabels* labels = nullptr;
+  BattleHud* hud = nullptr;  // the heal and shield buttons' part, off the battle's object
   GameObject* enemies = nullptr;
   GameObject* enemyPool = nullptr;
   CampaignController* controller = nullptr;

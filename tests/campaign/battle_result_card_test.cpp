@@ -14,6 +14,7 @@
 #include "engine/ui/text.h"
 #include "game/mission_events.h"
 #include "tests/screens/screen_fixture.h"
+#include "ui/counters.h"
 #include "ui/object_pool_move_to_pos.h"
 #include "ui/ui_controller.h"
 
@@ -42,7 +43,7 @@ class ResultCard : public screentest::ScreenFixture {
   }
   core::SaveGame& save() { return *core::SaveGame::instance; }
   int shownGold() {
-    GameObject* o = obj(ui::UIController::instance->goldText);
+    GameObject* o = obj(ui::Counters::instance->goldText);
     return std::stoi(o->getComponent<engine::Text>()->text);
   }
   GameObject* label() { return obj(ui::UIController::instance->winPanel)->childAt({0, 0, 0}); }
@@ -109,7 +110,7 @@ TEST_F(ResultCard, TheLabelAndTheHudRiseTogetherPieceByPieceToTheWholeAmount) {
   EXPECT_TRUE(partway) << "the figures count up as pieces land";
   EXPECT_EQ(labelAmount(), kGold);
   EXPECT_EQ(shownGold(), coin + kGold);
-  EXPECT_EQ(ui::UIController::instance->heldShown(core::Currency::Gold), 0);
+  EXPECT_EQ(ui::Counters::instance->heldShown(core::Currency::Gold), 0);
   EXPECT_EQ(store->journal().size(), lines) << "the coins write nothing";
   EXPECT_EQ(store->getInt("Coin"), coin + kGold);
 }

@@ -35,7 +35,7 @@ class Bag : public MenuPanels {
   void setCoin(int v) {
     store->setInt("Coin", v);
     save().ledger()->reload();
-    ui->setCoin();
+    counters->setCoin();
   }
   int coin() { return static_cast<int>(store->getInt("Coin").value_or(-1)); }
   long long bagAmount(size_t i) {
@@ -192,7 +192,7 @@ TEST_F(Bag, CraftRefusals) {
     EXPECT_EQ(coin(), c.gold) << c.name;
     EXPECT_EQ(bagAmount(kFire1), c.fire1) << c.name;
     EXPECT_FALSE(bag->isCraft) << c.name;
-    world.get(ui->noticationTextPanel)->setActive(false);
+    world.get(notices->noticationTextPanel)->setActive(false);
   }
   // A third-level gem put on the bench by name has no next level to become.
   setCoin(5000);
@@ -272,7 +272,7 @@ TEST_F(Bag, GemPickerButtons) {
   ASSERT_EQ(h.findHero("Archer_1")->skill, std::vector<std::string>{"Gem_Ice_Level1"});
 
   h.archerData = h.findHero("Archer_1");
-  world.get(ui->noticationTextPanel)->setActive(false);
+  world.get(notices->noticationTextPanel)->setActive(false);
   bag->sellectSwitch();
   EXPECT_FALSE(picker.activeSelf());
   EXPECT_EQ(notice(), "You need to unlock more skills to install more jewels !!!");

@@ -30,6 +30,8 @@
 #include "screens/menu/bag_panel.h"
 #include "screens/menu/hero_panels.h"
 #include "screens/menu/menu_build.h"
+#include "ui/notices.h"
+#include "ui/screen_ui.h"
 #include "ui/sound_controller.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_point.h"
@@ -59,12 +61,14 @@ class HeroFixture : public ::testing::Test {
     engine::GameObject& root = world.create("Menu");
     canvas = &world.create("Canvas", &root);
     canvas->addComponent<engine::Canvas>();
-    uiController = &world.create("UIController", &root).addComponent<ui::UIController>();
+    const ui::ScreenUi parts = ui::addScreenUi(world.create("UIController", &root));
+    uiController = &parts.controller;
+    notices = &parts.notices;
     controllers = &world.create("Controllers", &root);
     engine::GameObject& notice = world.create("Notice", canvas);
     notice.setActive(false);
-    uiController->noticationTextPanel = notice.handle();
-    uiController->noticationText =
+    notices->noticationTextPanel = notice.handle();
+    notices->noticationText =
         world.create("Text", &notice).addComponent<engine::Text>().gameObject().handle();
     auto& c = world.create("HeroController", &root).addComponent<HeroController>();
     engine::ScreenBuild build(world, root);
@@ -194,6 +198,7 @@ class HeroFixture : public ::testing::Test {
   engine::World world;
   engine::GameObject* canvas = nullptr;
   ui::UIController* uiController = nullptr;
+  ui::Notices* notices = nullptr;
   engine::GameObject* controllers = nullptr;
   engine::ObjectHandle heroPanel, infoPanel;
   size_t heardBefore = 0;

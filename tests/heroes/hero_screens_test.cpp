@@ -232,8 +232,7 @@ TEST_F(HeroScreens, PickerPutsInAndTakesOutThroughItsCellsAndSlots) {
   EXPECT_EQ(textOf(refs().bagCounts[2]), "");
 
   tap(refs().gemPicker, "Gem_Thunder_Level1");  // only two
-  EXPECT_EQ(textOf(uiController->noticationText),
-            "You have not enough 3 jewels of the same type !!!");
+  EXPECT_EQ(textOf(notices->noticationText), "You have not enough 3 jewels of the same type !!!");
   EXPECT_EQ(bagAmount(kThunder1), 2);
 
   tap(refs().gemPicker, "Gem_Ice_Level1");
@@ -259,7 +258,7 @@ TEST_F(HeroScreens, FullHeroCannotOpenThePicker) {
   c->loadHeroInfoUI("Archer_1");
   tap(infoPanel, "GemButton");
   EXPECT_FALSE(shown(refs().gemPicker));
-  EXPECT_EQ(textOf(uiController->noticationText),
+  EXPECT_EQ(textOf(notices->noticationText),
             "You need to unlock more skills to install more jewels !!!");
 }
 

@@ -13,7 +13,6 @@
 #include "tests/engine/recording_renderer.h"
 #include "tests/screens/screen_fixture.h"
 #include "ui/motion.h"
-#include "ui/ui_controller.h"
 
 namespace {
 
@@ -55,7 +54,8 @@ TEST_F(AccessibilityScreens, ABattleWithReducedMotionKeepsCameraAndBackdropStill
     const std::vector<Vec3> clouds = positionsOf("Cloud");
     ASSERT_FALSE(clouds.empty());
     // A hit that shakes the view, as a blast would.
-    ui::UIController::instance->ShakePosition(camera->handle(), {1, 1}, 1.f);
+    world.tweens().shakePosition(camera->handle(), {1, 1}, 1.f,
+                                 {.ease = engine::Ease::InOutBounce});
     bool cameraMoved = false;
     for (int i = 0; i < 240; ++i) {
       frame();

@@ -24,10 +24,15 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_input.h"
+#include "game/screen_flow.h"
 #include "screens/birdhunt/hunt_templates.h"
 #include "screens/birdhunt/sprite_flipbook.h"
 #include "screens/screen_registry.h"
 #include "tests/screens/screen_fixture.h"
+#include "ui/counters.h"
+#include "ui/field_labels.h"
+#include "ui/notices.h"
+#include "ui/reward_effects.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_point.h"
 
@@ -52,6 +57,13 @@ class BirdHuntScreen : public screentest::ScreenFixture {
     return o;
   }
 
+  // The screen's UI parts, as the last screen built made them.
+  static game::ScreenFlow* flow() { return game::ScreenFlow::instance; }
+  static ui::Counters* counters() { return ui::Counters::instance; }
+  static ui::Notices* notices() { return ui::Notices::instance; }
+  static ui::RewardEffects* effects() { return ui::RewardEffects::instance; }
+  static ui::FieldLabels* labels() { return ui::FieldLabels::instance; }
+
   ui::UIController* ui = nullptr;
   core::PrefapsList* prefabs = nullptr;
 };
@@ -72,9 +84,11 @@ TEST_F(BirdHuntScreen, HasEveryPartTheControllersAreHanded) {
   EXPECT_GT(obj(prefabs->coinEnemyPool)->childCount(), 0u);
 
   for (engine::ObjectHandle h :
-       {ui->deadPanel, ui->winPanel, ui->pausePanel, ui->noticationTextPanel, ui->noticationText,
-        ui->dameListText, ui->textEnemyPool, ui->goldText, ui->diamondText, ui->blackBG,
-        ui->pauseButton, ui->poolGold, ui->poolDiamond, ui->dontTouchPanel, ui->effectLayer})
+       {ui->deadPanel, ui->winPanel, ui->pausePanel, notices()->noticationTextPanel,
+        notices()->noticationText, labels()->dameListText, labels()->textEnemyPool,
+        counters()->goldText, counters()->diamondText, flow()->cover, ui->pauseButton,
+        counters()->poolGold, counters()->poolDiamond, notices()->dontTouchPanel,
+        effects()->effectLayer})
     EXPECT_NE(obj(h), nullptr);
 
   // The shapes the hunt walks by child position.

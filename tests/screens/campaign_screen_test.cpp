@@ -6,6 +6,7 @@
 #include <string>
 
 #include "campaign/archer_character.h"
+#include "campaign/battle_hud.h"
 #include "campaign/campaign_controller.h"
 #include "core/dont_destroy_onload.h"
 #include "core/prefaps_list.h"
@@ -20,8 +21,13 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_input.h"
+#include "game/screen_flow.h"
 #include "screens/screen_registry.h"
 #include "tests/screens/screen_fixture.h"
+#include "ui/counters.h"
+#include "ui/field_labels.h"
+#include "ui/notices.h"
+#include "ui/reward_effects.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_point.h"
 
@@ -43,6 +49,14 @@ class CampaignScreen : public screentest::ScreenFixture {
   /// A tap on a UI object, as a finger would give it.
   void tap(engine::ObjectHandle h) { tapObject(world.get(h)); }
 
+  // The screen's UI parts, as the last screen built made them.
+  static game::ScreenFlow* flow() { return game::ScreenFlow::instance; }
+  static ui::Counters* counters() { return ui::Counters::instance; }
+  static ui::Notices* notices() { return ui::Notices::instance; }
+  static ui::RewardEffects* effects() { return ui::RewardEffects::instance; }
+  static ui::FieldLabels* labels() { return ui::FieldLabels::instance; }
+  static campaign::BattleHud* hud() { return campaign::BattleHud::instance; }
+
   ui::UIController* ui = nullptr;
   campaign::CampaignController* battle = nullptr;
 };
@@ -60,10 +74,11 @@ TEST_F(CampaignScreen, HasEveryPartTheControllersAreHanded) {
   EXPECT_GT(obj(core::PrefapsList::instance->coinEnemyPool)->childCount(), 0u);
 
   for (engine::ObjectHandle h :
-       {ui->deadPanel, ui->winPanel, ui->noticationTextPanel, ui->noticationText, ui->dameListText,
-        ui->headShotListText, ui->goldText, ui->diamondText, ui->blackBG, ui->pauseButton,
-        ui->textEnemyPool, ui->pausePanel, ui->noticationGemEarn, ui->poolGold, ui->poolDiamond,
-        ui->dontTouchPanel, ui->healingButton, ui->shieldButton})
+       {ui->deadPanel, ui->winPanel, notices()->noticationTextPanel, notices()->noticationText,
+        labels()->dameListText, labels()->headShotListText, counters()->goldText,
+        counters()->diamondText, flow()->cover, ui->pauseButton, labels()->textEnemyPool,
+        ui->pausePanel, ui->noticationGemEarn, counters()->poolGold, counters()->poolDiamond,
+        notices()->dontTouchPanel, hud()->healingButton, hud()->shieldButton})
     EXPECT_NE(obj(h), nullptr);
   for (engine::ObjectHandle h :
        {battle->bloodCharacter, battle->enemyList, battle->box, battle->pos, battle->topLeft,
@@ -71,7 +86,7 @@ TEST_F(CampaignScreen, HasEveryPartTheControllersAreHanded) {
         battle->processPanel, battle->noticationShieldPanel})
     EXPECT_NE(obj(h), nullptr);
 
-  // The shapes the battle and the UI controller walk by child position.
+  // The shapes the battle and the UI parts walk by child position.
   for (engine::ObjectHandle panel : {ui->winPanel, ui->deadPanel}) {
     GameObject* label = obj(panel)->childAt({0, 0, 0});
     ASSERT_NE(label, nullptr);
@@ -83,7 +98,7 @@ TEST_F(CampaignScreen, HasEveryPartTheControllersAreHanded) {
   EXPECT_EQ(obj(battle->processPanel)->child(2)->getComponent<engine::Text>()->text, "2");
   EXPECT_EQ(obj(battle->noticationShieldPanel)->childCount(), 2u);
   EXPECT_EQ(obj(battle->topLeft)->child(0)->find("Archer_10") != nullptr, true);
-  for (GameObject* f : obj(ui->dameListText)->children())
+  for (GameObject* f : obj(labels()->dameListText)->children())
     EXPECT_FALSE(f->child(0)->activeSelf()) << "every figure starts free";
 }
 
@@ -147,7 +162,7 @@ TEST_F(CampaignScreen, PressesOnTheHudNeverAimTheBow) {
   seconds(3);
   campaign::ArcherCharacter* archer = campaign::ArcherCharacter::instance;
   ASSERT_NE(archer, nullptr);
-  tap(ui->shieldButton);
+  tap(hud()->shieldButton);
   EXPECT_TRUE(archer->isShield);
   EXPECT_FALSE(archer->isClicked);
   EXPECT_EQ(archer->shield, 0);

@@ -20,10 +20,14 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_input.h"
+#include "game/screen_flow.h"
 #include "screens/screen_registry.h"
 #include "tests/screens/screen_fixture.h"
 #include "tests/ui/stored_setup.h"
+#include "ui/counters.h"
 #include "ui/menu_controller.h"
+#include "ui/notices.h"
+#include "ui/reward_effects.h"
 #include "ui/shop_controller.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_point.h"
@@ -45,6 +49,10 @@ class MenuScreen : public screentest::ScreenFixture {
     runUntil(screen);
     menu = ui::MenuController::instance;
     ui = ui::UIController::instance;
+    flow = game::ScreenFlow::instance;
+    counters = ui::Counters::instance;
+    notices = ui::Notices::instance;
+    effects = ui::RewardEffects::instance;
     ASSERT_NE(ui, nullptr);
     ASSERT_EQ(menu != nullptr, screen == "Menu");
   }
@@ -89,28 +97,40 @@ class MenuScreen : public screentest::ScreenFixture {
         ->text;
   }
 
+  GameObject* carousel() {
+    for (GameObject* top : world.roots())
+      if (GameObject* c = top->findDeep("ModeCarousel")) return c;
+    return nullptr;
+  }
+
   ui::MenuController* menu = nullptr;
   ui::UIController* ui = nullptr;
+  game::ScreenFlow* flow = nullptr;
+  ui::Counters* counters = nullptr;
+  ui::Notices* notices = nullptr;
+  ui::RewardEffects* effects = nullptr;
 };
 
 TEST_F(MenuScreen, HandsEveryReferenceToItsControllers) {
   for (engine::ObjectHandle h :
-       {ui->goldText, ui->diamondText, ui->poolGold, ui->poolDiamond, ui->noticationTextPanel,
-        ui->noticationText, ui->dontTouchPanel, ui->blackBG, ui->commingSoonPanel, ui->freeRuby,
-        ui->settingPanel, ui->center, ui->effectLayer, menu->campaignPanel, menu->dailyPanel})
+       {counters->goldText, counters->diamondText, counters->poolGold, counters->poolDiamond,
+        notices->noticationTextPanel, notices->noticationText, notices->dontTouchPanel, flow->cover,
+        flow->comingSoonPanel, menu->freeRuby, ui->settingPanel, effects->effectLayer,
+        menu->campaignPanel, menu->dailyPanel})
     EXPECT_NE(obj(h), nullptr);
   core::PrefapsList* prefabs = core::PrefapsList::instance;
   ASSERT_NE(prefabs, nullptr);
   EXPECT_TRUE(prefabs->templates.has(prefabs->coinEffect));
   EXPECT_TRUE(prefabs->templates.has(prefabs->diamondEffect));
   EXPECT_GE(obj(prefabs->coinEffectPool)->childCount(), 100u);
-  EXPECT_EQ(obj(ui->center)->childAt({0, 0})->childCount(), 3u);
+  ASSERT_NE(carousel(), nullptr);
+  EXPECT_EQ(carousel()->childAt({0, 0})->childCount(), 3u);
   EXPECT_EQ(obj(menu->campaignPanel)->childAt({0, 0, 0})->childCount(), 20u);
   EXPECT_EQ(obj(menu->dailyPanel)->child(0)->childCount(), 12u);
-  EXPECT_EQ(obj(ui->freeRuby)->childAt({0, 0, 0, 1})->getComponent<engine::Text>()->text, "+5");
-  EXPECT_EQ(obj(ui->goldText)->getComponent<engine::Text>()->text,
+  EXPECT_EQ(obj(menu->freeRuby)->childAt({0, 0, 0, 1})->getComponent<engine::Text>()->text, "+5");
+  EXPECT_EQ(obj(counters->goldText)->getComponent<engine::Text>()->text,
             std::to_string(core::SaveGame::instance->getKey("Coin", 0)));
-  EXPECT_FALSE(shown(ui->blackBG)) << "the cover has lifted";
+  EXPECT_FALSE(shown(flow->cover)) << "the cover has lifted";
   // The missions panel is not on the menu yet: its button stays hidden, as the daily one does
   // until the first-play tutorial is over; the others show.
   for (auto [name, shownNow] :
@@ -201,7 +221,7 @@ TEST_F(MenuScreen, LevelMapSwipesOnePageAndOnlyTheShownPageTakesTaps) {
   ASSERT_LT(hidden.x, 1920);
   tapAt(hidden);
   EXPECT_EQ(core::DontDestroyOnload::instance->level, 0);
-  EXPECT_FALSE(shown(ui->blackBG));
+  EXPECT_FALSE(shown(flow->cover));
   tap("Level_5", map);
   EXPECT_EQ(core::DontDestroyOnload::instance->level, 4);
   waitFor("Campaign");
@@ -209,13 +229,13 @@ TEST_F(MenuScreen, LevelMapSwipesOnePageAndOnlyTheShownPageTakesTaps) {
 
 TEST_F(MenuScreen, SwipingTheCarouselToBirdHuntAndPlayingLeavesForIt) {
   world.screens().add("BirdHunt", [](engine::ScreenBuild&) {});
-  GameObject* entries = obj(ui->center)->childAt({0, 0});
+  GameObject* entries = carousel()->childAt({0, 0});
   swipe(*entries->child(1), 450);
-  EXPECT_NEAR(ui::canvasCentre(*entries->child(0)).x, ui::canvasCentre(*obj(ui->center)).x, 0.5f);
+  EXPECT_NEAR(ui::canvasCentre(*entries->child(0)).x, ui::canvasCentre(*carousel()).x, 0.5f);
   tap("PlayButton");
   EXPECT_FALSE(shown(menu->campaignPanel));
-  EXPECT_FALSE(shown(ui->commingSoonPanel));
-  EXPECT_TRUE(shown(ui->blackBG)) << "the screen change has begun";
+  EXPECT_FALSE(shown(flow->comingSoonPanel));
+  EXPECT_TRUE(shown(flow->cover)) << "the screen change has begun";
   for (int i = 0; i < 240 && world.screens().current() != "BirdHunt"; ++i) frame();
   EXPECT_EQ(world.screens().current(), "BirdHunt");
 }
@@ -247,13 +267,14 @@ class Landings : public engine::Component {
 TEST_F(MenuScreen, FreeDiamondsAreSavedAtTheRewardAndLandWhereTheShopShowsThem) {
   auto& landings = menu->gameObject().addComponent<Landings>();
   const int before = core::SaveGame::instance->profile().diamond;
-  ui->onFreeRubyRewarded();
-  EXPECT_TRUE(shown(ui->freeRuby));
+  menu->onFreeRubyRewarded();
+  EXPECT_TRUE(shown(menu->freeRuby));
   EXPECT_EQ(store->getInt("Diamond"), before + 5);
-  EXPECT_EQ(obj(ui->diamondText)->getComponent<engine::Text>()->text, std::to_string(before));
+  EXPECT_EQ(obj(counters->diamondText)->getComponent<engine::Text>()->text, std::to_string(before));
   seconds(5);
   EXPECT_GT(landings.diamonds, 0);
-  EXPECT_EQ(obj(ui->diamondText)->getComponent<engine::Text>()->text, std::to_string(before + 5));
+  EXPECT_EQ(obj(counters->diamondText)->getComponent<engine::Text>()->text,
+            std::to_string(before + 5));
   EXPECT_EQ(store->getInt("Diamond"), before + 5);
 }
 

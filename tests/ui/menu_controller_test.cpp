@@ -67,16 +67,15 @@ class MenuFixture : public UiScreen {
     screens::menu::buildLevelMap(m, parts);
     screens::menu::buildDailyPanel(m, parts);
     screens::menu::buildMenuOverlays(m, parts);
-    ui->center = parts.center;
-    ui->freeRuby = parts.freeRuby;
-    ui->commingSoonPanel = parts.commingSoonPanel;
+    flow->comingSoonPanel = parts.commingSoonPanel;
     // The menu's own covers, lifted as a started screen would have lifted them.
-    ui->blackBG = parts.blackBG;
-    ui->dontTouchPanel = parts.dontTouchPanel;
+    flow->cover = parts.blackBG;
+    notices->dontTouchPanel = parts.dontTouchPanel;
     hide(parts.blackBG);
     hide(parts.dontTouchPanel);
     menu->campaignPanel = parts.campaignPanel;
     menu->dailyPanel = parts.dailyPanel;
+    menu->freeRuby = parts.freeRuby;
     ui::MenuController::setDateReader([this] { return today; });
     testsetup::writeStored(save(), "TutorialFinish", 1);
     frame();
@@ -239,9 +238,9 @@ TEST_F(MenuFixture, OnlyTodaysUnclaimedTilePaysAndOnlyOnce) {
   menu->getDaily(day(1)->handle());  // again while the first claim's diamonds fly
   EXPECT_EQ(daily(), "05:03:2019_1_1");
   EXPECT_EQ(diamonds() - gems, 20) << "claim and reward are one commit";
-  EXPECT_EQ(text(ui->diamondText), std::to_string(gems));
+  EXPECT_EQ(text(counters->diamondText), std::to_string(gems));
   seconds(5);
-  EXPECT_EQ(text(ui->diamondText), std::to_string(gems + 20));
+  EXPECT_EQ(text(counters->diamondText), std::to_string(gems + 20));
   EXPECT_EQ(diamonds() - gems, 20);
   EXPECT_EQ(card()->childAt({9, 0, 0, 1})->getComponent<engine::Text>()->text, "+20");
 }
@@ -420,10 +419,10 @@ TEST_F(MenuFixture, OnlyUnlockedLevelsStart) {
   core::DontDestroyOnload::instance->level = 3;
   menu->loadLevel(level(18)->handle());
   EXPECT_EQ(core::DontDestroyOnload::instance->level, 3) << "level 18 is locked";
-  EXPECT_FALSE(world.get(ui->blackBG)->activeSelf());
+  EXPECT_FALSE(world.get(flow->cover)->activeSelf());
   menu->loadLevel(level(17)->handle());
   EXPECT_EQ(core::DontDestroyOnload::instance->level, 16);
-  EXPECT_TRUE(world.get(ui->blackBG)->activeSelf()) << "the screen change has begun";
+  EXPECT_TRUE(world.get(flow->cover)->activeSelf()) << "the screen change has begun";
 }
 
 TEST_F(MenuFixture, StarsShowWhatEachLevelWonAndSurviveADamagedRecord) {
@@ -453,6 +452,16 @@ TEST_F(MenuFixture, StarsShowWhatEachLevelWonAndSurviveADamagedRecord) {
   }
 }
 
+TEST_F(MenuFixture, FreeDiamondsWithoutAVideoSayItAndPayNothing) {
+  const int before = save().getKey("Diamond", 0);
+  menu->earnFreeRuby();
+  EXPECT_TRUE(shown(notices->noticationTextPanel));
+  EXPECT_EQ(text(notices->noticationText), "No video available");
+  seconds(3);
+  EXPECT_FALSE(shown(notices->noticationTextPanel));
+  EXPECT_EQ(save().getKey("Diamond", 0), before);
+}
+
 TEST_F(MenuFixture, TwelveStarsBecomeTenDiamonds) {
   testsetup::writeStored(save(), "StarEarn", 25);
   menu->loadLevelCampaign();
@@ -468,7 +477,7 @@ TEST_F(MenuFixture, TwelveStarsBecomeTenDiamonds) {
     const int gems = diamonds();
     menu->earnStarCampaign();
     EXPECT_EQ(diamonds() - gems, s.diamondsGained) << "in the save at the press";
-    EXPECT_EQ(text(ui->diamondText), std::to_string(gems)) << "shown as the pieces land";
+    EXPECT_EQ(text(counters->diamondText), std::to_string(gems)) << "shown as the pieces land";
     EXPECT_EQ(save().getKey("StarEarn", 0), s.starsLeft);
     EXPECT_EQ(starCounter(), s.counter);
     EXPECT_EQ(world.get(parts.freeRuby)->activeSelf(), s.panelShown);
@@ -479,7 +488,7 @@ TEST_F(MenuFixture, TwelveStarsBecomeTenDiamonds) {
     }
     seconds(5);
     EXPECT_EQ(diamonds() - gems, s.diamondsGained);
-    EXPECT_EQ(text(ui->diamondText), std::to_string(diamonds()));
+    EXPECT_EQ(text(counters->diamondText), std::to_string(diamonds()));
   }
 }
 
@@ -503,7 +512,7 @@ TEST_F(MenuFixture, TheCarouselActsOnlyOnItsCentredEntry) {
     menu->play(parts.center);
     EXPECT_EQ(world.get(parts.campaignPanel)->activeSelf(), c.levelMap);
     EXPECT_EQ(world.get(parts.commingSoonPanel)->activeSelf(), c.comingSoon);
-    EXPECT_FALSE(world.get(ui->blackBG)->activeSelf()) << "the menu stays";
+    EXPECT_FALSE(world.get(flow->cover)->activeSelf()) << "the menu stays";
   }
 }
 
@@ -576,7 +585,7 @@ TEST_F(MenuFixture, PlayDoesNothingWhileTheCarouselGlides) {
   EXPECT_GT(std::fabs(entryX(2)), 5);
   EXPECT_FALSE(world.get(parts.campaignPanel)->activeSelf());
   EXPECT_FALSE(world.get(parts.commingSoonPanel)->activeSelf());
-  EXPECT_FALSE(world.get(ui->blackBG)->activeSelf());
+  EXPECT_FALSE(world.get(flow->cover)->activeSelf());
   seconds(1);
   EXPECT_NEAR(entryX(2), 0, 0.5f);
   tap("PlayButton");

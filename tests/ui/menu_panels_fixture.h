@@ -1,6 +1,6 @@
 // A menu screen in miniature for the shop and bag panels: a save in memory, the roster, the UI
-// controller with counters, spend labels, notice, input blocker and fly-to pieces, and the
-// panels built by their real builders; presses go through the real UI input path.
+// parts with counters, spend labels, notice, input blocker and fly-to pieces, and the panels
+// built by their real builders; presses go through the real UI input path.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -34,7 +34,11 @@
 #include "screens/menu/shop_panel.h"
 #include "screens/ui_build.h"
 #include "ui/coin_burst.h"
+#include "ui/counters.h"
+#include "ui/notices.h"
 #include "ui/object_pool_move_to_pos.h"
+#include "ui/reward_effects.h"
+#include "ui/screen_ui.h"
 #include "ui/shop_controller.h"
 #include "ui/sound_controller.h"
 #include "ui/spend_label.h"
@@ -69,7 +73,11 @@ class MenuPanels : public testing::Test {
     fly.addComponent<engine::Canvas>().sortOrder = 3;
     GameObject& covers = world.create("CoverCanvas", root);
     covers.addComponent<engine::Canvas>().sortOrder = 4;
-    ui = &world.create("UIController", root).addComponent<ui::UIController>();
+    const ui::ScreenUi parts = ui::addScreenUi(world.create("UIController", root));
+    ui = &parts.controller;
+    counters = &parts.counters;
+    notices = &parts.notices;
+    effects = &parts.effects;
     controllers = &world.create("Controllers", root);
     buildUi(fly, covers);
 
@@ -90,26 +98,26 @@ class MenuPanels : public testing::Test {
     using screens::uiImage;
     using screens::uiNode;
     using screens::uiText;
-    ui->goldText = uiText(*canvas, "Gold", {700, -500}, {200, 60}, "", 40, {}).handle();
-    ui->diamondText = uiText(*canvas, "Diamond", {300, -500}, {200, 60}, "", 40, {}).handle();
-    for (auto [field, name] : {std::pair{&ui::UIController::poolGold, "PoolGold"},
-                               std::pair{&ui::UIController::poolDiamond, "PoolDiamond"}}) {
+    counters->goldText = uiText(*canvas, "Gold", {700, -500}, {200, 60}, "", 40, {}).handle();
+    counters->diamondText = uiText(*canvas, "Diamond", {300, -500}, {200, 60}, "", 40, {}).handle();
+    for (auto [field, name] : {std::pair{&ui::Counters::poolGold, "PoolGold"},
+                               std::pair{&ui::Counters::poolDiamond, "PoolDiamond"}}) {
       GameObject& pool = uiNode(*canvas, name, {700, -460}, {200, 60});
       for (int i = 0; i < 3; ++i) {
         GameObject& l = uiText(pool, "Spent", {0, 0}, {200, 60}, "", 30, {});
         l.addComponent<ui::SpendLabel>();
         l.setActive(false);
       }
-      ui->*field = pool.handle();
+      counters->*field = pool.handle();
     }
     GameObject& notice = uiImage(fly, "Notice", {0, -300}, {800, 120}, {});
-    ui->noticationText = uiText(notice, "Text", {0, 0}, {800, 120}, "", 30, {}).handle();
+    notices->noticationText = uiText(notice, "Text", {0, 0}, {800, 120}, "", 30, {}).handle();
     notice.setActive(false);
-    ui->noticationTextPanel = notice.handle();
+    notices->noticationTextPanel = notice.handle();
     GameObject& blocker = screens::uiStretch(covers, "DontTouchPanel");
     blocker.addComponent<engine::Image>().raycastTarget = true;
     blocker.setActive(false);
-    ui->dontTouchPanel = blocker.handle();
+    notices->dontTouchPanel = blocker.handle();
     prefabs->coinEffect = "CoinEffect";
     prefabs->diamondEffect = "DiamondEffect";
     for (const char* name : {"CoinEffect", "DiamondEffect"})
@@ -131,7 +139,7 @@ class MenuPanels : public testing::Test {
       }
       *pool = p.handle();
     }
-    ui->effectLayer = fly.handle();
+    effects->effectLayer = fly.handle();
   }
 
   void frame(const std::function<void(engine::Input&)>& feed = {}) {
@@ -181,8 +189,8 @@ class MenuPanels : public testing::Test {
   }
   void reloadProfile() {
     save().ledger()->reload();
-    ui->setCoin();
-    ui->setDiamond();
+    counters->setCoin();
+    counters->setDiamond();
   }
   void setCoin(int v) { writeStored("Coin", v); }
   void setDiamonds(int v) { writeStored("Diamond", v); }
@@ -196,7 +204,9 @@ class MenuPanels : public testing::Test {
     GameObject* o = world.get(h);
     return o && o->activeSelf();
   }
-  std::string notice() { return shown(ui->noticationTextPanel) ? text(ui->noticationText) : ""; }
+  std::string notice() {
+    return shown(notices->noticationTextPanel) ? text(notices->noticationText) : "";
+  }
 
   long long bagAmount(size_t i) {
     return Json::parse(stored("GemBag")).at(i).at("amount").get<long long>();
@@ -222,6 +232,9 @@ class MenuPanels : public testing::Test {
   core::PrefapsList* prefabs = nullptr;
   heroes::HeroController* heroes = nullptr;
   ui::UIController* ui = nullptr;
+  ui::Counters* counters = nullptr;
+  ui::Notices* notices = nullptr;
+  ui::RewardEffects* effects = nullptr;
   ui::ShopController* shop = nullptr;
   heroes::BagController* bag = nullptr;
   engine::ObjectHandle shopPanel, bagPanel;

@@ -262,8 +262,8 @@ TEST_F(Missions, ClaimsPayTheirWholeRewardAtThePressAndThePiecesOnlyShowIt) {
   EXPECT_EQ(stored("TryHard"), 10);
   EXPECT_EQ(coins(), gold + 1001);
   EXPECT_EQ(diamonds(), gems + 1);
-  EXPECT_EQ(text(ui->goldText), std::to_string(gold)) << "the counter holds back what flies";
-  EXPECT_EQ(text(ui->diamondText), std::to_string(gems));
+  EXPECT_EQ(text(counters->goldText), std::to_string(gold)) << "the counter holds back what flies";
+  EXPECT_EQ(text(counters->diamondText), std::to_string(gems));
   EXPECT_EQ(missions->owed(0), 1001);
   EXPECT_EQ(missions->owed(1), 1);
 
@@ -284,8 +284,8 @@ TEST_F(Missions, ClaimsPayTheirWholeRewardAtThePressAndThePiecesOnlyShowIt) {
   seconds(15);
   EXPECT_EQ(coins(), gold + 1001) << "nothing more as the pieces land";
   EXPECT_EQ(diamonds(), gems + 1);
-  EXPECT_EQ(text(ui->goldText), std::to_string(gold + 1001));
-  EXPECT_EQ(text(ui->diamondText), std::to_string(gems + 1));
+  EXPECT_EQ(text(counters->goldText), std::to_string(gold + 1001));
+  EXPECT_EQ(text(counters->diamondText), std::to_string(gems + 1));
   EXPECT_EQ(missions->owed(0) + missions->owed(1), 0);
   EXPECT_EQ(textIn(marker(Family::Daily, kTimesPlay)), "RECEIVED");
   EXPECT_EQ(progressLabel(Family::Group, kTryHard), "10/30");
@@ -309,18 +309,18 @@ TEST_F(Missions, LeavingThePanelAtAnyMomentOfTheFlightLosesNothing) {
     const core::Profile next = core::readProfile(*store);
     EXPECT_EQ(next.coin, 1500);
     EXPECT_EQ(next.mark("TimesPlay"), 3);
-    EXPECT_EQ(text(ui->goldText), std::to_string(1500 - missions->owed(0)));
+    EXPECT_EQ(text(counters->goldText), std::to_string(1500 - missions->owed(0)));
     controllers->destroy();
     frame();
     // Before the pieces leave, the counter shows the whole purse at once; pieces already in
     // the air land on it by themselves.
     if (wait < 2) {
-      EXPECT_EQ(text(ui->goldText), "1500") << "the counter shows the whole purse";
+      EXPECT_EQ(text(counters->goldText), "1500") << "the counter shows the whole purse";
     }
     seconds(5);
     EXPECT_EQ(ui::MissionController::instance, nullptr);
     EXPECT_EQ(coins(), 1500);
-    EXPECT_EQ(text(ui->goldText), "1500");
+    EXPECT_EQ(text(counters->goldText), "1500");
   }
 }
 

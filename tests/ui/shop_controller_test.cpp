@@ -48,17 +48,17 @@ TEST_P(ChestOnePrice, SoldOnlyWhenTheGoldCoversIt) {
   const long long gems = bagTotal();
   EXPECT_TRUE((goldWon == 9000 && gems == 0) || (goldWon == 0 && (gems == 2 || gems == 1)))
       << "gold won " << goldWon << ", gems " << gems;
-  EXPECT_EQ(text(ui->goldText), std::to_string(GetParam().gold - 10000))
+  EXPECT_EQ(text(counters->goldText), std::to_string(GetParam().gold - 10000))
       << "the gold won shows as it lands";
-  EXPECT_EQ(textOf(world.get(ui->poolGold)->child(0)), "-10000");
-  EXPECT_TRUE(world.get(ui->poolGold)->child(0)->activeSelf());
+  EXPECT_EQ(textOf(world.get(counters->poolGold)->child(0)), "-10000");
+  EXPECT_TRUE(world.get(counters->poolGold)->child(0)->activeSelf());
   ASSERT_TRUE(shown(shop->chestAnimation));
   for (size_t look = 1; look <= 4; ++look)
     EXPECT_EQ(world.get(shop->chestAnimation)->child(look)->activeSelf(), look == 1);
   seconds(8);
   EXPECT_EQ(coin(), GetParam().gold - 10000 + goldWon);
   EXPECT_EQ(bagTotal(), gems);
-  EXPECT_EQ(text(ui->goldText), std::to_string(coin()));
+  EXPECT_EQ(text(counters->goldText), std::to_string(coin()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Purse, ChestOnePrice,
@@ -89,24 +89,24 @@ TEST_F(MenuPanels, GoldPrizeIsInTheSaveAtOnceAndTheCounterRunsUpAsThePiecesLand)
   setCoin(500);
   shop->setChest(0, 9000);
   EXPECT_EQ(coin(), 9500) << "the prize is committed whole";
-  EXPECT_EQ(text(ui->goldText), "500") << "the counter shows it as it lands";
+  EXPECT_EQ(text(counters->goldText), "500") << "the counter shows it as it lands";
   EXPECT_EQ(text(world.get(shop->noticationGold)->childAt({0, 0, 1})->handle()), "+9000");
   // The burst waits 1.85 s and the pieces leave 1.48 s after it.
   seconds(1.85f + 1.48f - 0.1f);
-  EXPECT_EQ(text(ui->goldText), "500");
+  EXPECT_EQ(text(counters->goldText), "500");
   EXPECT_TRUE(shown(shop->noticationGold));
   int last = 500;
   bool rose = false;
   for (int i = 0; i < 8 * 60; ++i) {
     frame();
-    const int counter = std::stoi(text(ui->goldText));
+    const int counter = std::stoi(text(counters->goldText));
     EXPECT_GE(counter, last) << "the counter went down while coins landed";
     rose = rose || counter > last;
     last = counter;
     EXPECT_EQ(coin(), 9500) << "a landing credited something";
   }
   EXPECT_TRUE(rose);
-  EXPECT_EQ(text(ui->goldText), "9500");
+  EXPECT_EQ(text(counters->goldText), "9500");
   for (GameObject* piece : world.get(prefabs->coinEffectPool)->children())
     EXPECT_FALSE(piece->activeSelf());
 }
@@ -139,13 +139,13 @@ TEST_F(MenuPanels, PressesWhileAChestOpensAreSwallowedByTheBlocker) {
   GameObject* chest = at(shopPanel, "Card/Chests/ChestCard_2/Chest_2");
   tap(chest);
   EXPECT_EQ(diamonds(), 100);
-  ASSERT_TRUE(shown(ui->dontTouchPanel));
+  ASSERT_TRUE(shown(notices->dontTouchPanel));
   // The chest display hides the button; the blocker is over everything anyway.
   world.get(shop->chestAnimation)->setActive(false);
   tap(chest);
   EXPECT_EQ(diamonds(), 100) << "a press went through the input blocker";
   seconds(0.8f);
-  EXPECT_FALSE(shown(ui->dontTouchPanel));
+  EXPECT_FALSE(shown(notices->dontTouchPanel));
   world.get(shop->chestAnimation)->setActive(false);
   tap(chest);
   EXPECT_EQ(diamonds(), 50);
@@ -177,12 +177,12 @@ TEST_P(Offers, DiamondsBecomeGoldAtThePressAndTheCounterRunsUp) {
   tap(at(shopPanel, std::string("Card/Offers/Offer") + c.offer[12] + "/" + c.offer));
   EXPECT_EQ(diamonds(), c.diamondsAfter);
   EXPECT_EQ(coin(), c.goldAfter) << "the whole offer is in the save at the press";
-  EXPECT_EQ(text(ui->goldText), "0") << "the counter shows the gold as it lands";
+  EXPECT_EQ(text(counters->goldText), "0") << "the counter shows the gold as it lands";
   EXPECT_EQ(notice(), c.refusal);
   EXPECT_EQ(shown(shop->noticationGold), c.goldAfter > 0);
   seconds(9);
   EXPECT_EQ(coin(), c.goldAfter);
-  EXPECT_EQ(text(ui->goldText), std::to_string(c.goldAfter));
+  EXPECT_EQ(text(counters->goldText), std::to_string(c.goldAfter));
 }
 
 TEST_P(Offers, LeavingTheShopBeforeTheCoinsLandLosesNothing) {
@@ -378,8 +378,8 @@ TEST_F(MenuPanels, PreviewTellsOwnedFromNotOwned) {
 TEST_F(MenuPanels, ALandingShowsAPieceShareOnceAndCreditsNothing) {
   // 4 of these 7 diamonds are committed and still flying to the counter.
   setDiamonds(7);
-  ui->holdShown(core::Currency::Diamond, 4);
-  EXPECT_EQ(text(ui->diamondText), "3");
+  counters->holdShown(core::Currency::Diamond, 4);
+  EXPECT_EQ(text(counters->diamondText), "3");
   GameObject* piece = world.get(prefabs->diamondEffectPool)->child(0);
   piece->setActive(true);
   auto* mover = piece->getComponent<ui::ObjectPoolMoveToPos>();
@@ -387,13 +387,13 @@ TEST_F(MenuPanels, ALandingShowsAPieceShareOnceAndCreditsNothing) {
   mover->heldOn = core::Currency::Diamond;
   controllers->sendMessage("setActiveDiamond", piece->handle());
   EXPECT_EQ(diamonds(), 7);
-  EXPECT_EQ(text(ui->diamondText), "7");
+  EXPECT_EQ(text(counters->diamondText), "7");
   EXPECT_FALSE(piece->activeSelf());
-  ui->holdShown(core::Currency::Diamond, 2);
+  counters->holdShown(core::Currency::Diamond, 2);
   controllers->sendMessage("setActiveDiamond", piece->handle());
-  EXPECT_EQ(text(ui->diamondText), "5") << "a piece landed twice";
+  EXPECT_EQ(text(counters->diamondText), "5") << "a piece landed twice";
   EXPECT_EQ(diamonds(), 7);
-  ui->releaseShown(core::Currency::Diamond);
+  counters->landShown(core::Currency::Diamond, 2);
   // Something that is not a piece lands nothing.
   controllers->sendMessage("setActiveCoin", canvas->handle());
   EXPECT_TRUE(canvas->activeSelf());

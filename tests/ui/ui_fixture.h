@@ -1,4 +1,4 @@
-// A screen with a UI controller and what its operations reach: a save in memory, counters,
+// A screen with its UI parts and what their operations reach: a save in memory, counters,
 // spend labels, a notice, the covers, a reward panel, and fly-to bursts and pieces.
 #pragma once
 
@@ -6,7 +6,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "core/dont_destroy_onload.h"
 #include "core/prefaps_list.h"
 #include "core/save_game.h"
 #include "engine/audio/audio_system.h"
@@ -20,10 +22,15 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/screen_flow.h"
 #include "screens/ui_build.h"
 #include "ui/coin_burst.h"
+#include "ui/counters.h"
+#include "ui/notices.h"
 #include "ui/object_pool_move_to_pos.h"
 #include "ui/popup_panel.h"
+#include "ui/reward_effects.h"
+#include "ui/screen_ui.h"
 #include "ui/sound_controller.h"
 #include "ui/spend_label.h"
 #include "ui/ui_controller.h"
@@ -47,8 +54,12 @@ class UiScreen : public testing::Test {
     prefabs = &world.create("Prefabs").addComponent<core::PrefapsList>();
     canvas = &world.create("Canvas");
     canvas->addComponent<engine::Canvas>();
-    GameObject& o = world.create("UI");
-    ui = &o.addComponent<ui::UIController>();
+    const ui::ScreenUi parts = ui::addScreenUi(world.create("UI"));
+    ui = &parts.controller;
+    flow = &parts.flow;
+    counters = &parts.counters;
+    effects = &parts.effects;
+    notices = &parts.notices;
     build();
   }
   ~UiScreen() override { world.clear(); }
@@ -57,28 +68,28 @@ class UiScreen : public testing::Test {
     using screens::uiImage;
     using screens::uiNode;
     using screens::uiText;
-    ui->goldText = uiText(*canvas, "Gold", {700, -480}, {200, 60}, "", 40, {}).handle();
-    ui->diamondText = uiText(*canvas, "Diamond", {700, -400}, {200, 60}, "", 40, {}).handle();
-    for (auto [field, name] : {std::pair{&ui::UIController::poolGold, "PoolGold"},
-                               std::pair{&ui::UIController::poolDiamond, "PoolDiamond"}}) {
+    counters->goldText = uiText(*canvas, "Gold", {700, -480}, {200, 60}, "", 40, {}).handle();
+    counters->diamondText = uiText(*canvas, "Diamond", {700, -400}, {200, 60}, "", 40, {}).handle();
+    for (auto [field, name] : {std::pair{&ui::Counters::poolGold, "PoolGold"},
+                               std::pair{&ui::Counters::poolDiamond, "PoolDiamond"}}) {
       GameObject& pool = uiNode(*canvas, name, {700, -440}, {200, 60});
       for (int i = 0; i < 2; ++i) {
         GameObject& l = uiText(pool, "Spent", {0, 0}, {200, 60}, "", 30, {});
         l.addComponent<ui::SpendLabel>();
         l.setActive(false);
       }
-      ui->*field = pool.handle();
+      counters->*field = pool.handle();
     }
     GameObject& notice = uiImage(*canvas, "Notice", {0, -300}, {800, 120}, {});
-    ui->noticationText = uiText(notice, "Text", {0, 0}, {800, 120}, "", 30, {}).handle();
+    notices->noticationText = uiText(notice, "Text", {0, 0}, {800, 120}, "", 30, {}).handle();
     notice.setActive(false);
-    ui->noticationTextPanel = notice.handle();
-    for (auto [field, name] : {std::pair{&ui::UIController::blackBG, "BlackBG"},
-                               std::pair{&ui::UIController::dontTouchPanel, "DontTouch"}}) {
+    notices->noticationTextPanel = notice.handle();
+    for (auto [field, name] :
+         {std::pair{&flow->cover, "BlackBG"}, std::pair{&notices->dontTouchPanel, "DontTouch"}}) {
       GameObject& cover = screens::uiStretch(*canvas, name);
       cover.addComponent<engine::Image>().raycastTarget = true;
       cover.setActive(false);
-      ui->*field = cover.handle();
+      *field = cover.handle();
     }
     // A result panel: 0/0/0 the "+ N" coin label, 0/0/1 the diamond label.
     GameObject& panel = uiNode(*canvas, "Panel", {0, 0}, {800, 600});
@@ -110,7 +121,7 @@ class UiScreen : public testing::Test {
       }
       *pool = p.handle();
     }
-    ui->effectLayer = canvas->handle();
+    effects->effectLayer = canvas->handle();
     frame();
   }
 
@@ -138,9 +149,27 @@ class UiScreen : public testing::Test {
   core::PrefapsList* prefabs = nullptr;
   GameObject* canvas = nullptr;
   ui::UIController* ui = nullptr;
+  game::ScreenFlow* flow = nullptr;
+  ui::Counters* counters = nullptr;
+  ui::RewardEffects* effects = nullptr;
+  ui::Notices* notices = nullptr;
   GameObject* rewardPanel = nullptr;
   GameObject* coinLabel = nullptr;
   GameObject* diamondLabel = nullptr;
+};
+
+/// The same screen, kept on while the Menu, Campaign and BirdHunt screens it changes to are
+/// "built": their names, in order.
+class ScreenChange : public UiScreen {
+ protected:
+  ScreenChange() {
+    world.create("State").addComponent<core::DontDestroyOnload>();
+    for (const char* name : {"Menu", "Campaign", "BirdHunt"})
+      world.screens().add(name, [this, name](engine::ScreenBuild&) { built.push_back(name); });
+    // The screens built here are empty: this screen stays on to be looked at.
+    for (GameObject* r : world.roots()) r->keepAcrossScreens();
+  }
+  std::vector<std::string> built;
 };
 
 }  // namespace uitest

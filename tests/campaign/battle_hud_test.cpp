@@ -14,8 +14,8 @@ class BattleButtons : public BattleFixture {
       o.addComponent<engine::Text>();
       return o.handle();
     };
-    ui->healingCountText = label("HealCount");
-    ui->shieldCountText = label("ShieldCount");
+    hud->healingCountText = label("HealCount");
+    hud->shieldCountText = label("ShieldCount");
     startBattle(2);
     frame();
   }
@@ -28,33 +28,33 @@ TEST_F(BattleButtons, HealingRestoresFullHealthOnceAndOnlyWhenHurt) {
   ArcherCharacter& archer = hero();
   const int full = archer.archerData.bloodMax;
   ASSERT_GT(full, 4);
-  EXPECT_EQ(count(ui->healingCountText), "1");
+  EXPECT_EQ(count(hud->healingCountText), "1");
 
-  ui->healing();  // at full health: nothing, the use is kept
+  hud->healing();  // at full health: nothing, the use is kept
   EXPECT_EQ(archer.healing, 1);
   EXPECT_EQ(archer.blood, full);
 
   archer.changeBlood(-(full / 2), "Body", {});
-  ui->healing();
+  hud->healing();
   EXPECT_EQ(archer.blood, full);
   EXPECT_EQ(archer.healing, 0);
   frame();
-  EXPECT_EQ(count(ui->healingCountText), "0");
+  EXPECT_EQ(count(hud->healingCountText), "0");
 
   archer.changeBlood(-3, "Body", {});
-  ui->healing();  // none left
+  hud->healing();  // none left
   EXPECT_EQ(archer.blood, full - 3);
 }
 
 TEST_F(BattleButtons, ShieldGoesUpOnceAndNotTwice) {
   ArcherCharacter& archer = hero();
-  ui->shield();
+  hud->shield();
   EXPECT_TRUE(archer.isShield);
   EXPECT_EQ(archer.shield, 0);
   frame();
-  EXPECT_EQ(count(ui->shieldCountText), "0");
+  EXPECT_EQ(count(hud->shieldCountText), "0");
   archer.isShield = false;
-  ui->shield();  // none left
+  hud->shield();  // none left
   EXPECT_FALSE(archer.isShield);
 }
 
@@ -63,8 +63,8 @@ TEST_F(BattleButtons, OutsideABattleTheButtonsDoNothing) {
   archer.changeBlood(-4, "Body", {});
   controller->gameObject().destroy();
   world.flushDestroyed();
-  ui->healing();
-  ui->shield();
+  hud->healing();
+  hud->shield();
   EXPECT_EQ(archer.healing, 1);
   EXPECT_EQ(archer.shield, 1);
   EXPECT_FALSE(archer.isShield);
