@@ -44,8 +44,13 @@ constexpr size_t kDiamondNotice = 9;
 constexpr size_t kChestDisplay = 10;
 constexpr size_t kGemNotice = 11;
 
+// The app's save: the level map reads it, every claim commits to it.
 core::SaveGame* save() {
-  return core::SaveGame::instance;
+  return engine::required<core::SaveGame>("MenuController");
+}
+
+core::DontDestroyOnload* launchState() {
+  return engine::required<core::DontDestroyOnload>("MenuController");
 }
 
 /// The profile in memory, or an empty one before the save has woken.
@@ -95,6 +100,7 @@ namespace {
 // after the menu opens); the ads facade puts it up when one is ready. Once one has been up,
 // nothing more is asked.
 void askForBanner(engine::Component& menu) {
+  // Optional: a screen built without the services (tests') shows no banner.
   Veldra::Services::AdsController* ads = Veldra::Services::AdsController::instance;
   if (ads && ads->isBannerShowed) return;
   if (ads && !ads->bannerAds.empty()) {
@@ -106,7 +112,7 @@ void askForBanner(engine::Component& menu) {
 }  // namespace
 
 void MenuController::start() {
-  core::DontDestroyOnload* state = core::DontDestroyOnload::instance;
+  core::DontDestroyOnload* state = launchState();
   const bool backFromBattle = state && state->openLevelMap;
   if (backFromBattle) state->openLevelMap = false;
   const int battlePage = state ? state->level / kLevelsPerPage : 0;
@@ -116,6 +122,7 @@ void MenuController::start() {
   });
   invoke("loadDaily", 1.f, [this] { loadDaily(); });
   askForBanner(*this);
+  // Optional: a bare screen plays no music.
   if (SoundController* sound = SoundController::instance) {
     sound->turnOffSound(1);
     sound->switchTrack(0);
@@ -128,7 +135,7 @@ void MenuController::play(engine::ObjectHandle g) {
   engine::GameObject* carousel = world().get(g);
   engine::GameObject* entries = carousel ? carousel->childAt({0, 0}) : nullptr;
   if (!entries) return;
-  UIController* ui = UIController::instance;
+  UIController* ui = wiring.ui.required("MenuController::play");
   // The list slides the entries' holder, not the entries: measure on the canvas.
   const float middle = canvasCentre(*carousel).x;
   for (size_t index : {1u, 0u, 2u}) {
@@ -239,11 +246,13 @@ void MenuController::loadLevel(engine::ObjectHandle g) {
   if (!button) return;
   const int level = levelOf(*button);
   if (unlockedLevel() < level || level >= kLevels) return;
-  if (core::DontDestroyOnload* state = core::DontDestroyOnload::instance) state->level = level;
-  if (UIController* ui = UIController::instance) {
-    ui->onMusic(0);
-    ui->reset(1);
-  }
+  core::DontDestroyOnload* state = launchState();
+  UIController* ui = wiring.ui.required("MenuController::loadLevel");
+  // Without the launch state the battle would play another level than the one pressed.
+  if (!state || !ui) return;
+  state->level = level;
+  ui->onMusic(0);
+  ui->reset(1);
 }
 
 void MenuController::earnStarCampaign() {
@@ -255,7 +264,7 @@ void MenuController::earnStarCampaign() {
     engine::logError(kTag, "the stars could not be exchanged; no diamonds given");
     return;
   }
-  if (UIController* ui = UIController::instance) {
+  if (UIController* ui = wiring.ui.required("MenuController::earnStarCampaign")) {
     if (engine::GameObject* panel = world().get(ui->freeRuby)) {
       setText(panel->childAt({0, 0, 0, 1}), "+" + std::to_string(game::kDiamondsPerExchange));
       panel->setActive(true);
@@ -269,8 +278,8 @@ void MenuController::earnStarCampaign() {
 // controller on this object lands each piece's share on the counter.
 
 void MenuController::coinsToCounter(int amount, float delay) {
-  UIController* ui = UIController::instance;
-  core::PrefapsList* prefabs = core::PrefapsList::instance;
+  UIController* ui = wiring.ui.required("MenuController's fly-to gold");
+  core::PrefapsList* prefabs = wiring.prefabs.required("MenuController's fly-to gold");
   if (!ui || !prefabs) return;
   const engine::Vec2 origin = worldToCanvas(gameObject(), {0, 0});
   startRoutine(ui->setCoinEffect({}, {origin.x, origin.y, 0}, ui->goldText, amount, delay,
@@ -279,8 +288,8 @@ void MenuController::coinsToCounter(int amount, float delay) {
 }
 
 void MenuController::diamondsToCounter(int amount, float delay) {
-  UIController* ui = UIController::instance;
-  core::PrefapsList* prefabs = core::PrefapsList::instance;
+  UIController* ui = wiring.ui.required("MenuController's fly-to diamonds");
+  core::PrefapsList* prefabs = wiring.prefabs.required("MenuController's fly-to diamonds");
   if (!ui || !prefabs) return;
   const engine::Vec2 origin = worldToCanvas(gameObject(), {0, 0});
   startRoutine(ui->setDiamondEffect({}, {origin.x, origin.y, 0}, ui->diamondText, amount, delay,
@@ -370,7 +379,7 @@ void MenuController::showNotice(int child, bool shown) {
 
 void MenuController::recevieDaily(int index, int count,
                                   const std::optional<game::ChestPrize>& prize) {
-  if (UIController* ui = UIController::instance) ui->onMusic(0);
+  if (UIController* ui = wiring.ui.required("MenuController's daily reward")) ui->onMusic(0);
   engine::GameObject* card = dailyCard();
   switch (index) {
     case 0:
@@ -420,9 +429,9 @@ void MenuController::showChestPrize(const game::ChestPrize& prize) {
     return;
   }
   // The bag redraws from the profile the claim changed.
-  if (heroes::BagController* bag = heroes::BagController::instance)
+  if (heroes::BagController* bag = wiring.bag.find())
     bag->init();
-  else if (heroes::HeroController* heroes = heroes::HeroController::instance)
+  else if (heroes::HeroController* heroes = wiring.heroes.required("MenuController's gem prize"))
     heroes->loadBagData();
   if (engine::GameObject* picture = card ? card->childAt({kGemNotice, 0, 1, 0}) : nullptr) {
     setText(picture->child(0), "x" + std::to_string(prize.count));

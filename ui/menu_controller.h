@@ -9,10 +9,22 @@
 #include "engine/object/component.h"
 #include "engine/object/handle.h"
 #include "engine/object/single_instance.h"
+#include "engine/object/wiring.h"
 #include "game/calendar.h"
 #include "game/shop_deals.h"
 
+namespace core {
+class PrefapsList;
+}
+
+namespace heroes {
+class BagController;
+class HeroController;
+}  // namespace heroes
+
 namespace ui {
+
+class UIController;
 
 /// Lives on the menu's controllers object, next to the shop controller that answers the
 /// fly-to completions ("setActiveCoin", "setActiveDiamond") addressed to that object. Every
@@ -27,6 +39,18 @@ namespace ui {
 /// 11/0/1/0/0).
 class MenuController : public engine::Component, public engine::SingleInstance<MenuController> {
  public:
+  /// The screen's pieces it works with, handed by the screen's builder.
+  struct Wiring {
+    /// Screen changes, sounds and the counters the rewards fly to.
+    engine::Wired<UIController> ui;
+    /// The fly-to templates and pools.
+    engine::Wired<core::PrefapsList> prefabs;
+    /// Redrawn after a prize of gems: the bag when the screen has one, else the roster's copy.
+    engine::Wired<heroes::BagController> bag;
+    engine::Wired<heroes::HeroController> heroes;
+  };
+  Wiring wiring;
+
   MenuController();
 
   engine::ObjectHandle campaignPanel;

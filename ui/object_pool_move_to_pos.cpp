@@ -3,6 +3,7 @@
 
 #include <charconv>
 
+#include "engine/object/wiring.h"
 #include "engine/scene/world.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -81,7 +82,9 @@ void ObjectPoolMoveToPos::landShare() {
   if (!heldOn) return;
   const core::Currency c = *heldOn;
   heldOn.reset();
-  if (UIController* ui = UIController::instance) ui->landShown(c, coin);
+  // The UI that held the share back is the one to show it.
+  if (UIController* ui = engine::required<UIController>("ObjectPoolMoveToPos::landShare"))
+    ui->landShown(c, coin);
 }
 
 }  // namespace ui

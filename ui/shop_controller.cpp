@@ -53,41 +53,44 @@ void setShown(engine::GameObject* o, bool shown) {
   if (o) o->setActive(shown);
 }
 
-UIController* screenUi() {
-  return UIController::instance;
-}
-
-void blockInput(float seconds) {
-  if (UIController* ui = screenUi()) ui->startRoutine(ui->setDontTouchPanel(seconds));
-}
-
-void sound(int index) {
-  if (UIController* ui = screenUi()) ui->onMusic(index);
-}
-
-void notice(const std::string& text) {
-  if (UIController* ui = screenUi()) ui->setNoticationText(text);
+// The app's save, which every sale commits to.
+core::SaveGame* appSave() {
+  return engine::required<core::SaveGame>("ShopController");
 }
 
 bool owned(std::string_view id) {
-  const core::SaveGame* save = core::SaveGame::instance;
-  return save && save->profile().owns(id);
-}
-
-/// Redraws the bag after a commit that gave gems.
-void redrawBag() {
-  if (heroes::BagController* bag = heroes::BagController::instance)
-    bag->init();
-  else if (heroes::HeroController* h = heroes::HeroController::instance)
-    h->loadBagData();
-}
-
-heroes::HeroController* roster() {
-  if (!heroes::HeroController::instance) logShop("no HeroController on this screen");
-  return heroes::HeroController::instance;
+  const core::SaveGame* s = appSave();
+  return s && s->profile().owns(id);
 }
 
 }  // namespace
+
+UIController* ShopController::screenUi() const {
+  return wiring.ui.required("ShopController");
+}
+
+heroes::HeroController* ShopController::roster() const {
+  return wiring.heroes.required("ShopController");
+}
+
+void ShopController::blockInput(float seconds) const {
+  if (UIController* ui = screenUi()) ui->startRoutine(ui->setDontTouchPanel(seconds));
+}
+
+void ShopController::sound(int index) const {
+  if (UIController* ui = screenUi()) ui->onMusic(index);
+}
+
+void ShopController::notice(const std::string& text) const {
+  if (UIController* ui = screenUi()) ui->setNoticationText(text);
+}
+
+void ShopController::redrawBag() const {
+  if (heroes::BagController* bag = wiring.bag.find())
+    bag->init();
+  else if (heroes::HeroController* h = roster())
+    h->loadBagData();
+}
 
 ShopController::ShopController() {
   auto withObject = [this](void (ShopController::*op)(engine::ObjectHandle)) {
@@ -213,7 +216,7 @@ void ShopController::buyCharacter(engine::ObjectHandle g, bool diamonds) {
   blockInput(kHeroBlock);
   engine::GameObject* entry = world().get(g);
   heroes::HeroController* h = roster();
-  core::SaveGame* save = core::SaveGame::instance;
+  core::SaveGame* save = appSave();
   if (!entry || !h || !save) return;
   const size_t index = entry->siblingIndex();
   if (index >= h->heroListData.size()) {
@@ -248,7 +251,7 @@ void ShopController::noticationBuyChracter(const core::ArcherData& data, engine:
   engine::GameObject* target = w.get(g);
   engine::GameObject* shop = w.get(shopTransform);
   engine::GameObject* lock = nullptr;
-  heroes::BagController* bag = heroes::BagController::instance;
+  heroes::BagController* bag = wiring.bag.find();
   engine::GameObject* cards = bag ? w.get(bag->heroPanel) : nullptr;
   if (shop && shop->activeInHierarchy()) {
     lock = target ? target->child(kEntryLock) : nullptr;
@@ -269,7 +272,7 @@ void ShopController::noticationBuyChracter(const core::ArcherData& data, engine:
       lock->sendMessage("unlock");
   }
   sound(kSoundChainUnlock);
-  if (core::SaveGame* save = core::SaveGame::instance)
+  if (core::SaveGame* save = appSave())
     save->commit("choose hero " + data.id,
                  [&](core::Profile& p) { return heroes::chooseHero(p, data.id); });
   if (heroes::HeroController* h = roster()) h->heroChoose = data.id;
@@ -286,12 +289,8 @@ void ShopController::delayUnlock() {
 
 void ShopController::flyCoins(int amount, float delay) {
   UIController* ui = screenUi();
-  core::PrefapsList* prefabs = core::PrefapsList::instance;
-  if (!ui || !prefabs) {
-    logShop("no UI controller or templates on this screen; " + std::to_string(amount) +
-            " gold cannot fly in");
-    return;
-  }
+  core::PrefapsList* prefabs = wiring.prefabs.required("ShopController's fly-to gold");
+  if (!ui || !prefabs) return;
   const engine::Vec2 origin = worldToCanvas(gameObject(), {0, 0});
   ui->startRoutine(ui->setCoinEffect({}, {origin.x, origin.y, 0}, ui->goldText, amount, delay,
                                      "setActiveCoin", gameObject().handle(), prefabs->coinEffect,
@@ -304,7 +303,7 @@ void ShopController::saleOffBuy(engine::ObjectHandle g) {
   const auto all = game::offers();
   const auto offer =
       std::find_if(all.begin(), all.end(), [&](const game::Offer& o) { return name == o.name; });
-  core::SaveGame* save = core::SaveGame::instance;
+  core::SaveGame* save = appSave();
   if (offer == all.end()) {
     logShop("\"" + name + "\" is not an offer");
     return;
@@ -341,7 +340,7 @@ void ShopController::chestBuy(engine::ObjectHandle g) {
       logShop(name + " is not sold");
       return;
     }
-    core::SaveGame* save = core::SaveGame::instance;
+    core::SaveGame* save = appSave();
     if (!save) return;
     // The price floats beside its counter, not the price less a prize of the same currency.
     UIController* ui = screenUi();
@@ -364,7 +363,7 @@ void ShopController::chestBuy(engine::ObjectHandle g) {
 }
 
 void ShopController::setChest(int k, int countGem) {
-  core::SaveGame* save = core::SaveGame::instance;
+  core::SaveGame* save = appSave();
   const game::ChestPrize prize = game::chestPrize(k, countGem);
   if (!save || !save->commit("chest prize " + std::to_string(k) + " of " + std::to_string(countGem),
                              [&](core::Profile& p) { return game::giveChestPrize(p, prize); }))

@@ -28,7 +28,6 @@
 #include "game/mission_events.h"
 #include "game/sound.h"
 #include "game/tutorial_steps.h"
-#include "heroes/hero_controller.h"
 #include "ui/coin_burst.h"
 #include "ui/object_pool_move_to_pos.h"
 #include "ui/sound_controller.h"
@@ -98,7 +97,6 @@ void UIController::init() {
   setCoin();
   setDiamond();
   easeTypeOff = engine::Ease::OutQuint;
-  if (heroes::HeroController* heroes = heroes::HeroController::instance) heroes->init();
   refreshToggles();
 }
 

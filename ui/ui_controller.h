@@ -81,8 +81,8 @@ class UIController : public engine::Component,
   void update() override;
   static void setDevelopmentKeys(bool on) { developmentKeys_ = on; }
 
-  /// Time scale 1, both counters, easeOutQuint for closing popups, the hero roster, the
-  /// settings and pause toggles.
+  /// Time scale 1, both counters, easeOutQuint for closing popups, the settings and pause
+  /// toggles. (The hero controller loads its roster at its own start.)
   void init();
 
   // Counters and spend labels (the save calls these after every currency change).
