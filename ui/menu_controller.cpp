@@ -359,14 +359,14 @@ void MenuController::getDaily(engine::ObjectHandle g) {
     const game::DayReward& reward = game::dayReward(day);
     // A chest day's prize is drawn before the claim, and given with it.
     std::optional<game::ChestPrize> prize;
-    if (reward.kind >= 2 && day == profile().daily.index)
-      prize = game::drawChestPrize(reward.kind - 2);
+    if (reward.chest() && day == profile().daily.index)
+      prize = game::drawChestPrize(*reward.chest());
     const std::string today = dateString;
     // The claim is recorded with its reward: a second tap while the coins fly finds it claimed.
     if (s->commit("claim daily day " + std::to_string(day + 1),
                   [&](core::Profile& p) { return game::claimDaily(p, today, day, prize); })) {
       game::missions::refreshPanel();
-      recevieDaily(reward.kind, reward.count, prize);
+      recevieDaily(reward, prize);
     }
   }
   loadDaily();
@@ -377,28 +377,38 @@ void MenuController::showNotice(int child, bool shown) {
     setVisible(card->child(static_cast<size_t>(child)), shown);
 }
 
-void MenuController::recevieDaily(int index, int count,
+void MenuController::recevieDaily(const game::DayReward& reward,
                                   const std::optional<game::ChestPrize>& prize) {
   if (UIController* ui = wiring.ui.required("MenuController's daily reward")) ui->onMusic(0);
-  engine::GameObject* card = dailyCard();
-  switch (index) {
-    case 0:
-      if (card) setText(card->childAt({kGoldNotice, 0, 0, 1}), "+" + std::to_string(count));
-      showNotice(kGoldNotice, true);
-      coinsToCounter(count, 0.2f);
+  using Kind = game::DayReward::Kind;
+  switch (reward.kind) {
+    case Kind::Gold:
+      showDailyGold(reward.count);
       break;
-    case 1:
-      if (card) setText(card->childAt({kDiamondNotice, 0, 0, 1}), "+" + std::to_string(count));
-      showNotice(kDiamondNotice, true);
-      diamondsToCounter(count, 0.2f);
+    case Kind::Diamonds:
+      showDailyDiamonds(reward.count);
       break;
-    case 2:
-    case 3:
-      showDailyChest(index - 1, prize);
+    case Kind::Chest1:
+      showDailyChest(1, prize);
       break;
-    default:
+    case Kind::Chest2:
+      showDailyChest(2, prize);
       break;
   }
+}
+
+void MenuController::showDailyGold(int count) {
+  if (engine::GameObject* card = dailyCard())
+    setText(card->childAt({kGoldNotice, 0, 0, 1}), "+" + std::to_string(count));
+  showNotice(kGoldNotice, true);
+  coinsToCounter(count, 0.2f);
+}
+
+void MenuController::showDailyDiamonds(int count) {
+  if (engine::GameObject* card = dailyCard())
+    setText(card->childAt({kDiamondNotice, 0, 0, 1}), "+" + std::to_string(count));
+  showNotice(kDiamondNotice, true);
+  diamondsToCounter(count, 0.2f);
 }
 
 void MenuController::showDailyChest(int look, const std::optional<game::ChestPrize>& prize) {

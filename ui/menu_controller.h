@@ -11,6 +11,7 @@
 #include "engine/object/single_instance.h"
 #include "engine/object/wiring.h"
 #include "game/calendar.h"
+#include "game/daily_deals.h"
 #include "game/shop_deals.h"
 
 namespace core {
@@ -103,8 +104,12 @@ class MenuController : public engine::Component, public engine::SingleInstance<M
   static constexpr int kLevelsPerPage = 15;
 
  private:
-  /// Shows a claimed day's reward: 0 gold, 1 diamonds, 2 "Chest_1", 3 "Chest_2" with `prize`.
-  void recevieDaily(int index, int count, const std::optional<game::ChestPrize>& prize);
+  /// Shows a claimed day's reward (a chest day's with `prize`), after the gift sound.
+  void recevieDaily(const game::DayReward& reward, const std::optional<game::ChestPrize>& prize);
+  /// The gold or diamond notice of the daily card, and the pieces flying to the counter.
+  void showDailyGold(int count);
+  void showDailyDiamonds(int count);
+  /// The chest display on look `look` (1 to 4), and the prize.
   void showDailyChest(int look, const std::optional<game::ChestPrize>& prize);
   void showChestPrize(const game::ChestPrize& prize);
   /// "LevelCampaign", brought into the map's range (logged once when it was not).

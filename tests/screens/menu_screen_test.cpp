@@ -20,11 +20,16 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_input.h"
+#include "heroes/bag_controller.h"
+#include "heroes/hero_controller.h"
 #include "screens/screen_registry.h"
 #include "tests/screens/screen_fixture.h"
 #include "tests/ui/stored_setup.h"
 #include "ui/menu_controller.h"
+#include "ui/mission_controller.h"
 #include "ui/shop_controller.h"
+#include "ui/turtorial.h"
+#include "ui/turtorial_upgrades.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_point.h"
 
@@ -111,6 +116,31 @@ TEST_F(MenuScreen, HandsEveryReferenceToItsControllers) {
   EXPECT_EQ(obj(ui->goldText)->getComponent<engine::Text>()->text,
             std::to_string(core::SaveGame::instance->getKey("Coin", 0)));
   EXPECT_FALSE(shown(ui->blackBG)) << "the cover has lifted";
+
+  // And each other: every piece a controller works with is handed by the builder.
+  auto* heroes = heroes::HeroController::instance;
+  auto* bag = heroes::BagController::instance;
+  auto* shop = ui::ShopController::instance;
+  auto* missions = ui::MissionController::instance;
+  ASSERT_TRUE(heroes && bag && shop && missions);
+  const auto handed = [](const auto& wired, const auto* piece, const char* what) {
+    EXPECT_TRUE(wired.wired()) << what;
+    EXPECT_EQ(wired.find(), piece) << what;
+  };
+  handed(heroes->wiring.bag, bag, "heroes: bag");
+  handed(bag->wiring.heroes, heroes, "bag: heroes");
+  handed(shop->wiring.ui, ui, "shop: ui");
+  handed(shop->wiring.heroes, heroes, "shop: heroes");
+  handed(shop->wiring.bag, bag, "shop: bag");
+  handed(shop->wiring.prefabs, prefabs, "shop: prefabs");
+  handed(menu->wiring.ui, ui, "menu: ui");
+  handed(menu->wiring.prefabs, prefabs, "menu: prefabs");
+  handed(menu->wiring.bag, bag, "menu: bag");
+  handed(menu->wiring.heroes, heroes, "menu: heroes");
+  handed(missions->wiring.ui, ui, "missions: ui");
+  handed(missions->wiring.prefabs, prefabs, "missions: prefabs");
+  handed(ui::Turtorial::instance->wiring.ui, ui, "tutorial: ui");
+  handed(ui::TurtorialUpgrades::instance->wiring.menu, menu, "upgrades tutorial: menu");
   // The missions panel is not on the menu yet: its button stays hidden, as the daily one does
   // until the first-play tutorial is over; the others show.
   for (auto [name, shownNow] :
