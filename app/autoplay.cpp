@@ -1,4 +1,6 @@
 // The built-in player: everything it does is a press, a drag or a release of the pointer.
+// It plays whatever screen is up, so each X::instance it reads asks what that screen has: none
+// of them is its wiring, and a missing one only means another screen.
 #include "app/autoplay.h"
 
 #include <algorithm>

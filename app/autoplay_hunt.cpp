@@ -1,5 +1,6 @@
 // The built-in player in a bird hunt: picks a bird it can reach, leads it, and drags the shot
-// through the pointer like the campaign player does.
+// through the pointer like the campaign player does. As there, the hunt's pieces it reads are
+// looked for, not wired: off the hunt they are simply not there.
 #include "app/autoplay_hunt.h"
 
 #include <algorithm>

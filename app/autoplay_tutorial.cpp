@@ -1,4 +1,5 @@
-// The tutorial step on screen, as the built-in player reads it.
+// The tutorial step on screen, as the built-in player reads it; a screen may carry neither
+// tutorial.
 #include "app/autoplay_tutorial.h"
 
 #include "engine/object/game_object.h"

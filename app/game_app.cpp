@@ -16,6 +16,7 @@
 #include "engine/log.h"
 #include "engine/net/http_client.h"
 #include "engine/object/component_ref.h"
+#include "engine/object/wiring.h"
 #include "engine/object/world.h"
 #include "engine/platform/alert.h"
 #include "engine/platform/host.h"
@@ -139,8 +140,9 @@ int runGame(const Options& options) {
     screens::registerScreens(world, first);
     world.screens().loadNow("Loading");
     // The loading screen made the launch state; the level is set before the battle reads it.
-    if (options.level && core::DontDestroyOnload::instance)
-      core::DontDestroyOnload::instance->level = *options.level;
+    if (options.level)
+      if (auto* state = engine::required<core::DontDestroyOnload>("--level"))
+        state->level = *options.level;
     if (options.autoplay) {
       engine::GameObject& player = world.create("Autoplay");
       player.keepAcrossScreens();

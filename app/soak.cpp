@@ -9,6 +9,7 @@
 
 #include "core/dont_destroy_onload.h"
 #include "engine/log.h"
+#include "engine/object/wiring.h"
 #include "engine/object/world.h"
 
 namespace app {
@@ -78,7 +79,7 @@ void Soak::battleEnded(bool campaign) {
   // Every campaign battle goes on to the next level, won or lost, round to the first after
   // the last: a soak is for covering every level's enemies, not for progress.
   if (campaign)
-    if (auto* state = core::DontDestroyOnload::instance)
+    if (auto* state = engine::required<core::DontDestroyOnload>("the soak's next level"))
       state->level = state->level >= kLastLevel ? 0 : state->level + 1;
   if (played_ >= battles_) {
     end();

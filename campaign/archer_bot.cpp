@@ -38,14 +38,14 @@ engine::Skeleton* ArcherBot::animx() const {
 void ArcherBot::start() {
   enemyData = EnemyData();
   enemyData.id = ID;
-  const int k = enemyKind(ID);
-  if (auto* pl = core::PrefapsList::instance;
-      pl && k >= 0 && k < static_cast<int>(pl->arrowBot.size()))
-    arrowTemplate = pl->arrowBot[k];
+  const std::optional<EnemyKind> k = enemyKind(ID);
+  core::PrefapsList* pl = wiring.prefabs.required("ArcherBot::start");
+  if (pl && k && kindIndex(*k) < pl->arrowBot.size()) arrowTemplate = pl->arrowBot[kindIndex(*k)];
   loadStats();
   blood = enemyData.bloodMax;
-  if (auto* archer = ArcherCharacter::instance) points = archer->points;
-  if (auto* pl = core::PrefapsList::instance; pl && !pl->effectStatusArrow.empty())
+  // The points on the hero it aims at.
+  if (auto* archer = engine::required<ArcherCharacter>("ArcherBot::start")) points = archer->points;
+  if (pl && !pl->effectStatusArrow.empty())
     if (engine::GameObject* group = world().get(hitBox))
       if (auto* fx = pl->instantiate(pl->effectStatusArrow, group, group->position()))
         fx->setName("EffectStatusArrow");
@@ -56,30 +56,31 @@ void ArcherBot::start() {
 }
 
 void ArcherBot::loadStats() {
-  const int k = enemyKind(ID);
-  if (k < 0) {
+  const std::optional<EnemyKind> k = enemyKind(ID);
+  if (!k) {
     engine::logError("CAMPAIGN", "unknown enemy archer kind \"" + ID + "\"");
     return;
   }
-  const auto* cc = CampaignController::instance;
-  const EnemyLevelStats* stats = cc ? &cc->enemyInfoLevel.kinds[static_cast<size_t>(k)] : nullptr;
-  loadKindNumbers(enemyData, k, stats);
+  const auto* cc = wiring.battle.required("ArcherBot::loadStats");
+  const EnemyLevelStats* stats = cc ? &cc->enemyInfoLevel.kinds[kindIndex(*k)] : nullptr;
+  loadKindNumbers(enemyData, *k, stats);
   if (stats) enemyData.intelligence = stats->intelligence;
 }
 
-void ArcherBot::setAnim(int i, bool b) {
+void ArcherBot::setAnim(Anim anim, bool thenIdle) {
   engine::Skeleton* s = animx();
   const auto& names = core::StaticVar::animationName;
-  if (!s || i < 0 || i >= static_cast<int>(names.size())) return;
+  const size_t i = static_cast<size_t>(anim);
+  if (!s || i >= names.size()) return;
   auto& track = s->animation();
   if (track.currentName(0) == names[i]) return;
-  const bool loops = i == 1 || i == 6;
+  const bool loops = anim == Anim::Jump || anim == Anim::Die;
   track.setAnimation(0, names[i], loops);
-  if (!loops && b) track.addAnimation(0, "idle", true, 2 * track.duration(names[i]));
+  if (!loops && thenIdle) track.addAnimation(0, "idle", true, 2 * track.duration(names[i]));
 }
 
 void ArcherBot::jump(Vec3 position) {
-  setAnim(1, false);
+  setAnim(Anim::Jump, false);
   world().tweens().moveTo(gameObject().handle(), {position.x, position.y + 0.35f}, kJumpSeconds,
                           {.ease = engine::Ease::InQuad, .onComplete = [this] { endJump(); }});
 }
@@ -101,8 +102,8 @@ void ArcherBot::setBox(bool b, float time) {
 
 engine::Routine ArcherBot::setBoxRoutine(bool b, float time) {
   if (time > 0) co_await engine::WaitSeconds{time * 0.8f};
-  auto* cc = CampaignController::instance;
-  auto* pl = core::PrefapsList::instance;
+  auto* cc = wiring.battle.required("ArcherBot's witch shield");
+  auto* pl = wiring.prefabs.required("ArcherBot's witch shield");
   if (b && isWitch() && cc && pl && !pl->shieldEnemy.empty())
     if (engine::GameObject* list = world().get(cc->enemyList); list && list->childCount() > 0) {
       // The witch may well shield herself.
@@ -121,7 +122,7 @@ engine::Routine ArcherBot::setBoxRoutine(bool b, float time) {
 }
 
 std::pair<float, float> ArcherBot::caculatorRotation() const {
-  const auto* archer = ArcherCharacter::instance;
+  const auto* archer = engine::required<ArcherCharacter>("ArcherBot's aim");
   const bool heroHigher = archer && archer->gameObject().position().y > gameObject().position().y;
   return heroHigher ? std::pair{-50.f, -10.f} : std::pair{-35.f, 10.f};
 }
@@ -154,7 +155,7 @@ void ArcherBot::showSlot(const std::string& slot, bool shown) {
 engine::Routine ArcherBot::delayShot() {
   for (;;) {
     const float T = enemyData.speedAttack;
-    auto* cc = CampaignController::instance;
+    auto* cc = wiring.battle.required("ArcherBot's shots");
     if (!cc || !cc->isBattle || cc->isGameOver || isStun) {
       co_await engine::WaitSeconds{T};
       continue;
@@ -175,11 +176,11 @@ engine::Routine ArcherBot::delayShot() {
 
     if (!isStun) {
       moveTarget();
-      if (!isWitch()) setAnim(4, false);
+      if (!isWitch()) setAnim(Anim::AttackIdle, false);
     }
     co_await engine::WaitSeconds{T * 0.2f};
 
-    cc = CampaignController::instance;
+    cc = wiring.battle.required("ArcherBot's shots");
     if (cc && !cc->isGameOver && !isDie && !isStun) skill_ten();
     co_await engine::WaitSeconds{T * 0.1f};
 
@@ -257,7 +258,7 @@ engine::Routine ArcherBot::delayAddArrowWitch(float delay, Vec2 direction) {
 }
 
 void ArcherBot::spawnArrow(Vec2 direction) {
-  auto* pl = core::PrefapsList::instance;
+  auto* pl = wiring.prefabs.required("ArcherBot::spawnArrow");
   engine::GameObject* spawn = world().get(diemsinh_ten);
   if (!pl || !spawn || arrowTemplate.empty()) return;
   engine::GameObject* a = pl->instantiate(arrowTemplate, nullptr, spawn->position());
@@ -304,8 +305,8 @@ void ArcherBot::die(const std::string& tag, Vec2 force) {
   dead(core::StaticVar::setTargetForce(tag), force);
   engine::GameObject* holder = gameObject().parent();
   if (holder) holder->setParent(nullptr, true);
-  if (auto* cc = CampaignController::instance) {
-    cc->dead(1);
+  if (auto* cc = wiring.battle.required("ArcherBot::die")) {
+    cc->dead(Fallen::Enemy);
     cc->plusGold(enemyData.gold);
   }
   if (holder)
@@ -379,7 +380,8 @@ void ArcherBot::setNatureSkill() {
 void ArcherBot::setLightSkill(int damage) {
   const int heal = core::truncToInt(static_cast<double>(damage) * 0.2);
   if (heal > 0)
-    if (auto* archer = ArcherCharacter::instance) archer->changeBlood(heal, "", {0, 0});
+    if (auto* archer = engine::required<ArcherCharacter>("ArcherBot's Light heal"))
+      archer->changeBlood(heal, "", {0, 0});
 }
 
 }  // namespace campaign

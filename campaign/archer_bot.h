@@ -12,17 +12,35 @@
 #include "engine/math.h"
 #include "engine/object/component.h"
 #include "engine/object/handle.h"
+#include "engine/object/wiring.h"
 
 namespace engine {
 class Skeleton;
 }
 
+namespace core {
+class PrefapsList;
+}
+
 namespace campaign {
+
+class CampaignController;
 
 class ArcherBot : public engine::Component {
  public:
   static constexpr float kStunSeconds = 2;
   static constexpr float kJumpSeconds = 1;
+
+  /// The archer's animations, by their place in StaticVar::animationName.
+  enum class Anim : int { Idle = 0, Jump, EndJump, Attack, AttackIdle, EndAttack, Die };
+
+  /// Handed by the battle that places it (CampaignController::addEnemy).
+  struct Wiring {
+    engine::Wired<CampaignController> battle;
+    /// Its arrows', the witch's shield's and the element badges' templates.
+    engine::Wired<core::PrefapsList> prefabs;
+  };
+  Wiring wiring;
 
   std::string ID;
   EnemyData enemyData;
@@ -45,7 +63,9 @@ class ArcherBot : public engine::Component {
 
   void start() override;
 
-  void setAnim(int i, bool b);
+  /// Plays `anim` (the jump and the fall loop); with `thenIdle`, a one-off one is followed by
+  /// idling after twice its length.
+  void setAnim(Anim anim, bool thenIdle);
   void jump(engine::Vec3 position);
   void endJump();
   void setBox(bool b, float time);

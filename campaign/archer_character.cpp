@@ -370,7 +370,7 @@ bool ArcherCharacter::changeBlood(int i, const std::string& /*tag*/, Vec2 /*forc
     if (auto* c1 = gameObject().child(1)) c1->setActive(false);
     if (cc) cc->stopAllRoutines();
     dead("bone", {-1300, 1000});
-    if (cc) cc->dead(0);
+    if (cc) cc->dead(Fallen::Hero);
   }
   return true;
 }

@@ -177,7 +177,7 @@ void Arrow::knockShield(engine::GameObject& shield) {
   gameObject().setParent(&shield, true);
   if (walker) {
     walker->isNoShield = true;
-    walker->setAnim(3, true);
+    walker->setAnim(EnemyCampaign::Anim::MoveNoShield, true);
   }
   EnemyCampaign::dropShield(shield, {50, 100});
 }

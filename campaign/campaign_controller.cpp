@@ -37,8 +37,9 @@ using engine::Vec2;
 constexpr float kBarWidth = 930;
 constexpr float kBarHeight = 32;
 
+// The app's save: the battle's result is one commit to it.
 core::SaveGame* save() {
-  return core::SaveGame::instance;
+  return engine::required<core::SaveGame>("CampaignController");
 }
 
 bool has(std::string_view key) {
@@ -52,7 +53,8 @@ void setText(GameObject* o, const std::string& text) {
 }  // namespace
 
 int currentLevel() {
-  return core::DontDestroyOnload::instance ? core::DontDestroyOnload::instance->level : 0;
+  const auto* state = engine::required<core::DontDestroyOnload>("the campaign's level");
+  return state ? state->level : 0;
 }
 
 CampaignController::CampaignController() = default;
@@ -91,10 +93,10 @@ void CampaignController::initStart() {
   }
 
   // The chosen hero's campaign model, under "Box".
-  auto* pl = core::PrefapsList::instance;
+  auto* pl = wiring.prefabs.required("CampaignController::initStart");
   GameObject* holder = findObject(box, "Box");
-  const std::string heroId =
-      heroes::HeroController::instance ? heroes::HeroController::instance->heroChoose : "";
+  const heroes::HeroController* hc = wiring.heroes.required("CampaignController::initStart");
+  const std::string heroId = hc ? hc->heroChoose : "";
   if (pl && holder) {
     const std::string shown =
         core::PrefapsList::modelHero(pl->CharacterCampaign, heroId, "_Campaign");
@@ -150,11 +152,11 @@ engine::Routine CampaignController::addEnemy() {
   if (level == 0 || level == 1) {
     enemyCount = enemyWave = enemyCountMax = 3;
     redrawBar();
-    addEnemy(false, 0);
+    addEnemy(EnemyRole::Archer, EnemyKind::Archer);
     co_await engine::WaitSeconds{5};
-    addEnemy(false, 3);
+    addEnemy(EnemyRole::Archer, EnemyKind::Witch);
     co_await engine::WaitSeconds{5};
-    addEnemy(true, 1);
+    addEnemy(EnemyRole::Walker, EnemyKind::Shield);
     enemyWave = 0;
     co_return;
   }
@@ -171,9 +173,9 @@ engine::Routine CampaignController::addEnemy() {
   redrawBar();
   for (const Wave& wave : waves) {
     const float t = engine::random().range(minTime, maxTime);
-    for (int j = 0; j < 5; ++j) {
-      const bool walker = j == 1 || j == 2 || j == 4;
-      for (int n = 0; n < wave[j]; ++n) addEnemy(walker, j);
+    for (int j = 0; j < kEnemyKindCount; ++j) {
+      const EnemyKind kind = *kindAt(j);
+      for (int n = 0; n < wave[j]; ++n) addEnemy(roleOf(kind), kind);
       if (wave[j] > 0) co_await engine::WaitSeconds{engine::random().range(1.f, 1.5f)};
     }
     co_await engine::WaitSeconds{t * 0.6f};
@@ -189,18 +191,20 @@ CampaignController::Wave CampaignController::randomWave() {
   return wave;
 }
 
-void CampaignController::addEnemy(bool i, int id) {
-  auto* pl = core::PrefapsList::instance;
+void CampaignController::addEnemy(EnemyRole role, EnemyKind kind) {
+  auto* pl = wiring.prefabs.required("CampaignController::addEnemy");
   GameObject* list = world().get(enemyList);
-  if (!pl || !list || id < 0 || id >= static_cast<int>(core::StaticVar::enemyID.size())) return;
+  const size_t id = kindIndex(kind);
+  if (!pl || !list) return;
   if (!enemyRig(core::StaticVar::enemyID[id])) {
     // A kind whose rig is not sound stays out (its SKELETON line says why) and counts as
     // beaten, so the waves still end.
-    dead(1);
+    dead(Fallen::Enemy);
     return;
   }
+  const bool walker = role == EnemyRole::Walker;
   engine::Vec3 at;
-  if (i) {
+  if (walker) {
     at = {60, engine::random().range(-16.f, 10.f), 0};
   } else {
     countPosGenerateBubble = 0;
@@ -209,32 +213,42 @@ void CampaignController::addEnemy(bool i, int id) {
   }
   GameObject* enemy = nullptr;
   if (GameObject* pool = world().get(enemyPoolObject))
-    if (GameObject* kind = pool->child(static_cast<size_t>(id)); kind && kind->childCount() > 0) {
-      enemy = kind->child(0);
+    if (GameObject* pooled = pool->child(id); pooled && pooled->childCount() > 0) {
+      enemy = pooled->child(0);
       enemy->setParent(list);
       enemy->setPosition(at);
     }
-  if (!enemy && id < static_cast<int>(pl->enemyCampaign.size()))
+  if (!enemy && id < pl->enemyCampaign.size())
     enemy = pl->instantiate(pl->enemyCampaign[id], list, at);
   if (!enemy) return;
-  const std::string& kind = core::StaticVar::enemyID[id];
+  const std::string& name = core::StaticVar::enemyID[id];
+  // The enemy starts once shown: by then it knows its kind, its battle and its templates.
   if (GameObject* body = enemy->child(0)) {
-    if (i) {
-      if (auto* walker = body->getComponent<EnemyCampaign>()) walker->ID = kind;
+    if (walker) {
+      if (auto* w = body->getComponent<EnemyCampaign>()) {
+        w->ID = name;
+        w->wiring.battle.wire(this);
+        w->wiring.prefabs.wire(pl);
+      }
     } else if (auto* bot = body->getComponent<ArcherBot>()) {
-      bot->ID = kind;
+      bot->ID = name;
+      bot->wiring.battle.wire(this);
+      bot->wiring.prefabs.wire(pl);
     }
   }
   enemy->setActive(true);
-  showFirstNotice(id);
+  showFirstNotice(kind);
 }
 
-void CampaignController::showFirstNotice(int id) {
-  const char* key = id == 3 ? "ShieldWitchNoti" : id == 1 ? "ShieldEnemyNoti" : nullptr;
+void CampaignController::showFirstNotice(EnemyKind kind) {
+  const bool witch = kind == EnemyKind::Witch;
+  const char* key = witch                       ? "ShieldWitchNoti"
+                    : kind == EnemyKind::Shield ? "ShieldEnemyNoti"
+                                                : nullptr;
   if (!key || !save() || has(key)) return;
   if (std::find(notices_.begin(), notices_.end(), key) != notices_.end()) return;
   if (GameObject* panel = world().get(noticationShieldPanel))
-    if (GameObject* notice = panel->child(id == 3 ? 1 : 0)) {
+    if (GameObject* notice = panel->child(witch ? 1 : 0)) {
       panel->setActive(true);
       notice->setActive(true);
     }
@@ -278,8 +292,8 @@ void CampaignController::redrawBar() {
   setText(panel->child(2), std::to_string(level + 2));
 }
 
-void CampaignController::plusGold(int id) {
-  gold = core::storedInt(int64_t{gold} + id, "the battle's gold");
+void CampaignController::plusGold(int amount) {
+  gold = core::storedInt(int64_t{gold} + amount, "the battle's gold");
 }
 
 int CampaignController::starsFor(int health, int maximum) {
@@ -291,9 +305,9 @@ int CampaignController::starsFor(int health, int maximum) {
   return 1;
 }
 
-void CampaignController::dead(int k) {
+void CampaignController::dead(Fallen who) {
   if (isGameOver) return;
-  if (k == 0) {
+  if (who == Fallen::Hero) {
     isBattle = false;
     isGameOver = true;
     invoke("lost", 1, [this] { lost(); });
@@ -307,7 +321,7 @@ void CampaignController::dead(int k) {
 }
 
 void CampaignController::recordVictory() {
-  const auto* archer = ArcherCharacter::instance;
+  const auto* archer = engine::required<ArcherCharacter>("CampaignController's stars");
   starsEarned_ = archer ? starsFor(archer->blood, archer->archerData.bloodMax) : 1;
   fullHealth_ = archer && archer->blood >= archer->archerData.bloodMax;
   battle_ui::revealStars(starsEarned_);
@@ -364,7 +378,7 @@ void CampaignController::finish(bool victory) {
   flyCoins(panel, committed ? gold : 0, victory ? 3.f : 1.5f, true);
   if (gems) {
     if (GameObject* notice = battle_ui::gemEarnNotice()) notice->setActive(true);
-    if (auto* hc = heroes::HeroController::instance) hc->loadBagData();
+    if (auto* hc = wiring.heroes.required("CampaignController's gem prize")) hc->loadBagData();
   }
   if (!victory) battle_ui::setTutorial(6);
   battle_ui::setTutorial(7);
@@ -381,7 +395,8 @@ void CampaignController::flyCoins(GameObject* panel, int amount, float delay, bo
 }
 
 void CampaignController::nextMap() {
-  if (auto* state = core::DontDestroyOnload::instance) state->level += 1;
+  if (auto* state = engine::required<core::DontDestroyOnload>("CampaignController::nextMap"))
+    state->level += 1;
   battle_ui::reset(game::Destination::Campaign);
 }
 
@@ -410,7 +425,7 @@ void CampaignController::loadSkillItem() {
   GameObject* icons = world().get(skillItemIcon);
   if (!icons) return;
   for (GameObject* c : icons->children()) c->setActive(false);
-  auto* hc = heroes::HeroController::instance;
+  auto* hc = wiring.heroes.required("CampaignController::loadSkillItem");
   if (!hc) return;
   const core::ArcherData hero = hc->chosenHero();
   std::vector<std::string> shown;

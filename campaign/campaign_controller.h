@@ -7,18 +7,41 @@
 #include <string_view>
 #include <vector>
 
+#include "campaign/enemy_data.h"
 #include "campaign/level_data.h"
 #include "engine/math.h"
 #include "engine/object/component.h"
 #include "engine/object/handle.h"
 #include "engine/object/single_instance.h"
+#include "engine/object/wiring.h"
+
+namespace core {
+class PrefapsList;
+}
+
+namespace heroes {
+class HeroController;
+}
 
 namespace campaign {
+
+/// Who fell: the hero, which loses the battle, or an enemy, one fewer left to beat.
+enum class Fallen { Hero, Enemy };
 
 class CampaignController : public engine::Component,
                            public engine::SingleInstance<CampaignController> {
  public:
   using Wave = std::array<int, 5>;
+
+  /// The screen's pieces it works with, handed by the screen's builder. The enemies it places
+  /// are handed this controller and its templates in turn.
+  struct Wiring {
+    /// The chosen hero and its skills.
+    engine::Wired<heroes::HeroController> heroes;
+    /// The hero's and the enemies' templates.
+    engine::Wired<core::PrefapsList> prefabs;
+  };
+  Wiring wiring;
 
   CampaignController();
 
@@ -60,15 +83,15 @@ class CampaignController : public engine::Component,
   bool loadLevel();
   static std::string loadText(std::string_view path);
   void ready();
-  /// Places one enemy of kind position `id`: a walker when `i`, else an archer. A kind whose
-  /// rig is not sound is left out and counted as beaten.
-  void addEnemy(bool i, int id);
+  /// Places one enemy of `kind`, coming on as `role` does. A kind whose rig is not sound is left
+  /// out and counted as beaten.
+  void addEnemy(EnemyRole role, EnemyKind kind);
   engine::Vec2 GenerateBubble();
   Wave randomWave();
   void changeEnemyCount(int i);
-  void plusGold(int id);
-  /// k = 0: the hero died; k = 1: one enemy died.
-  void dead(int k);
+  void plusGold(int amount);
+  /// The hero's fall ends the battle lost; the last enemy's ends it won.
+  void dead(Fallen who);
   void lost();
   void endGame();
   void nextMap();
@@ -90,7 +113,7 @@ class CampaignController : public engine::Component,
   /// The result card's coins for `amount` already committed; the HUD holds it back meanwhile.
   void flyCoins(engine::GameObject* panel, int amount, float delay, bool fromZero);
   void disableDoubleGold(engine::GameObject* panel);
-  void showFirstNotice(int id);
+  void showFirstNotice(EnemyKind kind);
   engine::GameObject* findObject(engine::ObjectHandle h, std::string_view name) const;
 
   int starsEarned_ = 0;

@@ -35,7 +35,7 @@ EnemyCampaign::EnemyCampaign() {
   useHooks(engine::kHookUpdate);
 }
 
-int EnemyCampaign::kind() const {
+std::optional<EnemyKind> EnemyCampaign::kind() const {
   return enemyKind(ID);
 }
 
@@ -57,26 +57,28 @@ void EnemyCampaign::initStart() {
   enemyData.id = ID;
   loadEnemy();
   blood = enemyData.bloodMax;
-  if (auto* cc = CampaignController::instance) posHero = {cc->posHero_x, cc->posHero_y};
+  if (auto* cc = wiring.battle.required("EnemyCampaign::initStart"))
+    posHero = {cc->posHero_x, cc->posHero_y};
   speed = enemyData.speed;
   velocity = walkVelocity();
   layer_m_Mask = engine::layerBit(kLayerBot) | engine::layerBit(kLayerBotRun);
   engine::GameObject* group = world().get(hitBox);
-  if (auto* pl = core::PrefapsList::instance; pl && group && !pl->effectStatusArrow.empty())
+  if (auto* pl = wiring.prefabs.required("EnemyCampaign::initStart");
+      pl && group && !pl->effectStatusArrow.empty())
     if (auto* fx = pl->instantiate(pl->effectStatusArrow, group, group->position()))
       fx->setName("EffectStatusArrow");
-  setAnim(0, false);
+  setAnim(Anim::Move, false);
   setBox(true, 0.05f);
 }
 
 void EnemyCampaign::loadEnemy() {
-  const int k = kind();
-  if (k < 0) {
+  const std::optional<EnemyKind> k = kind();
+  if (!k) {
     engine::logError("CAMPAIGN", "unknown enemy kind \"" + ID + "\"; keeping default numbers");
     return;
   }
-  const auto* cc = CampaignController::instance;
-  loadKindNumbers(enemyData, k, cc ? &cc->enemyInfoLevel.kinds[static_cast<size_t>(k)] : nullptr);
+  const auto* cc = wiring.battle.required("EnemyCampaign::loadEnemy");
+  loadKindNumbers(enemyData, *k, cc ? &cc->enemyInfoLevel.kinds[kindIndex(*k)] : nullptr);
 }
 
 void EnemyCampaign::update() {
@@ -101,31 +103,32 @@ void EnemyCampaign::moveToHero() {
     rb->setVelocity(len > 0 ? to * (velocity.length() / len) : Vec2{});
   } else {
     rb->setVelocity({0, 0});
-    setAnim(1, true);
+    setAnim(Anim::Attack, true);
     posHero = {0, 0};
   }
 }
 
-void EnemyCampaign::setAnim(int i, bool b) {
+void EnemyCampaign::setAnim(Anim anim, bool thenWalk) {
   engine::Skeleton* s = animx();
-  if (!s || i < 0 || i >= static_cast<int>(animationName.size())) return;
+  const size_t i = static_cast<size_t>(anim);
+  if (!s || i >= animationName.size()) return;
   const std::string& name = animationName[i];
   auto& track = s->animation();
   if (track.currentName(0) == name) return;
-  if (!track.setAnimation(0, name, i == 0 || i == 3)) return;
+  if (!track.setAnimation(0, name, anim == Anim::Move || anim == Anim::MoveNoShield)) return;
   const float d = track.duration(name);
-  if (b) track.addAnimation(0, isNoShield ? "move_khongkhien" : "move", true, 2 * d);
-  if (i == 1) invoke("attack", 0.7f * d, [this] { attack(); });
+  if (thenWalk) track.addAnimation(0, isNoShield ? "move_khongkhien" : "move", true, 2 * d);
+  if (anim == Anim::Attack) invoke("attack", 0.7f * d, [this] { attack(); });
 }
 
 void EnemyCampaign::attack() {
   if (isDie) return;
-  auto* archer = ArcherCharacter::instance;
-  auto* cc = CampaignController::instance;
+  auto* archer = engine::required<ArcherCharacter>("EnemyCampaign::attack");
+  auto* cc = wiring.battle.required("EnemyCampaign::attack");
   if (archer && cc && !cc->isGameOver) {
     battle_ui::playSound(battle_ui::kSoundJavelinAttack);
     archer->changeBlood(-enemyData.dameMax, "Body", {-1500, 900});
-    if (kind() == 2) {
+    if (kind() == EnemyKind::Bomber) {
       // The bomber blows itself up on the hero: no gold, but it counts as a kill, or the
       // level could never be won.
       isDie = true;
@@ -133,7 +136,7 @@ void EnemyCampaign::attack() {
         root->setParent(nullptr, true);
         root->destroy();
       }
-      cc->dead(1);
+      cc->dead(Fallen::Enemy);
       return;
     }
   }
@@ -141,7 +144,7 @@ void EnemyCampaign::attack() {
 }
 
 void EnemyCampaign::resetAttack() {
-  invoke("resetAttack", 2.5f, [this] { setAnim(1, true); });
+  invoke("resetAttack", 2.5f, [this] { setAnim(Anim::Attack, true); });
 }
 
 bool EnemyCampaign::changeBlood(int i, const std::string& tag, Vec2 force,
@@ -161,7 +164,7 @@ bool EnemyCampaign::changeBlood(int i, const std::string& tag, Vec2 force,
 
 void EnemyCampaign::die(const std::string& tag, Vec2 force) {
   isDie = true;
-  auto* cc = CampaignController::instance;
+  auto* cc = wiring.battle.required("EnemyCampaign::die");
   if (cc) cc->plusGold(enemyData.gold);
   if (engine::GameObject* group = world().get(hitBox)) {
     if (engine::GameObject* shield = group->find("Shield")) dropShield(*shield, {100, 100});
@@ -170,18 +173,18 @@ void EnemyCampaign::die(const std::string& tag, Vec2 force) {
   }
   setBox(false, 0);
   if (engine::GameObject* c0 = gameObject().child(0)) c0->setActive(false);
-  if (kind() != 2)
+  if (kind() != EnemyKind::Bomber)
     if (engine::Skeleton* s = animx()) s->animation().setAnimation(0, "die", false);
   battle_ui::enemyCoinEffect(enemyData.gold, gameObject().position().xy());
-  game::missions::report(kind() == 4 ? game::missions::Event::BossKilled
-                                     : game::missions::Event::EnemyKilled);
+  game::missions::report(kind() == EnemyKind::Boss ? game::missions::Event::BossKilled
+                                                   : game::missions::Event::EnemyKilled);
   dead(core::StaticVar::setTargetForce(tag), force);
   cancelInvoke("attack");
   cancelInvoke("resetAttack");
   stopAllRoutines();
   engine::GameObject* root = gameObject().parent();
   if (root) root->setParent(nullptr, true);
-  if (cc) cc->dead(1);
+  if (cc) cc->dead(Fallen::Enemy);
   if (root)
     invoke("remove", 4, [this] {
       if (engine::GameObject* r = gameObject().parent()) r->destroy();
@@ -266,7 +269,8 @@ void EnemyCampaign::setLightSkill(int damage) {
   const int heal = core::truncToInt(static_cast<double>(damage) * 0.2);
   // A heal of nothing would show as a hit on the hero.
   if (heal > 0)
-    if (auto* archer = ArcherCharacter::instance) archer->changeBlood(heal, "", {0, 0});
+    if (auto* archer = engine::required<ArcherCharacter>("EnemyCampaign's Light heal"))
+      archer->changeBlood(heal, "", {0, 0});
 }
 
 void EnemyCampaign::deadBoom(Vec2 pos, float distance) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/math.h"
 #include "engine/object/component.h"
 #include "engine/object/handle.h"
+#include "engine/object/wiring.h"
 #include "engine/physics/physics_types.h"
 
 namespace engine {
@@ -17,7 +19,13 @@ class Rigidbody;
 class Skeleton;
 }  // namespace engine
 
+namespace core {
+class PrefapsList;
+}
+
 namespace campaign {
+
+class CampaignController;
 
 class EnemyCampaign : public engine::Component {
  public:
@@ -25,6 +33,17 @@ class EnemyCampaign : public engine::Component {
   static constexpr float kStunSeconds = 2;
   /// How long the Nature vine holds a walker.
   static constexpr float kNatureSeconds = 2;
+
+  /// The walker's animations, by their place in `animationName`.
+  enum class Anim : int { Move = 0, Attack = 1, Die = 2, MoveNoShield = 3 };
+
+  /// Handed by the battle that places it (CampaignController::addEnemy).
+  struct Wiring {
+    engine::Wired<CampaignController> battle;
+    /// The element badges' template.
+    engine::Wired<core::PrefapsList> prefabs;
+  };
+  Wiring wiring;
 
   EnemyCampaign();
 
@@ -48,7 +67,9 @@ class EnemyCampaign : public engine::Component {
   void initStart();
   void loadEnemy();
   void moveToHero();
-  void setAnim(int i, bool b);
+  /// Plays `anim` (the walks loop); with `thenWalk`, walking follows after twice its length.
+  /// The strike lands 0.7 of the way through the attack.
+  void setAnim(Anim anim, bool thenWalk);
   void attack();
   void resetAttack();
   /// i < 0 damage, i > 0 healing; false once dying.
@@ -62,8 +83,8 @@ class EnemyCampaign : public engine::Component {
   void dead(const std::string& target, engine::Vec2 force);
   void setBox(bool b, float time);
 
-  /// The kind position of ID in StaticVar::enemyID (-1 when unknown).
-  int kind() const;
+  /// The kind ID names; nullopt when it names none.
+  std::optional<EnemyKind> kind() const;
   engine::Rigidbody* body() const;
   engine::Skeleton* animx() const;
 

@@ -20,20 +20,30 @@ EnemyData::EnemyData(std::string id, int32_t bloodMax, int32_t dameMax, int32_t 
   this->gold = gold;
 }
 
-int enemyKind(std::string_view id) {
-  const auto& ids = core::StaticVar::enemyID;
-  for (size_t i = 0; i < ids.size(); ++i)
-    if (ids[i] == id) return static_cast<int>(i);
-  return -1;
+EnemyRole roleOf(EnemyKind kind) {
+  return kind == EnemyKind::Archer || kind == EnemyKind::Witch ? EnemyRole::Archer
+                                                               : EnemyRole::Walker;
 }
 
-void loadKindNumbers(EnemyData& data, int kind, const EnemyLevelStats* level) {
+std::optional<EnemyKind> kindAt(int index) {
+  if (index < 0 || index >= kEnemyKindCount) return std::nullopt;
+  return static_cast<EnemyKind>(index);
+}
+
+std::optional<EnemyKind> enemyKind(std::string_view id) {
+  const auto& ids = core::StaticVar::enemyID;
+  for (size_t i = 0; i < ids.size(); ++i)
+    if (ids[i] == id) return kindAt(static_cast<int>(i));
+  return std::nullopt;
+}
+
+void loadKindNumbers(EnemyData& data, EnemyKind kind, const EnemyLevelStats* level) {
   if (level) {
     data.bloodMax = level->hp;
     data.dameMax = level->dmg;
   }
-  data.speed = core::StaticVar::speedEnemy[kind];
-  data.gold = core::StaticVar::goldEnemy[kind];
+  data.speed = core::StaticVar::speedEnemy[kindIndex(kind)];
+  data.gold = core::StaticVar::goldEnemy[kindIndex(kind)];
 }
 
 }  // namespace campaign

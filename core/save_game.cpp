@@ -14,6 +14,8 @@ namespace core {
 
 SaveGame::SaveGame(engine::SettingsStore& store) : store_(store) {}
 
+SaveGame::SaveGame() : ownStore_(engine::SettingsStore::openInMemory()), store_(*ownStore_) {}
+
 void SaveGame::awake() {
   if (!claimInstance()) return;
   key = StaticVar::keySaveGame;

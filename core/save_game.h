@@ -22,6 +22,9 @@ namespace core {
 class SaveGame : public engine::Component, public engine::SingleInstance<SaveGame> {
  public:
   explicit SaveGame(engine::SettingsStore& store);
+  /// With no store to keep it in, the game plays on one in memory: nothing outlives the run,
+  /// but everything that commits finds its save.
+  SaveGame();
 
   /// The main keys, as StaticVar::keySaveGame; code names a key by its position here.
   std::vector<std::string> key;
@@ -75,6 +78,7 @@ class SaveGame : public engine::Component, public engine::SingleInstance<SaveGam
   bool changeCurrency(Currency c, int i);
   bool refusedForProfile(std::string_view k) const;
 
+  std::unique_ptr<engine::SettingsStore> ownStore_;  // the store in memory, when given none
   engine::SettingsStore& store_;
   std::unique_ptr<Ledger> ledger_;
   engine::ComponentRef<CurrencyDisplay> display_;

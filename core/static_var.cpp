@@ -159,6 +159,7 @@ std::string buildKeySpawnEnemy() {
   return all.dump();
 }
 
+// Optional: aimed at with no save (tests' bare screens), every tutorial counts as running.
 bool keyPresent(std::string_view k) {
   return SaveGame::instance && SaveGame::instance->checkKey(k);
 }
@@ -274,6 +275,7 @@ engine::Vec2 StaticVar::caculatorDestinationShoot(const std::vector<engine::Vec2
     // The first-play tutorial must not kill the player.
     n = 3;
   } else if (!keyPresent("TutorialUpgrades")) {
+    // Optional, as the save above: no launch state reads as the first level.
     const int level = DontDestroyOnload::instance ? DontDestroyOnload::instance->level : 0;
     // Upgrades tutorial still open past level 5: every shot goes for the upper zone.
     if (level > 5) n = 0;

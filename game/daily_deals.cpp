@@ -11,9 +11,17 @@
 namespace game {
 
 namespace {
-constexpr DayReward kDayRewards[kDailyDays] = {{0, 1000}, {1, 20}, {0, 5000}, {1, 20},
-                                               {2, 1},    {1, 50}, {3, 1}};
+using Kind = DayReward::Kind;
+constexpr DayReward kDayRewards[kDailyDays] = {
+    {Kind::Gold, 1000}, {Kind::Diamonds, 20}, {Kind::Gold, 5000}, {Kind::Diamonds, 20},
+    {Kind::Chest1, 1},  {Kind::Diamonds, 50}, {Kind::Chest2, 1}};
 }  // namespace
+
+std::optional<size_t> DayReward::chest() const {
+  if (kind == Kind::Chest1) return 0;
+  if (kind == Kind::Chest2) return 1;
+  return std::nullopt;
+}
 
 const DayReward& dayReward(int day) {
   return kDayRewards[static_cast<size_t>(std::clamp(day, 0, kDailyDays - 1))];
@@ -36,20 +44,22 @@ bool claimDaily(core::Profile& p, const std::string& today, int day,
   p.daily = core::DailyRecord{today.empty() ? "0" : today, record.index, true};
   const DayReward& reward = kDayRewards[static_cast<size_t>(day)];
   switch (reward.kind) {
-    case 0:
+    case Kind::Gold:
       core::earn(p, core::Currency::Gold, reward.count);
       return true;
-    case 1:
+    case Kind::Diamonds:
       core::earn(p, core::Currency::Diamond, reward.count);
       return true;
-    default:
-      if (!chest) {
-        engine::logError("MENU", "daily day " + std::to_string(day + 1) +
-                                     " is a chest, but no prize was drawn; not claimed");
-        return false;
-      }
-      return giveChestPrize(p, *chest);
+    case Kind::Chest1:
+    case Kind::Chest2:
+      break;
   }
+  if (!chest) {
+    engine::logError("MENU", "daily day " + std::to_string(day + 1) +
+                                 " is a chest, but no prize was drawn; not claimed");
+    return false;
+  }
+  return giveChestPrize(p, *chest);
 }
 
 bool exchangeStars(core::Profile& p) {

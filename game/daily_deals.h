@@ -15,8 +15,12 @@ namespace game {
 
 inline constexpr int kDailyDays = 7;
 struct DayReward {
-  int kind;  // 0 gold, 1 diamonds, 2 "Chest_1", 3 "Chest_2"
-  int count;
+  enum class Kind { Gold, Diamonds, Chest1, Chest2 };
+  Kind kind;
+  int count;  // gold, diamonds, or chests (one)
+  /// The chest a chest day opens, as drawChestPrize() numbers them (0 "Chest_1", 1 "Chest_2");
+  /// nullopt on a gold or a diamond day.
+  std::optional<size_t> chest() const;
 };
 /// The reward of day `day` (0 to 6).
 const DayReward& dayReward(int day);

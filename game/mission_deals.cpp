@@ -64,9 +64,8 @@ bool claimMission(core::Profile& p, Family family, int kind,
   if (!level) return false;
   const std::string key = keyOf(family, kind);
   core::setMark(p, key, level->count);
-  if (level->type == 0 || level->type == 1)
-    core::earn(p, level->type == 0 ? core::Currency::Gold : core::Currency::Diamond,
-               std::max(level->value, 0));
+  if (const std::optional<core::Currency> currency = rewardCurrency(level->type))
+    core::earn(p, *currency, std::max(level->value, 0));
   else
     engine::logError(kTag, "reward type " + std::to_string(level->type) + " of " + key +
                                " is neither gold nor diamonds; nothing is paid");

@@ -9,6 +9,7 @@
 #include "core/ledger.h"
 
 #include "core/save_game.h"
+#include "engine/object/wiring.h"
 #include "game/calendar.h"
 #include "game/mission_store.h"
 #include "game/views.h"
@@ -171,7 +172,7 @@ void report(Event event, int amount) {
     g.events.emplace_back(event, amount);
     return;
   }
-  core::SaveGame* save = core::SaveGame::instance;
+  core::SaveGame* save = engine::required<core::SaveGame>("game::missions::report");
   if (!save) return;
   const std::string before = save->profile().dateMission;
   save->commit("mission event " + std::string(kEventNames[static_cast<size_t>(event)]),

@@ -8,6 +8,12 @@
 
 namespace game {
 
+std::optional<core::Currency> rewardCurrency(int32_t type) {
+  if (type == 0) return core::Currency::Gold;
+  if (type == 1) return core::Currency::Diamond;
+  return std::nullopt;
+}
+
 namespace {
 constexpr const char* kTag = "MISSION";
 }  // namespace

@@ -3,9 +3,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "core/ledger.h"
 
 namespace game {
 
@@ -16,8 +19,11 @@ struct GroupMission {
   int32_t level = 0;  // position in the kind's level list
   int32_t count = 0;  // target of this level ("Count")
   int32_t value = 0;  // reward amount ("Value")
-  int32_t type = 0;   // reward type ("Type"): 0 gold, 1 diamonds
+  int32_t type = 0;   // reward type ("Type"): 0 gold, 1 diamonds (rewardCurrency)
 };
+
+/// The currency a level's stored reward type pays in; nullopt for a type that pays nothing.
+std::optional<core::Currency> rewardCurrency(int32_t type);
 
 /// The ten daily kinds, in kind order: an array of {"ID", "Name", "Level": [{"Type", "Count",
 /// "Value"}, ...]}.

@@ -10,6 +10,7 @@
 #include "core/static_var.h"
 #include "core/tutorial_flags.h"
 #include "engine/log.h"
+#include "engine/object/wiring.h"
 #include "game/views.h"
 
 namespace game {
@@ -72,6 +73,8 @@ bool tutorialFinished(const core::Profile& p, std::string_view key) {
   return p.hasMark(upgrades(key) ? "TutorialUpgrades" : "TutorialFinish");
 }
 
+// The two questions below are optional: asked on a screen without a save (tests'), the
+// tutorials read as not finished and no step as open.
 bool tutorialFinished(std::string_view key) {
   const core::SaveGame* save = core::SaveGame::instance;
   return save && tutorialFinished(save->profile(), key);
@@ -116,7 +119,7 @@ void markTutorialSteps(core::Profile& p, std::string_view key, int step) {
 }
 
 bool markTutorialSteps(std::string_view key, int step) {
-  core::SaveGame* save = core::SaveGame::instance;
+  core::SaveGame* save = engine::required<core::SaveGame>("game::markTutorialSteps");
   if (!save || step < 0) return false;
   return save->commit("tutorial " + std::string(key) + " step " + std::to_string(step),
                       [&](core::Profile& p) {
@@ -140,7 +143,7 @@ bool markUpgradesStep(core::Profile& p, int step) {
 }
 
 bool markUpgradesStep(int step) {
-  core::SaveGame* save = core::SaveGame::instance;
+  core::SaveGame* save = engine::required<core::SaveGame>("game::markUpgradesStep");
   if (!save) return false;
   return save->commit("upgrades tutorial step " + std::to_string(step),
                       [&](core::Profile& p) { return markUpgradesStep(p, step); });

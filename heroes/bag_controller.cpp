@@ -91,12 +91,11 @@ void notice(const std::string& text) {
   game::notify(text, 0);
 }
 
-HeroController* heroes() {
-  if (!HeroController::instance) logBag("no HeroController on this screen; the bag is not read");
-  return HeroController::instance;
-}
-
 }  // namespace
+
+HeroController* BagController::heroes() const {
+  return wiring.heroes.required("BagController");
+}
 
 BagController::BagController() {
   useHooks(engine::kHookUpdate);
@@ -147,7 +146,7 @@ void BagController::start() {
 
 void BagController::update() {
   if (!world().input().keyPressed(engine::Key::Num0)) return;
-  core::SaveGame* save = core::SaveGame::instance;
+  core::SaveGame* save = engine::required<core::SaveGame>("BagController's developer gems");
   if (!save) return;
   save->commit("developer gems", [](core::Profile& p) {
     for (int i : kDeveloperGems)
@@ -301,7 +300,7 @@ void BagController::craftGem(engine::ObjectHandle g) {
     return;
   }
   if (isCraft || !checkGem(a, kGemSet)) return;
-  core::SaveGame* save = core::SaveGame::instance;
+  core::SaveGame* save = engine::required<core::SaveGame>("BagController::craftGem");
   if (!save) return;
   if (save->profile().coin < kCraftPrice) {
     notice("You don't have enough 1000 gold !!!");
@@ -402,7 +401,8 @@ bool BagController::addGemDown(int i, int count) {
 }
 
 bool BagController::checkGem(int i, int count) const {
-  return HeroController::instance && HeroController::instance->checkGem(i, count);
+  const HeroController* h = heroes();
+  return h && h->checkGem(i, count);
 }
 
 void BagController::addItem(int /*i*/, int /*count*/) {

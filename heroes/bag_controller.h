@@ -9,9 +9,12 @@
 #include "engine/object/handle.h"
 #include "engine/object/single_instance.h"
 #include "engine/object/value.h"
+#include "engine/object/wiring.h"
 #include "heroes/hero_deals.h"
 
 namespace heroes {
+
+class HeroController;
 
 /// Operations bound to buttons take the pressed object: Button::argument holds the pressed
 /// object's handle (a name as text works as well, for code and scripts). Registered by name:
@@ -45,6 +48,13 @@ class BagController : public engine::Component, public engine::SingleInstance<Ba
   engine::ObjectHandle craftEffect;    // shown while a craft runs
   engine::ObjectHandle receivedPanel;  // shown 1 s into a craft
   engine::ObjectHandle receivedImage;  // Image: the crafted gem
+
+  /// The screen's pieces it works with, handed by the screen's builder.
+  struct Wiring {
+    /// The bag is the roster's: every read and change of it goes through the hero controller.
+    engine::Wired<HeroController> heroes;
+  };
+  Wiring wiring;
 
   BagController();
 
@@ -97,6 +107,7 @@ class BagController : public engine::Component, public engine::SingleInstance<Ba
  private:
   std::string nameOf(const engine::Value& arg) const;
   std::string nameOf(engine::ObjectHandle h) const;
+  HeroController* heroes() const;
   void drawBagCell(engine::GameObject& cell, int c, const std::string& type, int amount);
   void clearBoard();
 };

@@ -6,6 +6,7 @@
 
 #include "core/gem_data.h"
 #include "core/save_game.h"
+#include "engine/object/wiring.h"
 #include "engine/object/world.h"
 #include "heroes/hero_controller.h"
 #include "heroes/screen_writes.h"
@@ -34,7 +35,7 @@ std::string HeroController::skillIcon(const ArcherData& data, int k) {
 
 void HeroController::loadHeroPanelUI() {
   if (!world().get(screen_.heroPanel)) return;
-  const core::SaveGame* save = core::SaveGame::instance;
+  const core::SaveGame* save = engine::required<core::SaveGame>("HeroController::loadHeroPanelUI");
   const std::vector<std::string> owned =
       save ? save->profile().characterOwn : std::vector<std::string>{};
   for (const HeroCardRefs& card : screen_.cards) fillCard(card, owned);

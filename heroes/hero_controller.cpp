@@ -42,9 +42,9 @@ void logHero(const std::string& message) {
   engine::logError("HERO", message);
 }
 
+// The app's save: the roster and every change of it are the profile's.
 core::SaveGame* saveGame() {
-  if (!core::SaveGame::instance) logHero("no SaveGame exists yet; the profile cannot be used");
-  return core::SaveGame::instance;
+  return engine::required<core::SaveGame>("HeroController");
 }
 
 const core::Profile* profile() {
@@ -209,9 +209,8 @@ engine::Routine HeroController::hideUpgradeEffect(engine::ObjectHandle effect) {
   if (engine::GameObject* o = world().get(effect); o && o->activeSelf()) o->setActive(false);
 }
 
-// Calls heroes::BagController::instance->loadBagUI() once the bag screen's controller exists.
 void HeroController::refreshBag() {
-  if (BagController* bag = BagController::instance) bag->loadBagUI();
+  if (BagController* bag = wiring.bag.find()) bag->loadBagUI();
 }
 
 ArcherData HeroController::chosenHero() const {

@@ -13,6 +13,7 @@
 #include "core/gem_data.h"
 #include "engine/object/component.h"
 #include "engine/object/single_instance.h"
+#include "engine/object/wiring.h"
 #include "engine/time/routine.h"
 #include "heroes/hero_screen_refs.h"
 
@@ -21,6 +22,8 @@ class SaveGame;
 }
 
 namespace heroes {
+
+class BagController;
 
 // The records live beside the save; this layer works on them.
 using core::ArcherData;
@@ -43,8 +46,16 @@ class HeroController : public engine::Component, public engine::SingleInstance<H
   std::vector<GemData> bagData;
   std::vector<GemData> listGemCraft;
 
+  /// The screen's pieces it works with, handed by the screen's builder.
+  struct Wiring {
+    /// Redrawn after gems move; the menu has one, the battles none.
+    engine::Wired<BagController> bag;
+  };
+  Wiring wiring;
+
   /// Claims the instance; a second controller removes its own object.
   void awake() override;
+  /// Runs init(): the roster is this controller's own to load, whatever else the screen has.
   void start() override;
 
   /// The hero screens of the current screen, set by its builder; none by default.

@@ -5,6 +5,7 @@
 
 #include "core/save_game.h"
 #include "core/static_var.h"
+#include "engine/object/wiring.h"
 #include "engine/object/world.h"
 #include "game/tutorial_steps.h"
 #include "heroes/hero_controller.h"
@@ -24,7 +25,7 @@ int requiredLevel(int tier) {
 }
 
 bool hasGold(int amount) {
-  const core::SaveGame* save = core::SaveGame::instance;
+  const core::SaveGame* save = engine::required<core::SaveGame>("HeroController's price boxes");
   return save && save->checkGold(amount);
 }
 

@@ -11,6 +11,7 @@
 #include "core/mode.h"
 #include "core/prefaps_list.h"
 #include "core/save_game.h"
+#include "engine/object/wiring.h"
 #include "engine/scene/world.h"
 #include "engine/screen/screen_images.h"
 #include "engine/screen/screens.h"
@@ -23,6 +24,7 @@
 #include "screens/birdhunt/hunt_templates.h"
 #include "screens/campaign/campaign_effects.h"
 #include "screens/promo/promo_views.h"
+#include "screens/screen_context.h"
 #include "ui/counters.h"
 #include "ui/field_labels.h"
 #include "ui/notices.h"
@@ -82,7 +84,8 @@ void wireHunt(birdhunt::BirdHuntController& hunt, const HuntBuild& b) {
 // and the bursts' later frames.
 std::vector<std::string> huntImages(const core::PrefapsList& prefabs) {
   std::string hero = core::kFallbackHero;
-  if (const auto* save = core::SaveGame::instance) hero = save->profile().characterChoose;
+  if (const auto* save = engine::required<core::SaveGame>("the hunt's preload"))
+    hero = save->profile().characterChoose;
   // A hero with no hunt model or no sound rig is played as the first one: load what is shown.
   hero = core::PrefapsList::modelHero(prefabs.CharacterBirdHunt, hero, "_BirdHunt");
   std::vector<std::string> out;
@@ -104,7 +107,7 @@ void buildBirdHuntScreen(engine::ScreenBuild& build) {
   engine::World& world = build.world();
   world.create("Mode", &root).addComponent<core::Mode>();
   auto& prefabs = world.create("PrefapsList", &root).addComponent<core::PrefapsList>();
-  world.create("HeroController", &root).addComponent<heroes::HeroController>();
+  auto& heroes = world.create("HeroController", &root).addComponent<heroes::HeroController>();
   const ui::ScreenUi ui = ui::addScreenUi(world.create("UIController", &root));
   auto& hunt =
       world.create("BirdHuntController", &root).addComponent<birdhunt::BirdHuntController>();
@@ -134,12 +137,13 @@ void buildBirdHuntScreen(engine::ScreenBuild& build) {
     state->panels = hunt::buildPanels(panelCanvas, ui.controller, actions);
     promo::buildBattlePromotion(root, panelCanvas);
   });
-  build.step([&root, ui, &hunt, &prefabs, state] {
+  build.step([&root, &heroes, ui, &hunt, &prefabs, state] {
     battle::buildFlyTo(canvasLayer(root, "FlyToCanvas", 3), state->fx);
     battle::buildCovers(canvasLayer(root, "CoverCanvas", 4), state->fx);
     battle::registerRewardEffects(prefabs, state->fx);
     wireUi(ui, *state);
     wireHunt(hunt, *state);
+    wire(ScreenContext{prefabs, heroes, ui});
   });
   build.preload(huntImages(prefabs));
   build.preloadTreeImages();

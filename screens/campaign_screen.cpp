@@ -16,6 +16,7 @@
 #include "core/prefaps_list.h"
 #include "core/save_game.h"
 #include "core/static_var.h"
+#include "engine/object/wiring.h"
 #include "engine/scene/world.h"
 #include "engine/screen/screen_images.h"
 #include "engine/screen/screens.h"
@@ -27,12 +28,14 @@
 #include "screens/campaign/campaign_hud.h"
 #include "screens/campaign/campaign_panels.h"
 #include "screens/promo/promo_views.h"
+#include "screens/screen_context.h"
 #include "screens/tutorial/tutorial_overlays.h"
 #include "ui/counters.h"
 #include "ui/field_labels.h"
 #include "ui/notices.h"
 #include "ui/reward_effects.h"
 #include "ui/screen_ui.h"
+#include "ui/turtorial.h"
 #include "ui/ui_controller.h"
 
 namespace screens {
@@ -97,7 +100,8 @@ namespace {
 // arrows and the hit effects. They are not in the tree the builder leaves.
 std::vector<std::string> battleImages(const core::PrefapsList& prefabs) {
   std::string hero = core::kFallbackHero;
-  if (const auto* save = core::SaveGame::instance) hero = save->profile().characterChoose;
+  if (const auto* save = engine::required<core::SaveGame>("the battle's preload"))
+    hero = save->profile().characterChoose;
   hero = core::PrefapsList::modelHero(prefabs.CharacterCampaign, hero, "_Campaign");
   // The rigs the battle will play: a broken one's stand-in, none for a kind left out.
   std::vector<std::pair<std::string, std::shared_ptr<const engine::RigData>>> rigs = {
@@ -125,7 +129,7 @@ void buildCampaignScreen(engine::ScreenBuild& build) {
   engine::World& world = build.world();
   world.create("Mode", &root).addComponent<core::Mode>();
   auto& prefabs = world.create("PrefapsList", &root).addComponent<core::PrefapsList>();
-  world.create("HeroController", &root).addComponent<heroes::HeroController>();
+  auto& heroes = world.create("HeroController", &root).addComponent<heroes::HeroController>();
   const ui::ScreenUi ui = ui::addScreenUi(world.create("UIController", &root));
   auto& battle =
       world.create("CampaignController", &root).addComponent<campaign::CampaignController>();
@@ -163,7 +167,7 @@ void buildCampaignScreen(engine::ScreenBuild& build) {
     std::get<2>(*state) = battle::buildPanels(panelCanvas, ui.controller, actions);
     promo::buildBattlePromotion(root, panelCanvas);
   });
-  build.step([&root, ui, &battle, &buttons, &prefabs, state] {
+  build.step([&root, &heroes, ui, &battle, &buttons, &prefabs, state] {
     battle::EffectParts& fx = std::get<3>(*state);
     battle::buildFlyTo(canvasLayer(root, "FlyToCanvas", 3), fx);
     battle::buildCovers(canvasLayer(root, "CoverCanvas", 4), fx);
@@ -171,6 +175,8 @@ void buildCampaignScreen(engine::ScreenBuild& build) {
     battle::registerRewardEffects(prefabs, fx);
     wireUi(ui, std::get<1>(*state), std::get<2>(*state), fx);
     wireBattle(battle, buttons, std::get<0>(*state), std::get<1>(*state), std::get<2>(*state));
+    wire(
+        BattleContext{{prefabs, heroes, ui, root.getComponentInChildren<ui::Turtorial>()}, battle});
   });
   build.preload(battleImages(prefabs));
   build.preloadTreeImages();

@@ -29,13 +29,14 @@ void createLaunchObjects(engine::World& world) {
   // The sound object reads its settings from the save object at each use: it may come first.
   ui::createSoundController(world);
 
-  engine::SettingsStore* store = world.settings();
-  if (!store) {
-    engine::logError("SAVE", "no settings store was opened; progress will not be kept");
-  } else {
-    engine::GameObject& save = world.create("SaveGame");
-    save.keepAcrossScreens();
+  // The save lives as long as the app: every commit of every screen needs it.
+  engine::GameObject& save = world.create("SaveGame");
+  save.keepAcrossScreens();
+  if (engine::SettingsStore* store = world.settings()) {
     save.addComponent<core::SaveGame>(*store);
+  } else {
+    engine::logError("SAVE", "no settings store was opened; progress will not be kept");
+    save.addComponent<core::SaveGame>();
   }
   // Offline (no --services) they send nothing and show no ad; the game plays as without them.
   Veldra::Services::createServices(world, Veldra::Services::adSdkFactory());

@@ -12,6 +12,7 @@
 #include "core/prefaps_list.h"
 #include "core/static_var.h"
 #include "engine/object/component_ref.h"
+#include "engine/object/wiring.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
@@ -28,14 +29,18 @@
 #include "screens/menu/mission_panel.h"
 #include "screens/menu/shop_panel.h"
 #include "screens/promo/promo_views.h"
+#include "screens/screen_context.h"
 #include "screens/tutorial/tutorial_overlays.h"
 #include "screens/ui_build.h"
 #include "ui/counters.h"
 #include "ui/menu_controller.h"
+#include "ui/mission_controller.h"
 #include "ui/notices.h"
 #include "ui/reward_effects.h"
 #include "ui/screen_ui.h"
 #include "ui/shop_controller.h"
+#include "ui/turtorial.h"
+#include "ui/turtorial_upgrades.h"
 #include "ui/ui_controller.h"
 
 namespace screens {
@@ -64,19 +69,28 @@ struct State {
   engine::ComponentRef<heroes::HeroController> heroes;
 };
 
-// Hands the controllers what the builders made.
+// Hands the controllers what the builders made, and each other.
 void wire(State& state) {
   menu::wireMenuButtons(state.m, state.parts);
   wireUi(state.ui, state.parts);
-  if (auto* shop = state.m.controllers.getComponent<ui::ShopController>())
-    shop->inforPanel = state.m.infoPanel;
+  ui::ShopController& shop = *state.m.controllers.getComponent<ui::ShopController>();
+  shop.inforPanel = state.m.infoPanel;
   heroes::BagController& bag = bagController(state.m);
   bag.heroPanel = state.m.heroPanel;
-  if (heroes::HeroController* h = state.heroes.get()) bag.gemPicker = h->screen().gemPicker;
-  if (auto* menu = state.m.controllers.getComponent<ui::MenuController>()) {
-    menu->campaignPanel = state.parts.campaignPanel;
-    menu->dailyPanel = state.parts.dailyPanel;
-    menu->freeRuby = state.parts.freeRuby;
+  ui::MenuController& menu = *state.m.controllers.getComponent<ui::MenuController>();
+  menu.campaignPanel = state.parts.campaignPanel;
+  menu.dailyPanel = state.parts.dailyPanel;
+  menu.freeRuby = state.parts.freeRuby;
+  if (heroes::HeroController* roster = engine::required(state.heroes.get(), "the menu's wiring")) {
+    bag.gemPicker = roster->screen().gemPicker;
+    engine::GameObject& root = state.m.build.root();
+    screens::wire(MenuContext{
+        {state.prefabs, *roster, state.ui, root.getComponentInChildren<ui::Turtorial>()},
+        menu,
+        shop,
+        bag,
+        menu::missionController(state.m),
+        root.getComponentInChildren<ui::TurtorialUpgrades>()});
   }
   battle::EffectParts fx;
   fx.coinEffectPool = state.parts.coinEffectPool;

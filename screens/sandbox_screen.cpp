@@ -226,6 +226,7 @@ void buildUi(engine::GameObject& root, SandboxController& controller) {
   dropButton.pressedScale = 0.93f;
   dropButton.onClick = [&controller] {
     controller.dropCrates(6);
+    // Optional: the sandbox plays on without sound.
     if (auto* sound = ui::SoundController::instance) sound->turnOnMusic(0);
   };
   uiText(drop, "Label", {0, -4}, {280, 90}, "DROP", 50, palette::kCream)

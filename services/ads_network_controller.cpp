@@ -48,6 +48,7 @@ bool AdsNetworkController::showRewardedOn(bool ready, std::string_view placement
 void AdsNetworkController::rewardPath() {
   AdEvent reward = std::exchange(onRewardedComplete, nullptr);
   if (!reward) return;
+  // Optional: a network driven on its own (tests') has no facade to tell the time of the ad.
   if (auto* ads = Services::AdsController::instance) {
     const double now = ads->world().clock().time();
     ads->lastTimeShowAdsNext = now;

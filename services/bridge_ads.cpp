@@ -8,6 +8,7 @@
 
 namespace Veldra {
 
+// Optional: without the bridge the seam answers as a build with no ads does.
 void BridgeAds::showInterstitial(bool isNext, std::function<void()> onClosed) {
   Bridge::BridgeController* bridge = Bridge::BridgeController::instance;
   if (!bridge) return none_.showInterstitial(isNext, std::move(onClosed));

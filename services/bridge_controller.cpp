@@ -20,6 +20,7 @@ constexpr const char* kCanShowAds = "CanShowAds";
 constexpr const char* kRewardRate = "IsRewardRateGame";
 constexpr const char* kFreeContinue = "IsFreeContinue";
 
+// Optional: a bridge made on its own (tests') shows no ads.
 Services::AdsController* facade() {
   if (Services::ServiceController* s = Services::ServiceController::instance)
     if (Services::AdsController* a = s->Advertisement()) return a;

@@ -9,6 +9,7 @@
 
 #include "engine/log.h"
 #include "engine/net/cache_folder.h"
+#include "engine/object/wiring.h"
 #include "engine/render/frame_capture.h"
 #include "engine/render/image_cache.h"
 #include "services/bridge_controller.h"
@@ -36,8 +37,9 @@ Written writeShot(engine::FrameImage shot, std::filesystem::path file) {
   return w;
 }
 
+// The services root is the app's: a press that finds none is a set-up fault.
 CommunityController* community() {
-  ServiceController* s = ServiceController::instance;
+  ServiceController* s = engine::required<ServiceController>("the community buttons");
   return s ? s->Communnity() : nullptr;
 }
 

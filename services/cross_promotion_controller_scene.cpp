@@ -4,6 +4,7 @@
 #include "core/dont_destroy_onload.h"
 #include "engine/log.h"
 #include "engine/object/game_object.h"
+#include "engine/object/wiring.h"
 #include "engine/scene/world.h"
 #include "engine/store/settings_store.h"
 #include "engine/ui/image.h"
@@ -16,6 +17,7 @@ namespace Veldra::CrossPromotion {
 
 namespace {
 
+// Optional: without the promotion service (offline tests' screens) nothing is promoted.
 CrossPromotionController* service() {
   return CrossPromotionController::instance;
 }
@@ -55,7 +57,8 @@ void CrossPromotionControllerScene::init() {
   }
   showIconCrossPromotion();
   const engine::SettingsStore* store = world().settings();
-  core::DontDestroyOnload* launch = core::DontDestroyOnload::instance;
+  core::DontDestroyOnload* launch =
+      engine::required<core::DontDestroyOnload>("CrossPromotionControllerScene::init");
   // The start video plays once a run, and never during the first-play tutorial.
   if (store && store->has("TutorialFinish") && store->has("TutorialFinishEarn") && launch &&
       launch->startGame == 0 && world().screens().current() == "Menu") {
@@ -131,6 +134,7 @@ void CrossPromotionControllerScene::onclickCrossPromotion() {
     Services::openLink(link);
 }
 
+// Optional: with no ads bridge there is no native ad to load, show or hide.
 void CrossPromotionControllerScene::loadNative() {
   if (Bridge::BridgeController* b = Bridge::BridgeController::instance) b->LoadNative(0);
 }

@@ -35,7 +35,8 @@ bool PromoVideoPlayer::showingStill() const {
 void PromoVideoPlayer::showStill() {
   if (screen) screen->gameObject().setActive(false);
   if (stillImage) {
-    // The banner, else the icon, of the promoted game; the text alone when neither came.
+    // The banner, else the icon, of the promoted game; the text alone when neither came, or
+    // when there is no promotion service to bring them.
     const CrossPromotionController* promo = CrossPromotionController::instance;
     const std::string picture =
         promo ? (promo->appBanner.ready() ? promo->appBanner.name : promo->appIcon.name)
@@ -50,6 +51,7 @@ void PromoVideoPlayer::play() {
   stop();
   showStill();
   const uint64_t id = ++playId_;
+  // Optional: without the promotion service the still stays.
   CrossPromotionController* promo = CrossPromotionController::instance;
   if (!promo || url.empty()) return;
   engine::ComponentRef<PromoVideoPlayer> self(*this);

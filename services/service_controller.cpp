@@ -111,6 +111,7 @@ bool ServiceController::SetUpAds(const FileData& model) {
     engine::logError(kTag, "no ads facade; the ad lists are not applied");
 
   const bool rateRewarded = model.rewardRateGame == 1;
+  // Optional: without the bridge the flag waits in the store for it.
   if (Bridge::BridgeController* bridge = Bridge::BridgeController::instance) {
     bridge->setIsRewardRateGame(rateRewarded);
     if (model.intersitialMinLevel > 0) bridge->minInterstitialLevel = model.intersitialMinLevel;

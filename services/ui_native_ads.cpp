@@ -39,6 +39,7 @@ engine::Vec2 fitNativeImage(engine::Vec2 picture, float maxWidth, float maxHeght
 }
 
 void UINativeAds::awake() {
+  // Optional: with no bridge the view waits for no native ad.
   Bridge::BridgeController* bridge = Bridge::BridgeController::instance;
   engine::logInfo(kTag, std::string("BridgeController   : ") + (bridge ? "present" : "none"));
   if (!bridge) return;
@@ -61,6 +62,7 @@ void UINativeAds::LoadNative(int id) {
     return;
   }
   if (success) return;
+  // Optional: without the services the native ad fails, as offline.
   Services::ServiceController* services = Services::ServiceController::instance;
   Services::AdsController* ads = services ? services->Advertisement() : nullptr;
   if (!ads) {

@@ -27,6 +27,7 @@
 #include "game/daily_deals.h"
 #include "game/mission_events.h"
 #include "game/screen_flow.h"
+#include "game/sound.h"
 #include "game/tutorial_steps.h"
 #include "game/views.h"
 #include "heroes/bag_controller.h"
@@ -50,8 +51,13 @@ constexpr size_t kDiamondNotice = 9;
 constexpr size_t kChestDisplay = 10;
 constexpr size_t kGemNotice = 11;
 
+// The app's save: the level map reads it, every claim commits to it.
 core::SaveGame* save() {
-  return core::SaveGame::instance;
+  return engine::required<core::SaveGame>("MenuController");
+}
+
+core::DontDestroyOnload* launchState() {
+  return engine::required<core::DontDestroyOnload>("MenuController");
 }
 
 /// The profile in memory, or an empty one before the save has woken.
@@ -102,6 +108,7 @@ namespace {
 // after the menu opens); the ads facade puts it up when one is ready. Once one has been up,
 // nothing more is asked.
 void askForBanner(engine::Component& menu) {
+  // Optional: a screen built without the services (tests') shows no banner.
   Veldra::Services::AdsController* ads = Veldra::Services::AdsController::instance;
   if (ads && ads->isBannerShowed) return;
   if (ads && !ads->bannerAds.empty()) {
@@ -113,7 +120,7 @@ void askForBanner(engine::Component& menu) {
 }  // namespace
 
 void MenuController::start() {
-  core::DontDestroyOnload* state = core::DontDestroyOnload::instance;
+  core::DontDestroyOnload* state = launchState();
   const bool backFromBattle = state && state->openLevelMap;
   if (backFromBattle) state->openLevelMap = false;
   const int battlePage = state ? state->level / kLevelsPerPage : 0;
@@ -123,6 +130,7 @@ void MenuController::start() {
   });
   invoke("loadDaily", 1.f, [this] { loadDaily(); });
   askForBanner(*this);
+  // Optional: a bare screen plays no music.
   if (SoundController* sound = SoundController::instance) {
     sound->turnOffSound(1);
     sound->switchTrack(0);
@@ -135,7 +143,7 @@ void MenuController::play(engine::ObjectHandle g) {
   engine::GameObject* carousel = world().get(g);
   engine::GameObject* entries = carousel ? carousel->childAt({0, 0}) : nullptr;
   if (!entries) return;
-  game::ScreenFlow* flow = game::ScreenFlow::instance;
+  game::ScreenFlow* flow = wiring.flow.find();
   // The list slides the entries' holder, not the entries: measure on the canvas.
   const float middle = canvasCentre(*carousel).x;
   for (size_t index : {1u, 0u, 2u}) {
@@ -149,7 +157,7 @@ void MenuController::play(engine::ObjectHandle g) {
       if (game::currentTutorialStep(game::kFirstPlayTutorial) == 3) game::setTutorial(3);
       if (game::currentTutorialStep(game::kFirstPlayTutorial) == 27) game::setTutorial(27);
     } else if (index == 0) {
-      if (!flow) return;
+      if (!engine::required(flow, "MenuController::play")) return;
       if (!world().screens().has("BirdHunt")) {
         // Leaving for a screen that is not there would strand the menu under its cover.
         engine::logInfo(kTag, "bird hunt is not in this build; showing the coming-soon panel");
@@ -157,7 +165,7 @@ void MenuController::play(engine::ObjectHandle g) {
         return;
       }
       flow->go(game::Destination::BirdHunt);
-    } else if (flow) {
+    } else if (engine::required(flow, "MenuController::play")) {
       flow->go(game::Destination::ComingSoon);
     }
     return;
@@ -246,11 +254,13 @@ void MenuController::loadLevel(engine::ObjectHandle g) {
   if (!button) return;
   const int level = levelOf(*button);
   if (unlockedLevel() < level || level >= kLevels) return;
-  if (core::DontDestroyOnload* state = core::DontDestroyOnload::instance) state->level = level;
-  if (UIController* ui = UIController::instance) {
-    ui->onMusic(0);
-    game::goTo(game::Destination::Campaign);
-  }
+  core::DontDestroyOnload* state = launchState();
+  game::ScreenFlow* flow = wiring.flow.required("MenuController::loadLevel");
+  // Without the launch state the battle would play another level than the one pressed.
+  if (!state || !flow) return;
+  state->level = level;
+  game::playEffectWhileRunning(world(), 0);
+  flow->go(game::Destination::Campaign);
 }
 
 void MenuController::earnStarCampaign() {
@@ -296,9 +306,9 @@ void MenuController::showDiamondsWon(int amount) {
 // controller on this object lands each piece's share on the counter.
 
 void MenuController::coinsToCounter(int amount, float delay) {
-  RewardEffects* fx = RewardEffects::instance;
-  Counters* counters = Counters::instance;
-  core::PrefapsList* prefabs = core::PrefapsList::instance;
+  RewardEffects* fx = wiring.effects.required("MenuController's fly-to gold");
+  Counters* counters = wiring.counters.required("MenuController's fly-to gold");
+  core::PrefapsList* prefabs = wiring.prefabs.required("MenuController's fly-to gold");
   if (!fx || !counters || !prefabs) return;
   const engine::Vec2 origin = worldToCanvas(gameObject(), {0, 0});
   startRoutine(fx->setCoinEffect({}, {origin.x, origin.y, 0}, counters->goldText, amount, delay,
@@ -307,9 +317,9 @@ void MenuController::coinsToCounter(int amount, float delay) {
 }
 
 void MenuController::diamondsToCounter(int amount, float delay) {
-  RewardEffects* fx = RewardEffects::instance;
-  Counters* counters = Counters::instance;
-  core::PrefapsList* prefabs = core::PrefapsList::instance;
+  RewardEffects* fx = wiring.effects.required("MenuController's fly-to diamonds");
+  Counters* counters = wiring.counters.required("MenuController's fly-to diamonds");
+  core::PrefapsList* prefabs = wiring.prefabs.required("MenuController's fly-to diamonds");
   if (!fx || !counters || !prefabs) return;
   const engine::Vec2 origin = worldToCanvas(gameObject(), {0, 0});
   startRoutine(fx->setDiamondEffect({}, {origin.x, origin.y, 0}, counters->diamondText, amount,
@@ -379,14 +389,14 @@ void MenuController::getDaily(engine::ObjectHandle g) {
     const game::DayReward& reward = game::dayReward(day);
     // A chest day's prize is drawn before the claim, and given with it.
     std::optional<game::ChestPrize> prize;
-    if (reward.kind >= 2 && day == profile().daily.index)
-      prize = game::drawChestPrize(reward.kind - 2);
+    if (reward.chest() && day == profile().daily.index)
+      prize = game::drawChestPrize(*reward.chest());
     const std::string today = dateString;
     // The claim is recorded with its reward: a second tap while the coins fly finds it claimed.
     if (s->commit("claim daily day " + std::to_string(day + 1),
                   [&](core::Profile& p) { return game::claimDaily(p, today, day, prize); })) {
       game::missions::refreshPanel();
-      recevieDaily(reward.kind, reward.count, prize);
+      recevieDaily(reward, prize);
     }
   }
   loadDaily();
@@ -397,28 +407,38 @@ void MenuController::showNotice(int child, bool shown) {
     setVisible(card->child(static_cast<size_t>(child)), shown);
 }
 
-void MenuController::recevieDaily(int index, int count,
+void MenuController::recevieDaily(const game::DayReward& reward,
                                   const std::optional<game::ChestPrize>& prize) {
-  if (UIController* ui = UIController::instance) ui->onMusic(0);
-  engine::GameObject* card = dailyCard();
-  switch (index) {
-    case 0:
-      if (card) setText(card->childAt({kGoldNotice, 0, 0, 1}), "+" + std::to_string(count));
-      showNotice(kGoldNotice, true);
-      coinsToCounter(count, 0.2f);
+  game::playEffectWhileRunning(world(), 0);
+  using Kind = game::DayReward::Kind;
+  switch (reward.kind) {
+    case Kind::Gold:
+      showDailyGold(reward.count);
       break;
-    case 1:
-      if (card) setText(card->childAt({kDiamondNotice, 0, 0, 1}), "+" + std::to_string(count));
-      showNotice(kDiamondNotice, true);
-      diamondsToCounter(count, 0.2f);
+    case Kind::Diamonds:
+      showDailyDiamonds(reward.count);
       break;
-    case 2:
-    case 3:
-      showDailyChest(index - 1, prize);
+    case Kind::Chest1:
+      showDailyChest(1, prize);
       break;
-    default:
+    case Kind::Chest2:
+      showDailyChest(2, prize);
       break;
   }
+}
+
+void MenuController::showDailyGold(int count) {
+  if (engine::GameObject* card = dailyCard())
+    setText(card->childAt({kGoldNotice, 0, 0, 1}), "+" + std::to_string(count));
+  showNotice(kGoldNotice, true);
+  coinsToCounter(count, 0.2f);
+}
+
+void MenuController::showDailyDiamonds(int count) {
+  if (engine::GameObject* card = dailyCard())
+    setText(card->childAt({kDiamondNotice, 0, 0, 1}), "+" + std::to_string(count));
+  showNotice(kDiamondNotice, true);
+  diamondsToCounter(count, 0.2f);
 }
 
 void MenuController::showDailyChest(int look, const std::optional<game::ChestPrize>& prize) {
@@ -449,9 +469,9 @@ void MenuController::showChestPrize(const game::ChestPrize& prize) {
     return;
   }
   // The bag redraws from the profile the claim changed.
-  if (heroes::BagController* bag = heroes::BagController::instance)
+  if (heroes::BagController* bag = wiring.bag.find())
     bag->init();
-  else if (heroes::HeroController* heroes = heroes::HeroController::instance)
+  else if (heroes::HeroController* heroes = wiring.heroes.required("MenuController's gem prize"))
     heroes->loadBagData();
   if (engine::GameObject* picture = card ? card->childAt({kGemNotice, 0, 1, 0}) : nullptr) {
     setText(picture->child(0), "x" + std::to_string(prize.count));

@@ -9,10 +9,29 @@
 #include "engine/object/component.h"
 #include "engine/object/handle.h"
 #include "engine/object/single_instance.h"
+#include "engine/object/wiring.h"
 #include "game/calendar.h"
+#include "game/daily_deals.h"
 #include "game/shop_deals.h"
 
+namespace core {
+class PrefapsList;
+}
+
+namespace heroes {
+class BagController;
+class HeroController;
+}  // namespace heroes
+
+namespace game {
+class ScreenFlow;
+}
+
 namespace ui {
+
+class Counters;
+class RewardEffects;
+class UIController;
 
 /// Lives on the menu's controllers object, next to the shop controller that answers the
 /// fly-to completions ("setActiveCoin", "setActiveDiamond") addressed to that object. Every
@@ -27,6 +46,21 @@ namespace ui {
 /// 11/0/1/0/0).
 class MenuController : public engine::Component, public engine::SingleInstance<MenuController> {
  public:
+  /// The screen's pieces it works with, handed by the screen's builder.
+  struct Wiring {
+    /// Screen changes.
+    engine::Wired<game::ScreenFlow> flow;
+    /// The counters the rewards fly to, and the fly-to effects.
+    engine::Wired<Counters> counters;
+    engine::Wired<RewardEffects> effects;
+    /// The fly-to templates and pools.
+    engine::Wired<core::PrefapsList> prefabs;
+    /// Redrawn after a prize of gems: the bag when the screen has one, else the roster's copy.
+    engine::Wired<heroes::BagController> bag;
+    engine::Wired<heroes::HeroController> heroes;
+  };
+  Wiring wiring;
+
   MenuController();
 
   engine::ObjectHandle campaignPanel;
@@ -85,8 +119,12 @@ class MenuController : public engine::Component, public engine::SingleInstance<M
   static constexpr int kLevelsPerPage = 15;
 
  private:
-  /// Shows a claimed day's reward: 0 gold, 1 diamonds, 2 "Chest_1", 3 "Chest_2" with `prize`.
-  void recevieDaily(int index, int count, const std::optional<game::ChestPrize>& prize);
+  /// Shows a claimed day's reward (a chest day's with `prize`), after the gift sound.
+  void recevieDaily(const game::DayReward& reward, const std::optional<game::ChestPrize>& prize);
+  /// The gold or diamond notice of the daily card, and the pieces flying to the counter.
+  void showDailyGold(int count);
+  void showDailyDiamonds(int count);
+  /// The chest display on look `look` (1 to 4), and the prize.
   void showDailyChest(int look, const std::optional<game::ChestPrize>& prize);
   void showChestPrize(const game::ChestPrize& prize);
   /// "LevelCampaign", brought into the map's range (logged once when it was not).

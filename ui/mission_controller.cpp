@@ -15,6 +15,7 @@
 #include "engine/ui/text.h"
 #include "game/mission_deals.h"
 #include "game/mission_events.h"
+#include "game/sound.h"
 #include "ui/counters.h"
 #include "ui/menu_controller.h"
 #include "ui/object_pool_move_to_pos.h"
@@ -41,12 +42,14 @@ constexpr float kBurstSeconds = 1.48f;
 // One flight never carries more than a purse can hold.
 constexpr int64_t kMaxPay = std::numeric_limits<int>::max();
 
-core::Currency currencyOf(int type) {
-  return type == 0 ? core::Currency::Gold : core::Currency::Diamond;
+// The arrays below hold one entry per currency, in this order.
+size_t slot(core::Currency c) {
+  return c == core::Currency::Gold ? 0 : 1;
 }
 
+// The app's save: the day's draw, the counters and every claim are commits to it.
 core::SaveGame* store() {
-  return core::SaveGame::instance;
+  return engine::required<core::SaveGame>("MissionController");
 }
 
 void setVisible(engine::GameObject* o, bool shown) {
@@ -93,10 +96,12 @@ MissionController::MissionController() {
   addOperation("loadMission", [this](const engine::Value&) { loadMission(); });
   addOperation("checkDate", [this](const engine::Value&) { checkDate(); });
   // Where the reward pieces land: each shows its share; the reward is in the purse already.
-  addOperation("missionCoinLanded",
-               [this, handleArg](const engine::Value& v) { landed(handleArg(v), 0); });
-  addOperation("missionDiamondLanded",
-               [this, handleArg](const engine::Value& v) { landed(handleArg(v), 1); });
+  addOperation("missionCoinLanded", [this, handleArg](const engine::Value& v) {
+    landed(handleArg(v), core::Currency::Gold);
+  });
+  addOperation("missionDiamondLanded", [this, handleArg](const engine::Value& v) {
+    landed(handleArg(v), core::Currency::Diamond);
+  });
 }
 
 MissionController::~MissionController() {
@@ -123,8 +128,11 @@ void MissionController::onDestroy() {
   const int gold = waiting_[0], diamonds = waiting_[1];
   waiting_ = {0, 0};
   inFlight_ = {0, 0};
-  showAtOnce(0, gold);
-  showAtOnce(1, diamonds);
+  // Optional here: going with its screen, the counters may have gone first.
+  if (Counters* counters = wiring.counters.find()) {
+    showAtOnce(*counters, core::Currency::Gold, gold);
+    showAtOnce(*counters, core::Currency::Diamond, diamonds);
+  }
 }
 
 void MissionController::loadDatalistGroupMission() {
@@ -300,9 +308,10 @@ void MissionController::claim(game::missions::Family family, engine::ObjectHandl
       if (s->commit(cause, [&](core::Profile& p) {
             return game::missions::claimMission(p, family, k, levels, &paid);
           })) {
-        if (UIController* ui = UIController::instance) ui->onMusic(7);  // "Gift"
-        receive(paid.type, paid.value);
-        fly(paid.type, paid.value);
+        game::playEffectWhileRunning(world(), 7);  // "Gift"
+        const std::optional<core::Currency> currency = game::rewardCurrency(paid.type);
+        receive(currency, paid.value);
+        if (currency) fly(*currency, paid.value);
       } else {
         engine::logError(kTag, cause + " could not be committed; nothing is paid");
       }
@@ -311,12 +320,14 @@ void MissionController::claim(game::missions::Family family, engine::ObjectHandl
   loadMission();
 }
 
-void MissionController::receive(int type, int value) {
+void MissionController::receive(std::optional<core::Currency> currency, int value) {
   engine::GameObject* panel = world().get(receiveMissionPanel);
   if (!panel) return;
   if (engine::GameObject* slots = panel->childAt({0, 0, 0, 0})) {
     for (engine::GameObject* slot : slots->children()) setVisible(slot, false);
-    const size_t at = type == 0 ? kSlotGold : type == 1 ? kSlotDiamond : slots->childCount();
+    const size_t at = !currency                           ? slots->childCount()
+                      : *currency == core::Currency::Gold ? kSlotGold
+                                                          : kSlotDiamond;
     if (engine::GameObject* slot = slots->child(at)) {
       setText(slot->childAt({2, 0}), "x" + std::to_string(value));
       setVisible(slot, true);
@@ -332,47 +343,49 @@ void MissionController::receive(int type, int value) {
 // reward claimed while that currency's pieces fly waits for them, together with any other that
 // comes meanwhile.
 
-int MissionController::owed(int type) const {
-  const size_t t = static_cast<size_t>(type);
-  return type == 0 || type == 1 ? waiting_[t] + inFlight_[t] : 0;
+int MissionController::owed(core::Currency currency) const {
+  const size_t t = slot(currency);
+  return waiting_[t] + inFlight_[t];
 }
 
-void MissionController::fly(int type, int value) {
-  if ((type != 0 && type != 1) || value <= 0) return;
-  const size_t t = static_cast<size_t>(type);
+void MissionController::fly(core::Currency currency, int value) {
+  if (value <= 0) return;
+  const size_t t = slot(currency);
   waiting_[t] = static_cast<int>(std::min<int64_t>(int64_t{waiting_[t]} + value, kMaxPay));
   // Held back from the press while it waits; the effect that carries it holds it from its start.
-  if (Counters* counters = Counters::instance) counters->holdShown(currencyOf(type), value);
+  if (Counters* counters = wiring.counters.required("MissionController::fly"))
+    counters->holdShown(currency, value);
   if (!flying_[t]) {
     flying_[t] = true;
-    startRoutine(flyInTurn(type));
+    startRoutine(flyInTurn(currency));
   }
 }
 
-engine::Routine MissionController::flyInTurn(int type) {
-  const size_t t = static_cast<size_t>(type);
+engine::Routine MissionController::flyInTurn(core::Currency currency) {
+  const size_t t = slot(currency);
   while (waiting_[t] > 0) {
     const int value = waiting_[t];
     waiting_[t] = 0;
     inFlight_[t] += value;
     // The effect holds what it carries back itself, and shows at once what no piece takes.
-    showAtOnce(type, value);
-    if (launch(type, value)) {
+    if (Counters* counters = wiring.counters.required("MissionController::fly"))
+      showAtOnce(*counters, currency, value);
+    if (launch(currency, value)) {
       co_await engine::WaitSeconds{kFlyDelay + kBurstSeconds};
       co_await engine::NextFrame{};
-      while (inFlight_[t] > 0 && piecesOut(type)) co_await engine::NextFrame{};
+      while (inFlight_[t] > 0 && piecesOut(currency)) co_await engine::NextFrame{};
     }
     inFlight_[t] = 0;
   }
   flying_[t] = false;
 }
 
-bool MissionController::launch(int type, int value) {
-  RewardEffects* fx = RewardEffects::instance;
-  Counters* counters = Counters::instance;
-  core::PrefapsList* prefabs = core::PrefapsList::instance;
+bool MissionController::launch(core::Currency currency, int value) {
+  RewardEffects* fx = wiring.effects.required("MissionController::fly");
+  Counters* counters = wiring.counters.required("MissionController::fly");
+  core::PrefapsList* prefabs = wiring.prefabs.required("MissionController::fly");
   if (!fx || !counters || !prefabs) return false;
-  const bool coins = type == 0;
+  const bool coins = currency == core::Currency::Gold;
   const engine::ObjectHandle counter = coins ? counters->goldText : counters->diamondText;
   if (!world().get(counter)) return false;
   // The pieces burst out of the popup's reward picture.
@@ -393,10 +406,11 @@ bool MissionController::launch(int type, int value) {
   return true;
 }
 
-bool MissionController::piecesOut(int type) const {
-  core::PrefapsList* prefabs = core::PrefapsList::instance;
+bool MissionController::piecesOut(core::Currency currency) const {
+  core::PrefapsList* prefabs = wiring.prefabs.required("MissionController::fly");
   const engine::GameObject* pool =
-      prefabs ? world().get(type == 0 ? prefabs->coinEffectPool : prefabs->diamondEffectPool)
+      prefabs ? world().get(currency == core::Currency::Gold ? prefabs->coinEffectPool
+                                                             : prefabs->diamondEffectPool)
               : nullptr;
   if (!pool) return false;
   for (const engine::GameObject* piece : pool->children())
@@ -404,11 +418,11 @@ bool MissionController::piecesOut(int type) const {
   return false;
 }
 
-void MissionController::landed(engine::ObjectHandle g, int type) {
+void MissionController::landed(engine::ObjectHandle g, core::Currency currency) {
   engine::GameObject* piece = world().get(g);
   auto* mover = piece ? piece->getComponent<ObjectPoolMoveToPos>() : nullptr;
   if (!mover) return;
-  int& flying = inFlight_[static_cast<size_t>(type)];
+  int& flying = inFlight_[slot(currency)];
   flying -= std::clamp(mover->coin, 0, flying);
   // The piece shows its share on the counter once; the reward was paid at the press.
   mover->landShare();
@@ -416,10 +430,8 @@ void MissionController::landed(engine::ObjectHandle g, int type) {
   piece->setActive(false);
 }
 
-void MissionController::showAtOnce(int type, int value) {
-  Counters* counters = Counters::instance;
-  if (!counters || value <= 0 || (type != 0 && type != 1)) return;
-  counters->landShown(currencyOf(type), value);
+void MissionController::showAtOnce(Counters& counters, core::Currency currency, int value) {
+  if (value > 0) counters.landShown(currency, value);
 }
 
 }  // namespace ui

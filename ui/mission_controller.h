@@ -3,17 +3,27 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/ledger.h"
 #include "engine/object/component.h"
 #include "engine/object/handle.h"
 #include "engine/object/single_instance.h"
+#include "engine/object/wiring.h"
 #include "game/mission_store.h"
 #include "game/mission_tables.h"
 #include "game/views.h"
 
+namespace core {
+class PrefapsList;
+}
+
 namespace ui {
+
+class Counters;
+class RewardEffects;
 
 /// Lives on the menu's controllers object: the rewards' fly-to pieces report landing to it. A
 /// claim is committed whole at the press; the pieces only run the shown counter up to it.
@@ -30,6 +40,16 @@ class MissionController : public engine::Component,
                           public engine::SingleInstance<MissionController>,
                           public game::MissionView {
  public:
+  /// The screen's pieces it works with, handed by the screen's builder.
+  struct Wiring {
+    /// The counters the rewards fly to, and the fly-to effects.
+    engine::Wired<Counters> counters;
+    engine::Wired<RewardEffects> effects;
+    /// The fly-to templates and pools.
+    engine::Wired<core::PrefapsList> prefabs;
+  };
+  Wiring wiring;
+
   MissionController();
   ~MissionController();
   void missionsChanged(bool dayDrawn) override {
@@ -86,11 +106,12 @@ class MissionController : public engine::Component,
   /// the popup opens and the pieces fly to show it.
   void receiveDailyMission(engine::ObjectHandle g);
   void receiveGroupMission(engine::ObjectHandle g);
-  /// The reward popup showing `value` in the slot of reward `type`.
-  void receive(int type, int value);
+  /// The reward popup showing `value` in the slot of `currency`; a reward that paid nothing
+  /// (nullopt) shows no slot.
+  void receive(std::optional<core::Currency> currency, int value);
 
-  /// Claimed gold (type 0) or diamonds (1), already in the purse, not yet shown on its counter.
-  int owed(int type) const;
+  /// Claimed gold or diamonds, already in the purse, not yet shown on its counter.
+  int owed(core::Currency currency) const;
 
   static constexpr float kPopupSeconds = 0.7f;
   static constexpr float kFlyDelay = 0.2f;
@@ -101,14 +122,15 @@ class MissionController : public engine::Component,
                  const game::missions::Counts& counts);
   void progress(game::missions::Family family, int key, int value, bool set);
   /// Flies a committed reward to its counter, which holds it back until the pieces land.
-  void fly(int type, int value);
-  engine::Routine flyInTurn(int type);
-  bool launch(int type, int value);
-  bool piecesOut(int type) const;
-  void showAtOnce(int type, int value);
-  void landed(engine::ObjectHandle piece, int type);
+  void fly(core::Currency currency, int value);
+  engine::Routine flyInTurn(core::Currency currency);
+  bool launch(core::Currency currency, int value);
+  bool piecesOut(core::Currency currency) const;
+  void showAtOnce(Counters& counters, core::Currency currency, int value);
+  void landed(engine::ObjectHandle piece, core::Currency currency);
 
-  // By reward type: claimed and waiting to fly, flying, and whether a flight is under way.
+  // By currency (Gold, Diamond): claimed and waiting to fly, flying, and whether a flight is
+  // under way.
   std::array<int, 2> waiting_{0, 0};
   std::array<int, 2> inFlight_{0, 0};
   std::array<bool, 2> flying_{false, false};

@@ -5,6 +5,7 @@
 
 #include "core/save_game.h"
 #include "engine/log.h"
+#include "engine/object/wiring.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
 #include "ui/sound_controller.h"
@@ -13,6 +14,8 @@ namespace ui {
 
 namespace {
 bool settingOn(std::string_view key, bool& logged) {
+  // Optional: asked for by anything that moves, the save's first screen included; nothing
+  // stored reads as the first-run value, off.
   const core::SaveGame* save = core::SaveGame::instance;
   if (!save || !save->checkKey(key)) return false;
   const int v = save->getKey(key, 0);
@@ -28,14 +31,12 @@ bool gMotionLogged = false;
 bool gTextLogged = false;
 
 void store(std::string_view key, bool on, engine::World& world) {
-  core::SaveGame* save = core::SaveGame::instance;
-  if (!save) {
-    engine::logError("SETTINGS", "no save object; '" + std::string(key) + "' is not kept");
-    return;
-  }
+  core::SaveGame* save = engine::required<core::SaveGame>("the accessibility settings");
+  if (!save) return;
   save->setKey(on ? 0 : 1, key);
   save->save();
   applyAccessibility(world);
+  // Optional: a bare screen has no sound to confirm the switch with.
   if (SoundController* sound = SoundController::instance) {
     sound->Vibrate(40);
     sound->loadSettingPanel();

@@ -3,6 +3,7 @@
 
 #include <charconv>
 
+#include "engine/object/wiring.h"
 #include "engine/scene/world.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -81,7 +82,9 @@ void ObjectPoolMoveToPos::landShare() {
   if (!heldOn) return;
   const core::Currency c = *heldOn;
   heldOn.reset();
-  if (Counters* counters = Counters::instance) counters->landShown(c, coin);
+  // The counters that held the share back are the ones to show it.
+  if (Counters* counters = engine::required<Counters>("ObjectPoolMoveToPos::landShare"))
+    counters->landShown(c, coin);
 }
 
 }  // namespace ui

@@ -18,6 +18,7 @@
 #include "engine/ui/text.h"
 #include "game/mission_events.h"
 #include "game/shop_deals.h"
+#include "game/sound.h"
 #include "game/tutorial_steps.h"
 #include "heroes/bag_controller.h"
 #include "heroes/hero_controller.h"
@@ -56,37 +57,44 @@ void setShown(engine::GameObject* o, bool shown) {
   if (o) o->setActive(shown);
 }
 
-void blockInput(float seconds) {
-  if (Notices* n = Notices::instance) n->startRoutine(n->setDontTouchPanel(seconds));
-}
-
-void sound(int index) {
-  if (UIController* ui = UIController::instance) ui->onMusic(index);
-}
-
-void notice(const std::string& text) {
-  if (Notices* n = Notices::instance) n->setNoticationText(text);
+// The app's save, which every sale commits to.
+core::SaveGame* appSave() {
+  return engine::required<core::SaveGame>("ShopController");
 }
 
 bool owned(std::string_view id) {
-  const core::SaveGame* save = core::SaveGame::instance;
-  return save && save->profile().owns(id);
-}
-
-/// Redraws the bag after a commit that gave gems.
-void redrawBag() {
-  if (heroes::BagController* bag = heroes::BagController::instance)
-    bag->init();
-  else if (heroes::HeroController* h = heroes::HeroController::instance)
-    h->loadBagData();
-}
-
-heroes::HeroController* roster() {
-  if (!heroes::HeroController::instance) logShop("no HeroController on this screen");
-  return heroes::HeroController::instance;
+  const core::SaveGame* s = appSave();
+  return s && s->profile().owns(id);
 }
 
 }  // namespace
+
+Notices* ShopController::notices() const {
+  return wiring.notices.required("ShopController");
+}
+
+heroes::HeroController* ShopController::roster() const {
+  return wiring.heroes.required("ShopController");
+}
+
+void ShopController::blockInput(float seconds) const {
+  if (Notices* n = notices()) n->startRoutine(n->setDontTouchPanel(seconds));
+}
+
+void ShopController::sound(int index) {
+  game::playEffectWhileRunning(world(), index);
+}
+
+void ShopController::notice(const std::string& text) const {
+  if (Notices* n = notices()) n->setNoticationText(text);
+}
+
+void ShopController::redrawBag() const {
+  if (heroes::BagController* bag = wiring.bag.find())
+    bag->init();
+  else if (heroes::HeroController* h = roster())
+    h->loadBagData();
+}
 
 ShopController::ShopController() {
   auto withObject = [this](void (ShopController::*op)(engine::ObjectHandle)) {
@@ -212,7 +220,7 @@ void ShopController::buyCharacter(engine::ObjectHandle g, bool diamonds) {
   blockInput(kHeroBlock);
   engine::GameObject* entry = world().get(g);
   heroes::HeroController* h = roster();
-  core::SaveGame* save = core::SaveGame::instance;
+  core::SaveGame* save = appSave();
   if (!entry || !h || !save) return;
   const size_t index = entry->siblingIndex();
   if (index >= h->heroListData.size()) {
@@ -247,7 +255,7 @@ void ShopController::noticationBuyChracter(const core::ArcherData& data, engine:
   engine::GameObject* target = w.get(g);
   engine::GameObject* shop = w.get(shopTransform);
   engine::GameObject* lock = nullptr;
-  heroes::BagController* bag = heroes::BagController::instance;
+  heroes::BagController* bag = wiring.bag.find();
   engine::GameObject* cards = bag ? w.get(bag->heroPanel) : nullptr;
   if (shop && shop->activeInHierarchy()) {
     lock = target ? target->child(kEntryLock) : nullptr;
@@ -268,7 +276,7 @@ void ShopController::noticationBuyChracter(const core::ArcherData& data, engine:
       lock->sendMessage("unlock");
   }
   sound(kSoundChainUnlock);
-  if (core::SaveGame* save = core::SaveGame::instance)
+  if (core::SaveGame* save = appSave())
     save->commit("choose hero " + data.id,
                  [&](core::Profile& p) { return heroes::chooseHero(p, data.id); });
   if (heroes::HeroController* h = roster()) h->heroChoose = data.id;
@@ -284,14 +292,10 @@ void ShopController::delayUnlock() {
 // ---- Offers and chests ----
 
 void ShopController::flyCoins(int amount, float delay) {
-  RewardEffects* fx = RewardEffects::instance;
-  Counters* counters = Counters::instance;
-  core::PrefapsList* prefabs = core::PrefapsList::instance;
-  if (!fx || !counters || !prefabs) {
-    logShop("no reward effects, counters or templates on this screen; " + std::to_string(amount) +
-            " gold cannot fly in");
-    return;
-  }
+  RewardEffects* fx = wiring.effects.required("ShopController's fly-to gold");
+  Counters* counters = wiring.counters.required("ShopController's fly-to gold");
+  core::PrefapsList* prefabs = wiring.prefabs.required("ShopController's fly-to gold");
+  if (!fx || !counters || !prefabs) return;
   const engine::Vec2 origin = worldToCanvas(gameObject(), {0, 0});
   fx->startRoutine(fx->setCoinEffect({}, {origin.x, origin.y, 0}, counters->goldText, amount, delay,
                                      "setActiveCoin", gameObject().handle(), prefabs->coinEffect,
@@ -304,7 +308,7 @@ void ShopController::saleOffBuy(engine::ObjectHandle g) {
   const auto all = game::offers();
   const auto offer =
       std::find_if(all.begin(), all.end(), [&](const game::Offer& o) { return name == o.name; });
-  core::SaveGame* save = core::SaveGame::instance;
+  core::SaveGame* save = appSave();
   if (offer == all.end()) {
     logShop("\"" + name + "\" is not an offer");
     return;
@@ -341,7 +345,7 @@ void ShopController::chestBuy(engine::ObjectHandle g) {
       logShop(name + " is not sold");
       return;
     }
-    core::SaveGame* save = core::SaveGame::instance;
+    core::SaveGame* save = appSave();
     if (!save) return;
     // The price floats beside its counter, not the price less a prize of the same currency.
     Counters* counters = Counters::instance;
@@ -364,7 +368,7 @@ void ShopController::chestBuy(engine::ObjectHandle g) {
 }
 
 void ShopController::setChest(int k, int countGem) {
-  core::SaveGame* save = core::SaveGame::instance;
+  core::SaveGame* save = appSave();
   const game::ChestPrize prize = game::chestPrize(k, countGem);
   if (!save || !save->commit("chest prize " + std::to_string(k) + " of " + std::to_string(countGem),
                              [&](core::Profile& p) { return game::giveChestPrize(p, prize); }))

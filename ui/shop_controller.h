@@ -8,16 +8,27 @@
 #include "engine/object/handle.h"
 #include "engine/object/single_instance.h"
 #include "engine/object/value.h"
+#include "engine/object/wiring.h"
 
 namespace core {
 struct ArcherData;
-}
+class PrefapsList;
+}  // namespace core
+
+namespace heroes {
+class BagController;
+class HeroController;
+}  // namespace heroes
 
 namespace game {
 struct ChestPrize;
 }
 
 namespace ui {
+
+class Counters;
+class Notices;
+class RewardEffects;
 
 /// Sits on the menu controller's object, so fly-to completions addressed to it land here.
 /// Operations are registered by name; those bound to buttons take the pressed object's handle
@@ -47,6 +58,22 @@ class ShopController : public engine::Component, public engine::SingleInstance<S
   engine::ObjectHandle noticationChest;
   engine::ObjectHandle noticationGold;
   engine::ObjectHandle noticationCharacter;
+
+  /// The screen's pieces it works with, handed by the screen's builder.
+  struct Wiring {
+    /// The notice line and the input blocker.
+    engine::Wired<Notices> notices;
+    /// The counters the prizes fly to, and the fly-to effects.
+    engine::Wired<Counters> counters;
+    engine::Wired<RewardEffects> effects;
+    /// The roster every hero sale and upgrade goes through.
+    engine::Wired<heroes::HeroController> heroes;
+    /// Redrawn after a prize of gems; it also holds the hero cards a purchase may be made from.
+    engine::Wired<heroes::BagController> bag;
+    /// The fly-to templates and pools.
+    engine::Wired<core::PrefapsList> prefabs;
+  };
+  Wiring wiring;
 
   ShopController();
 
@@ -91,6 +118,13 @@ class ShopController : public engine::Component, public engine::SingleInstance<S
   void land(engine::ObjectHandle g);
   void showChestPrize(const game::ChestPrize& prize);
   void flyCoins(int amount, float delay);
+  Notices* notices() const;
+  heroes::HeroController* roster() const;
+  void blockInput(float seconds) const;
+  void sound(int index);
+  void notice(const std::string& text) const;
+  /// Redraws the bag after a commit that gave gems.
+  void redrawBag() const;
   std::string nameOf(engine::ObjectHandle h) const;
   engine::ObjectHandle handleArg(const engine::Value& v) const;
 };

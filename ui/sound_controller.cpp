@@ -8,6 +8,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/log.h"
 #include "engine/object/game_object.h"
+#include "engine/object/wiring.h"
 #include "engine/object/world.h"
 #include "engine/platform/device.h"
 #include "ui/motion.h"
@@ -75,6 +76,7 @@ const std::string* SoundController::clipName(const std::vector<std::string>& tab
 }
 
 bool SoundController::settingOn(size_t index) const {
+  // Optional: the sound object is made before the save, and may be asked first.
   const core::SaveGame* save = core::SaveGame::instance;
   if (!save) return true;  // nothing stored: the first-run value, on
   const std::string& key = StaticVar::keySaveGame[index];
@@ -87,12 +89,9 @@ bool SoundController::settingOn(size_t index) const {
 }
 
 void SoundController::storeSetting(size_t index, int value) {
-  core::SaveGame* save = core::SaveGame::instance;
+  core::SaveGame* save = engine::required<core::SaveGame>("SoundController's settings");
   const std::string& key = StaticVar::keySaveGame[index];
-  if (!save) {
-    engine::logError("SOUND", "no save object; '" + key + "' is not kept");
-    return;
-  }
+  if (!save) return;
   save->setKey(value, key);
   save->save();
 }

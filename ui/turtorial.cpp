@@ -26,7 +26,7 @@ constexpr int kLastLevel = 299;
 // The tutorial's last battle is the furthest level open: the second after a won first battle,
 // the first again after a lost one, so the map never shows stars on a locked level.
 int lastBattleLevel() {
-  const core::SaveGame* save = core::SaveGame::instance;
+  const core::SaveGame* save = engine::required<core::SaveGame>("Turtorial's last battle");
   const int furthest = save ? save->profile().levelCampaign : 0;
   return std::clamp(furthest, 0, kLastLevel);
 }
@@ -63,7 +63,7 @@ void Turtorial::setTutorial(int i) {
   // The steps a rule marks with this one go in the same commit: a quit never leaves a skipped
   // step open.
   const int upTo = finished ? i : i == 14 ? kSkipsToStep : i == kLastLesson ? kBeforeLastBattle : i;
-  if (core::SaveGame* save = core::SaveGame::instance)
+  if (core::SaveGame* save = engine::required<core::SaveGame>("Turtorial::setTutorial"))
     save->commit("tutorial Turtorial step " + std::to_string(i), [&](core::Profile& p) {
       game::markTutorialSteps(p, game::kFirstPlayTutorial, std::max(i, upTo));
       return true;
@@ -73,11 +73,13 @@ void Turtorial::setTutorial(int i) {
   if (gameObject().activeInHierarchy()) startRoutine(checkNextFrame());
   if (finished) return;
   if (i == kLastLesson) {
-    if (core::DontDestroyOnload* state = core::DontDestroyOnload::instance)
+    if (auto* state = engine::required<core::DontDestroyOnload>("Turtorial's last battle"))
       state->level = lastBattleLevel();
-    game::goTo(game::Destination::Campaign);
+    if (game::ScreenFlow* flow = wiring.flow.required("Turtorial's last battle"))
+      flow->go(game::Destination::Campaign);
   } else if (i == kBackToMenu) {
-    game::goTo(game::Destination::Menu);
+    if (game::ScreenFlow* flow = wiring.flow.required("Turtorial's way back to the menu"))
+      flow->go(game::Destination::Menu);
   }
 }
 

@@ -5,7 +5,12 @@
 #include "engine/object/component.h"
 #include "engine/object/handle.h"
 #include "engine/object/single_instance.h"
+#include "engine/object/wiring.h"
 #include "game/views.h"
+
+namespace game {
+class ScreenFlow;
+}
 
 namespace ui {
 
@@ -16,6 +21,13 @@ class Turtorial : public engine::Component,
   static constexpr int kSteps = 29;
   /// Seconds between two looks at the current step (real time: a paused screen shows it too).
   static constexpr float kCheckSeconds = 0.5f;
+
+  /// The screen's pieces it works with, handed by the screen's builder.
+  struct Wiring {
+    /// The screen changes steps 8 and 24 make.
+    engine::Wired<game::ScreenFlow> flow;
+  };
+  Wiring wiring;
 
   Turtorial();
   ~Turtorial();

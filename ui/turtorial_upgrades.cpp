@@ -47,7 +47,7 @@ void TurtorialUpgrades::setTutorial(int i) {
 }
 
 bool TurtorialUpgrades::checkDaily() const {
-  MenuController* menu = MenuController::instance;
+  const MenuController* menu = wiring.menu.find();
   engine::GameObject* daily = menu ? world().get(menu->dailyPanel) : nullptr;
   return daily && daily->activeInHierarchy();
 }

@@ -6,6 +6,7 @@
 #include "engine/object/component.h"
 #include "engine/object/handle.h"
 #include "engine/object/single_instance.h"
+#include "engine/object/wiring.h"
 #include "game/tutorial_steps.h"
 #include "game/views.h"
 
@@ -15,6 +16,8 @@ struct Profile;
 
 namespace ui {
 
+class MenuController;
+
 class TurtorialUpgrades : public engine::Component,
                           public engine::SingleInstance<TurtorialUpgrades>,
                           public game::TutorialView {
@@ -22,6 +25,13 @@ class TurtorialUpgrades : public engine::Component,
   static constexpr int kSteps = 5;
   static constexpr int kLastStep = game::kUpgradesLastStep;
   static constexpr float kCheckSeconds = 0.5f;
+
+  /// The screen's pieces it works with, handed by the screen's builder.
+  struct Wiring {
+    /// Whose daily panel covers the steps while it is open; a screen without one has no panel.
+    engine::Wired<MenuController> menu;
+  };
+  Wiring wiring;
 
   TurtorialUpgrades();
   ~TurtorialUpgrades();

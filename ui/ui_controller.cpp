@@ -7,7 +7,6 @@
 #include "engine/scene/world.h"
 #include "game/screen_flow.h"
 #include "game/sound.h"
-#include "heroes/hero_controller.h"
 #include "ui/popups.h"
 #include "ui/sound_controller.h"
 
@@ -33,7 +32,6 @@ void UIController::awake() {
 }
 
 void UIController::start() {
-  if (heroes::HeroController* heroes = heroes::HeroController::instance) heroes->init();
   refreshToggles();
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/save_game.h"
+#include "engine/object/wiring.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -69,7 +70,7 @@ void wireMenuButtons(const MenuBuild& m, const MenuParts& parts) {
   opens(w, parts.bagButton, m.bagPanel);
   opens(w, parts.shopButton, m.shopPanel);
   opens(w, parts.settingButton, parts.settingPanel);
-  core::SaveGame* save = core::SaveGame::instance;
+  core::SaveGame* save = engine::required<core::SaveGame>("the menu's mission button");
   const bool tutorialOver = save && save->checkKey("TutorialFinish");
 
   // Missions, like the daily reward, wait for the end of the first-play tutorial; the panel

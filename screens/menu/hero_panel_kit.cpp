@@ -1,5 +1,6 @@
 // Shared pieces of the hero panels.
 #include "screens/menu/hero_panel_kit.h"
+#include "engine/object/wiring.h"
 #include "screens/menu/menu_widgets.h"
 
 #include <algorithm>
@@ -47,10 +48,8 @@ void bindByName(engine::GameObject& button, engine::ObjectHandle target, std::st
 
 // The bag controller answers the hero panels' gem and choice buttons.
 void bagOperation(const std::string& op, engine::ObjectHandle pressed) {
-  if (heroes::BagController* bag = heroes::BagController::instance)
+  if (heroes::BagController* bag = engine::required<heroes::BagController>("the hero panels"))
     bag->gameObject().sendMessage(op, engine::Value(pressed));
-  else
-    engine::logError("MENU", "no bag controller on this screen for '" + op + "'");
 }
 
 }  // namespace screens::menu

@@ -104,6 +104,7 @@ void buildLevelMap(MenuBuild& m, MenuParts& parts) {
   const engine::ComponentRef<components::ScrollSnapRect> listRef(pageList);
   auto turn = [listRef](bool next) {
     return [listRef, next] {
+      // Optional: the click's sound only.
       if (ui::UIController* ui = ui::UIController::instance) ui->buttonMusic();
       if (components::ScrollSnapRect* l = listRef.get()) next ? l->nextPage() : l->previousPage();
     };

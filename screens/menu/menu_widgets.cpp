@@ -47,6 +47,7 @@ engine::GameObject& closeButton(engine::GameObject& parent, engine::ObjectHandle
   engine::World& w = parent.world();
   engine::GameObject& b = battle::iconButton(parent, "CloseButton", "Sprites\\UI\\ButtonClose", pos,
                                              {size, size}, [&w, panel, shrink] {
+                                               // Optional: without it the panel just hides.
                                                ui::UIController* ui = ui::UIController::instance;
                                                if (ui) ui->buttonMusic();
                                                if (shrink && ui)
@@ -59,6 +60,7 @@ engine::GameObject& closeButton(engine::GameObject& parent, engine::ObjectHandle
 }
 
 void openPanel(engine::GameObject& panel) {
+  // Optional: the click's sound only.
   if (ui::UIController* ui = ui::UIController::instance) ui->buttonMusic();
   panel.setActive(true);
 }

@@ -91,6 +91,7 @@ void buildModeCarousel(MenuBuild& m, MenuParts& parts) {
   const engine::ComponentRef<components::ScrollingHorizontalUI> listRef(list);
   auto step = [listRef](bool next) {
     return [listRef, next] {
+      // Optional: the click's sound only.
       if (ui::UIController* ui = ui::UIController::instance) ui->buttonMusic();
       if (components::ScrollingHorizontalUI* l = listRef.get())
         next ? l->YearsScrollUp() : l->YearsScrollDown();

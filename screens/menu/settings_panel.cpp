@@ -22,7 +22,8 @@ namespace screens::menu {
 namespace {
 using Veldra::Bridge::BridgeController;
 
-// The community links go through the bridge; without one (no services) they do nothing.
+// The community links go through the bridge; without one (no services) they do nothing. Both
+// reads are optional: the click's sound, and the services a bare screen goes without.
 void viaBridge(void (BridgeController::*action)(Veldra::AdEvent), Veldra::AdEvent reward) {
   if (ui::UIController* ui = ui::UIController::instance) ui->buttonMusic();
   if (BridgeController* bridge = BridgeController::instance) (bridge->*action)(std::move(reward));

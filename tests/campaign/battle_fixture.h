@@ -265,7 +265,8 @@ class BattleFixture : public ::testing::Test {
   /// Places enemy kind `id` now (a walker when `walker`) and lets it start.
   GameObject* spawn(bool walker, int id) {
     const size_t before = enemies->childCount();
-    controller->addEnemy(walker, id);
+    controller->addEnemy(walker ? EnemyRole::Walker : EnemyRole::Archer,
+                         static_cast<EnemyKind>(id));
     if (enemies->childCount() == before) return nullptr;
     GameObject* e = enemies->child(enemies->childCount() - 1);
     frame();

@@ -54,7 +54,7 @@ class ResultCard : public screentest::ScreenFixture {
   void win(int gold) {
     battle->gold = gold;
     battle->enemyCount = battle->enemyCountMax = 1;
-    battle->dead(1);
+    battle->dead(Fallen::Enemy);
     seconds(1.05f);
     ASSERT_TRUE(obj(ui::UIController::instance->winPanel)->activeSelf());
   }

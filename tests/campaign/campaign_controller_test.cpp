@@ -40,7 +40,7 @@ class LevelController : public BattleFixture {
   void winWith(int health) {
     hero().blood = health;
     controller->enemyCount = controller->enemyCountMax = 1;
-    controller->dead(1);
+    controller->dead(Fallen::Enemy);
     seconds(1.1f);
   }
 };
@@ -120,7 +120,7 @@ TEST_F(LevelController, TheTutorialRewardIsPaidAtTheFirstEndAfterTheFinishAndOnl
     controller->finishTutorialPanel = panel.handle();
     controller->gold = 0;
     controller->enemyCount = controller->enemyCountMax = 1;
-    controller->dead(1);
+    controller->dead(Fallen::Enemy);
     seconds(1.1f);  // the end panel a second after the last kill
     EXPECT_EQ(save().getKey("Coin", 0), coin + b.coins);
     EXPECT_EQ(save().getKey("Diamond", 0), diamond + b.diamonds);

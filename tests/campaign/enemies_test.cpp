@@ -19,6 +19,50 @@ class Walkers : public BattleFixture {
   EnemyCampaign* walkerOf(GameObject* e) { return e->child(0)->getComponent<EnemyCampaign>(); }
 };
 
+// Each kind comes on as its role does, knowing its kind, and is handed the battle that placed it
+// and that battle's templates: a walker from the right edge, an archer onto a spot of its own.
+TEST_F(Walkers, EachKindTakesTheFieldAsItsRoleWiredToItsBattle) {
+  struct Case {
+    EnemyKind kind;
+    EnemyRole role;
+    const char* id;
+  } cases[] = {
+      {EnemyKind::Archer, EnemyRole::Archer, "Enemy_Arrow"},
+      {EnemyKind::Shield, EnemyRole::Walker, "Enemy_Shield"},
+      {EnemyKind::Bomber, EnemyRole::Walker, "Enemy_Boom"},
+      {EnemyKind::Witch, EnemyRole::Archer, "Enemy_Witch"},
+      {EnemyKind::Boss, EnemyRole::Walker, "Enemy_Boss"},
+  };
+  startBattle(2, false);
+  for (const Case& c : cases) {
+    EXPECT_EQ(roleOf(c.kind), c.role) << c.id;
+    EXPECT_EQ(enemyKind(c.id), c.kind) << c.id;
+    const size_t before = enemies->childCount();
+    controller->addEnemy(c.role, c.kind);
+    ASSERT_EQ(enemies->childCount(), before + 1) << c.id;
+    GameObject* e = enemies->child(before);
+    GameObject* body = e->child(0);
+    if (c.role == EnemyRole::Walker) {
+      auto* w = body->getComponent<EnemyCampaign>();
+      ASSERT_NE(w, nullptr) << c.id;
+      EXPECT_EQ(w->ID, c.id);
+      EXPECT_EQ(w->kind(), c.kind);
+      EXPECT_EQ(w->wiring.battle.find(), controller) << c.id;
+      EXPECT_EQ(w->wiring.prefabs.find(), prefabs) << c.id;
+      EXPECT_FLOAT_EQ(e->position().x, 60) << c.id;
+    } else {
+      auto* bot = body->getComponent<ArcherBot>();
+      ASSERT_NE(bot, nullptr) << c.id;
+      EXPECT_EQ(bot->ID, c.id);
+      EXPECT_EQ(bot->wiring.battle.find(), controller) << c.id;
+      EXPECT_EQ(bot->wiring.prefabs.find(), prefabs) << c.id;
+      EXPECT_LT(e->position().x, 41) << c.id;
+    }
+  }
+  EXPECT_EQ(enemyKind("Enemy_Dragon"), std::nullopt);
+  EXPECT_EQ(kindAt(5), std::nullopt);
+}
+
 TEST_F(Walkers, ABossWalksUpStopsInFrontAndStrikesAgainAndAgain) {
   startBattle(4);
   seconds(1.1f);  // the wave routine waits 1 s

@@ -151,7 +151,9 @@ TEST(LaunchWithoutStore, MenuStillLoads) {
   engine::World world;
   screens::registerScreens(world);
   ASSERT_TRUE(world.screens().loadNow("Loading"));
-  EXPECT_EQ(SaveGame::instance, nullptr);
+  // Plays on a save in memory: nothing of the run is kept.
+  ASSERT_NE(SaveGame::instance, nullptr);
+  EXPECT_FALSE(SaveGame::instance->store().persistent());
   runFrames(world, 120);
   EXPECT_EQ(world.screens().current(), "Menu");
   EXPECT_NE(DontDestroyOnload::instance, nullptr);

@@ -159,8 +159,9 @@ Operation operation(const core::Profile& before, uint8_t which, uint8_t arg) {
       game::moveDailyOn(probe, kToday);
       const game::DayReward& r = game::dayReward(probe.daily.index);
       const std::optional<game::ChestPrize> chest =
-          r.kind >= 2 ? std::optional(game::chestPrize(arg % 5, 1 + arg % 4)) : std::nullopt;
-      Books b{r.kind == 0 ? r.count : 0, r.kind == 1 ? r.count : 0, 0};
+          r.chest() ? std::optional(game::chestPrize(arg % 5, 1 + arg % 4)) : std::nullopt;
+      using Kind = game::DayReward::Kind;
+      Books b{r.kind == Kind::Gold ? r.count : 0, r.kind == Kind::Diamonds ? r.count : 0, 0};
       if (chest && chest->kind == 0) b.gold += chest->count;
       return {"claim daily",
               [=](core::Profile& p) {

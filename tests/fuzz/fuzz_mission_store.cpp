@@ -13,11 +13,14 @@
 #include <vector>
 
 #include "core/daily_record.h"
+#include "core/prefaps_list.h"
 #include "core/profile.h"
 #include "game/mission_store.h"
 #include "tests/fuzz/fuzz_game.h"
+#include "ui/counters.h"
 #include "ui/menu_controller.h"
 #include "ui/mission_controller.h"
+#include "ui/reward_effects.h"
 
 namespace {
 
@@ -84,7 +87,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (size_t i = 1; i < input.size() && i <= keys.size(); ++i) store(game, keys[i - 1], input[i]);
   game.save().ledger()->reload();
 
+  // The panel's screen has its counters, effects and templates; with no counter labels on it, a
+  // claim's pieces have nowhere to fly and the claim shows at once.
   auto& missions = game.world.create("Missions").addComponent<ui::MissionController>();
+  engine::GameObject& uiObject = game.world.create("UI");
+  missions.wiring.counters.wire(uiObject.addComponent<ui::Counters>());
+  missions.wiring.effects.wire(uiObject.addComponent<ui::RewardEffects>());
+  missions.wiring.prefabs.wire(game.world.create("Prefabs").addComponent<core::PrefapsList>());
   missions.loadDatalistGroupMission();
   missions.checkDate();
   const auto stored = game::missions::readDayRecord(input[0]);

@@ -22,12 +22,15 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_input.h"
 #include "game/screen_flow.h"
+#include "heroes/bag_controller.h"
+#include "heroes/hero_controller.h"
 #include "screens/screen_registry.h"
 #include "tests/screens/screen_fixture.h"
 #include "ui/counters.h"
 #include "ui/field_labels.h"
 #include "ui/notices.h"
 #include "ui/reward_effects.h"
+#include "ui/turtorial.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_point.h"
 
@@ -100,6 +103,14 @@ TEST_F(CampaignScreen, HasEveryPartTheControllersAreHanded) {
   EXPECT_EQ(obj(battle->topLeft)->child(0)->find("Archer_10") != nullptr, true);
   for (GameObject* f : obj(labels()->dameListText)->children())
     EXPECT_FALSE(f->child(0)->activeSelf()) << "every figure starts free";
+
+  // The builder hands the battle its pieces; the battle has no bag, and says so.
+  heroes::HeroController* heroes = heroes::HeroController::instance;
+  EXPECT_EQ(battle->wiring.heroes.find(), heroes);
+  EXPECT_EQ(battle->wiring.prefabs.find(), core::PrefapsList::instance);
+  EXPECT_TRUE(heroes->wiring.bag.wired());
+  EXPECT_EQ(heroes->wiring.bag.find(), nullptr);
+  EXPECT_EQ(ui::Turtorial::instance->wiring.flow.find(), game::ScreenFlow::instance);
 }
 
 TEST_F(CampaignScreen, LoadsOnlyTheChosenHerosPortraitAndShowsIt) {

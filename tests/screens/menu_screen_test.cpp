@@ -21,14 +21,19 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_input.h"
 #include "game/screen_flow.h"
+#include "heroes/bag_controller.h"
+#include "heroes/hero_controller.h"
 #include "screens/screen_registry.h"
 #include "tests/screens/screen_fixture.h"
 #include "tests/ui/stored_setup.h"
 #include "ui/counters.h"
 #include "ui/menu_controller.h"
+#include "ui/mission_controller.h"
 #include "ui/notices.h"
 #include "ui/reward_effects.h"
 #include "ui/shop_controller.h"
+#include "ui/turtorial.h"
+#include "ui/turtorial_upgrades.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_point.h"
 
@@ -131,6 +136,39 @@ TEST_F(MenuScreen, HandsEveryReferenceToItsControllers) {
   EXPECT_EQ(obj(counters->goldText)->getComponent<engine::Text>()->text,
             std::to_string(core::SaveGame::instance->getKey("Coin", 0)));
   EXPECT_FALSE(shown(flow->cover)) << "the cover has lifted";
+
+  // And each other: every piece a controller works with is handed by the builder.
+  auto* heroes = heroes::HeroController::instance;
+  auto* bag = heroes::BagController::instance;
+  auto* shop = ui::ShopController::instance;
+  auto* missions = ui::MissionController::instance;
+  auto* counters = ui::Counters::instance;
+  auto* effects = ui::RewardEffects::instance;
+  auto* notices = ui::Notices::instance;
+  ASSERT_TRUE(heroes && bag && shop && missions && counters && effects && notices);
+  const auto handed = [](const auto& wired, const auto* piece, const char* what) {
+    EXPECT_TRUE(wired.wired()) << what;
+    EXPECT_EQ(wired.find(), piece) << what;
+  };
+  handed(heroes->wiring.bag, bag, "heroes: bag");
+  handed(bag->wiring.heroes, heroes, "bag: heroes");
+  handed(shop->wiring.notices, notices, "shop: notices");
+  handed(shop->wiring.counters, counters, "shop: counters");
+  handed(shop->wiring.effects, effects, "shop: effects");
+  handed(shop->wiring.heroes, heroes, "shop: heroes");
+  handed(shop->wiring.bag, bag, "shop: bag");
+  handed(shop->wiring.prefabs, prefabs, "shop: prefabs");
+  handed(menu->wiring.flow, flow, "menu: flow");
+  handed(menu->wiring.counters, counters, "menu: counters");
+  handed(menu->wiring.effects, effects, "menu: effects");
+  handed(menu->wiring.prefabs, prefabs, "menu: prefabs");
+  handed(menu->wiring.bag, bag, "menu: bag");
+  handed(menu->wiring.heroes, heroes, "menu: heroes");
+  handed(missions->wiring.counters, counters, "missions: counters");
+  handed(missions->wiring.effects, effects, "missions: effects");
+  handed(missions->wiring.prefabs, prefabs, "missions: prefabs");
+  handed(ui::Turtorial::instance->wiring.flow, flow, "tutorial: flow");
+  handed(ui::TurtorialUpgrades::instance->wiring.menu, menu, "upgrades tutorial: menu");
   // The missions panel is not on the menu yet: its button stays hidden, as the daily one does
   // until the first-play tutorial is over; the others show.
   for (auto [name, shownNow] :

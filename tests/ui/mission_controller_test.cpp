@@ -264,8 +264,8 @@ TEST_F(Missions, ClaimsPayTheirWholeRewardAtThePressAndThePiecesOnlyShowIt) {
   EXPECT_EQ(diamonds(), gems + 1);
   EXPECT_EQ(text(counters->goldText), std::to_string(gold)) << "the counter holds back what flies";
   EXPECT_EQ(text(counters->diamondText), std::to_string(gems));
-  EXPECT_EQ(missions->owed(0), 1001);
-  EXPECT_EQ(missions->owed(1), 1);
+  EXPECT_EQ(missions->owed(core::Currency::Gold), 1001);
+  EXPECT_EQ(missions->owed(core::Currency::Diamond), 1);
 
   // Each claim is one journal line naming its cause, with the claim and the reward in it.
   std::vector<std::string> claims;
@@ -286,7 +286,7 @@ TEST_F(Missions, ClaimsPayTheirWholeRewardAtThePressAndThePiecesOnlyShowIt) {
   EXPECT_EQ(diamonds(), gems + 1);
   EXPECT_EQ(text(counters->goldText), std::to_string(gold + 1001));
   EXPECT_EQ(text(counters->diamondText), std::to_string(gems + 1));
-  EXPECT_EQ(missions->owed(0) + missions->owed(1), 0);
+  EXPECT_EQ(missions->owed(core::Currency::Gold) + missions->owed(core::Currency::Diamond), 0);
   EXPECT_EQ(textIn(marker(Family::Daily, kTimesPlay)), "RECEIVED");
   EXPECT_EQ(progressLabel(Family::Group, kTryHard), "10/30");
   EXPECT_FALSE(shown(missions->missionNotice));
@@ -309,7 +309,8 @@ TEST_F(Missions, LeavingThePanelAtAnyMomentOfTheFlightLosesNothing) {
     const core::Profile next = core::readProfile(*store);
     EXPECT_EQ(next.coin, 1500);
     EXPECT_EQ(next.mark("TimesPlay"), 3);
-    EXPECT_EQ(text(counters->goldText), std::to_string(1500 - missions->owed(0)));
+    EXPECT_EQ(text(counters->goldText),
+              std::to_string(1500 - missions->owed(core::Currency::Gold)));
     controllers->destroy();
     frame();
     // Before the pieces leave, the counter shows the whole purse at once; pieces already in
@@ -339,7 +340,7 @@ TEST_F(Missions, ARefusedClaimPaysNothingAndClaimsNothing) {
   EXPECT_EQ(store->getText("Coin"), "plenty");
   EXPECT_EQ(stored("TimesPlay"), 0);
   EXPECT_EQ(save().profile().mark("TimesPlay"), 0);
-  EXPECT_EQ(missions->owed(0), 0) << "nothing flies";
+  EXPECT_EQ(missions->owed(core::Currency::Gold), 0) << "nothing flies";
   EXPECT_TRUE(claimable(Family::Daily, kTimesPlay));
 }
 
