@@ -8,6 +8,7 @@
 #include "core/profile.h"
 #include "core/save_game.h"
 #include "engine/object/component_ref.h"
+#include "engine/object/wiring.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "game/ad_requests.h"
@@ -66,7 +67,7 @@ void ScreenFlow::go(Destination to) {
     case Destination::Campaign:
       if (currentTutorialStep(kFirstPlayTutorial) == 4) setTutorial(4);
       if (currentTutorialStep(kFirstPlayTutorial) == 28)
-        if (core::SaveGame* save = core::SaveGame::instance) {
+        if (core::SaveGame* save = engine::required<core::SaveGame>("the tutorial's finish")) {
           // One commit: done flags without the marker would never finish the tutorial.
           if (save->commit("finish tutorial", [](core::Profile& p) {
                 finishFirstPlayTutorial(p);
@@ -133,7 +134,7 @@ void ScreenFlow::showAds(bool next) {
 }
 
 bool goTo(Destination to) {
-  ScreenFlow* flow = ScreenFlow::instance;
+  ScreenFlow* flow = engine::required<ScreenFlow>("game::goTo");
   if (!flow) return false;
   flow->go(to);
   return true;

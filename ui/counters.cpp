@@ -7,6 +7,7 @@
 
 #include "core/save_game.h"
 #include "engine/object/component_ref.h"
+#include "engine/object/wiring.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
 
@@ -22,7 +23,7 @@ void show(engine::World& w, engine::ObjectHandle counter, int64_t purse, int hel
 
 void Counters::awake() {
   if (!claimInstance()) return;
-  if (core::SaveGame* save = core::SaveGame::instance)
+  if (core::SaveGame* save = engine::required<core::SaveGame>("Counters"))
     save->setCurrencyDisplay(engine::ComponentRef<core::CurrencyDisplay>(*this));
 }
 

@@ -2,6 +2,7 @@
 #include "ui/field_labels.h"
 
 #include "core/prefaps_list.h"
+#include "engine/object/wiring.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
 #include "game/sound.h"
@@ -32,7 +33,7 @@ bool FieldLabels::showFigure(engine::ObjectHandle pool, engine::Vec2 pos, const 
 
 void FieldLabels::enemyCoinEffect(int coin, engine::Vec2 pos) {
   engine::World& w = world();
-  core::PrefapsList* prefabs = core::PrefapsList::instance;
+  core::PrefapsList* prefabs = engine::required<core::PrefapsList>("FieldLabels' enemy coins");
   engine::GameObject* coins = prefabs ? w.get(prefabs->coinEnemyPool) : nullptr;
   engine::GameObject* labels = w.get(textEnemyPool);
   if (!coins || !labels) return;

@@ -7,6 +7,7 @@
 #include "core/ledger.h"
 #include "core/prefaps_list.h"
 #include "engine/object/component_ref.h"
+#include "engine/object/wiring.h"
 #include "engine/random.h"
 #include "engine/scene/world.h"
 #include "engine/ui/rect_transform.h"
@@ -17,6 +18,8 @@
 
 namespace ui {
 
+// The counters are optional here: a reward may fly to a label that is no counter, on a screen
+// without one.
 namespace {
 std::optional<core::Currency> counterOf(engine::ObjectHandle target) {
   const Counters* counters = Counters::instance;
@@ -148,7 +151,7 @@ engine::GameObject* RewardEffects::burstFor(const std::string& effect) {
   engine::World& w = world();
   for (auto& [name, handle] : bursts_)
     if (name == effect) return w.get(handle);
-  core::PrefapsList* prefabs = core::PrefapsList::instance;
+  core::PrefapsList* prefabs = engine::required<core::PrefapsList>("RewardEffects' bursts");
   engine::GameObject* layer = w.get(effectLayer);
   if (!layer) layer = &gameObject();
   engine::GameObject* burst =
