@@ -3,11 +3,10 @@
 
 #include <string>
 
+#include "archery/hero_rigs.h"
 #include "birdhunt/bird.h"
 #include "birdhunt/hunt_result.h"
 #include "birdhunt/hunt_ui.h"
-#include "campaign/battle_result.h"
-#include "campaign/character_rigs.h"
 #include "core/prefaps_list.h"
 #include "core/save_game.h"
 #include "core/static_var.h"
@@ -19,6 +18,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/mission_events.h"
+#include "game/reward_rules.h"
 #include "heroes/hero_controller.h"
 
 namespace birdhunt {
@@ -74,9 +74,9 @@ void BirdHuntController::initStart() {
   if (pl && holder) {
     const std::string shown =
         core::PrefapsList::modelHero(pl->CharacterBirdHunt, heroId, "_BirdHunt");
-    if (!campaign::heroRig(shown)) {
+    if (!archery::heroRig(shown)) {
       // An archer with no rig to stand in cannot aim: no hunt at all is better.
-      engine::logError("HUNT", campaign::noHeroRigLine(shown));
+      engine::logError("HUNT", archery::noHeroRigLine(shown));
       isGameOver = true;
       hunt_ui::backToMenu();
       return;
@@ -250,7 +250,7 @@ void BirdHuntController::watchVideoX2(engine::ObjectHandle t) {
     if (b && !b->interactable) return;
     const int gold = hc->score;
     if (!save()->commit("double gold hunt",
-                        [gold](core::Profile& p) { return campaign::doubleGold(p, gold); }))
+                        [gold](core::Profile& p) { return game::doubleGold(p, gold); }))
       return;
     hc->flyCoins(panel, gold, 0.5f, false);
     hc->disableDoubleReward(panel);

@@ -26,7 +26,7 @@ void playSound(int index);
 void backToMenu();
 /// The shot bird's coin and its "+N" label at world point `at` (no gold credited here).
 void enemyCoinEffect(int coin, engine::Vec2 at);
-/// The result card's coins, as the campaign's (campaign::battle_ui::cardCoins).
+/// The result card's coins, as the campaign's (ui::cardCoins).
 bool cardCoins(engine::GameObject* panel, engine::GameObject* spot, int amount, float delay,
                bool fromZero);
 /// A rewarded video; `done(true)` only when the reward was earned.

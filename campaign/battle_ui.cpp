@@ -1,7 +1,6 @@
 // The battle's calls into the shared UI controller and what stands behind it.
 #include "campaign/battle_ui.h"
 
-#include "campaign/result_coins.h"
 #include "campaign/star_fx_controller.h"
 #include "core/prefaps_list.h"
 #include "engine/log.h"
@@ -10,6 +9,7 @@
 #include "game/sound.h"
 #include "game/tutorial_steps.h"
 #include "services/cross_promotion_controller_scene.h"
+#include "ui/result_card.h"
 #include "ui/ui_controller.h"
 
 namespace campaign::battle_ui {
@@ -74,12 +74,7 @@ void revealStars(int stars) {
 
 bool cardCoins(engine::GameObject* panel, engine::GameObject* spot, int amount, float delay,
                bool fromZero) {
-  if (!panel || !controller()) return false;
-  engine::GameObject* start = spot ? spot->child(0) : nullptr;
-  engine::GameObject* label = panel->childAt({0, 0, 0});
-  return ResultCoins::fly(*panel, start ? start->handle() : engine::ObjectHandle{},
-                          label ? label->handle() : engine::ObjectHandle{}, amount, delay,
-                          fromZero);
+  return ui::cardCoins(panel, spot, amount, delay, fromZero);
 }
 
 void reset(int screen) {

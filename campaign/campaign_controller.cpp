@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "archery/hero_rigs.h"
 #include "campaign/archer_bot.h"
 #include "campaign/archer_character.h"
 #include "campaign/battle_result.h"
@@ -98,9 +99,9 @@ void CampaignController::initStart() {
   if (pl && holder) {
     const std::string shown =
         core::PrefapsList::modelHero(pl->CharacterCampaign, heroId, "_Campaign");
-    if (!heroRig(shown)) {
+    if (!archery::heroRig(shown)) {
       // A hero with no rig to stand in cannot aim or be hit: no battle at all is better.
-      engine::logError("CAMPAIGN", noHeroRigLine(shown));
+      engine::logError("CAMPAIGN", archery::noHeroRigLine(shown));
       isGameOver = true;
       battle_ui::reset(0);
       return;

@@ -3,9 +3,9 @@
 
 #include <cmath>
 
+#include "archery/battle_layers.h"
 #include "campaign/archer_bot.h"
 #include "campaign/archer_character.h"
-#include "campaign/battle_layers.h"
 #include "campaign/battle_ui.h"
 #include "campaign/campaign_controller.h"
 #include "campaign/destroy_game_object.h"
@@ -60,7 +60,7 @@ void EnemyCampaign::initStart() {
   if (auto* cc = CampaignController::instance) posHero = {cc->posHero_x, cc->posHero_y};
   speed = enemyData.speed;
   velocity = walkVelocity();
-  layer_m_Mask = engine::layerBit(kLayerBot) | engine::layerBit(kLayerBotRun);
+  layer_m_Mask = engine::layerBit(archery::kLayerBot) | engine::layerBit(archery::kLayerBotRun);
   engine::GameObject* group = world().get(hitBox);
   if (auto* pl = core::PrefapsList::instance; pl && group && !pl->effectStatusArrow.empty())
     if (auto* fx = pl->instantiate(pl->effectStatusArrow, group, group->position()))
@@ -276,12 +276,12 @@ void EnemyCampaign::deadBoom(Vec2 pos, float distance) {
     if (c->tag() != "Head") continue;
     engine::GameObject* owner = c->ownerAt(2);
     Vec2 victim;
-    if (c->layer() == kLayerBot) {
+    if (c->layer() == archery::kLayerBot) {
       auto* bot = owner ? owner->getComponent<ArcherBot>() : nullptr;
       if (!bot) break;
       bot->changeBlood(-9999, "Body", {1000, 600}, "");
       victim = owner->position().xy();
-    } else if (c->layer() == kLayerBotRun) {
+    } else if (c->layer() == archery::kLayerBotRun) {
       auto* walker = owner ? owner->getComponent<EnemyCampaign>() : nullptr;
       if (!walker) break;
       walker->changeBlood(-9999, "Body", {1000, 600}, "");
@@ -319,7 +319,7 @@ void EnemyCampaign::dropShield(engine::GameObject& shield, Vec2 force) {
     if (engine::Skeleton* s = walker->animx()) s->setSlotAlpha("shield", 0);
   if (auto* sprite = shield.getComponent<engine::SpriteRenderer>()) sprite->color.a = 1;
   shield.setParent(nullptr, true);
-  shield.setLayer(kLayerShieldFall);
+  shield.setLayer(archery::kLayerShieldFall);
   for (const auto& c : shield.components())
     if (auto* col = dynamic_cast<engine::Collider*>(c.get())) col->setTrigger(false);
   engine::Rigidbody* rb = shield.getComponent<engine::Rigidbody>();

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "archery/hero_rigs.h"
 #include "birdhunt/bird_hunt_controller.h"
-#include "campaign/character_rigs.h"
 #include "core/mode.h"
 #include "core/prefaps_list.h"
 #include "core/save_game.h"
@@ -80,7 +80,7 @@ std::vector<std::string> huntImages(const core::PrefapsList& prefabs) {
   // A hero with no hunt model or no sound rig is played as the first one: load what is shown.
   hero = core::PrefapsList::modelHero(prefabs.CharacterBirdHunt, hero, "_BirdHunt");
   std::vector<std::string> out;
-  if (auto rig = campaign::heroRig(hero)) out = engine::rigImages(*rig);
+  if (auto rig = archery::heroRig(hero)) out = engine::rigImages(*rig);
   out.push_back("Sprites\\Arrows\\Arrow_" + hero);
   for (const char* kind : {"Red", "Blue", "Green", "Gold"}) {
     for (int f = 1; f <= 3; ++f)

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "archery/hero_rigs.h"
 #include "campaign/battle_templates.h"
 #include "campaign/campaign_controller.h"
 #include "campaign/character_rigs.h"
@@ -87,7 +88,7 @@ std::vector<std::string> battleImages(const core::PrefapsList& prefabs) {
   hero = core::PrefapsList::modelHero(prefabs.CharacterCampaign, hero, "_Campaign");
   // The rigs the battle will play: a broken one's stand-in, none for a kind left out.
   std::vector<std::pair<std::string, std::shared_ptr<const engine::RigData>>> rigs = {
-      {hero, campaign::heroRig(hero)}};
+      {hero, archery::heroRig(hero)}};
   for (const std::string& id : core::StaticVar::enemyID)
     rigs.emplace_back(id, campaign::enemyRig(id));
   std::vector<std::string> out;

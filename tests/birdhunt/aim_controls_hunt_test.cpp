@@ -2,14 +2,14 @@
 // while aiming, the arrow flying where it pointed.
 #include <cmath>
 
-#include "campaign/aim_controls.h"
-#include "campaign/flight.h"
+#include "archery/aim_controls.h"
+#include "archery/flight.h"
 #include "tests/birdhunt/hunt_fixture.h"
 
 namespace birdhunt::testing {
 namespace {
 
-using campaign::AimControls;
+using archery::AimControls;
 using engine::Input;
 using engine::Key;
 using engine::PadAxis;
@@ -41,7 +41,7 @@ TEST_F(HuntControls, StickAndKeysShootToEitherSideWhereTheyPoint) {
   for (const Case c : {Case{40, true}, Case{150, true}, Case{20, false}, Case{-160 + 360, false}}) {
     SCOPED_TRACE(c.direction);
     const bool left = std::fabs(std::remainder(c.direction, 360.f)) > 90;
-    const float r = c.direction / campaign::flight::kRadToDeg;
+    const float r = c.direction / archery::flight::kRadToDeg;
     if (c.byPad) {
       step([&](Input& in) {
         in.padAxis(PadAxis::LeftX, std::cos(r));

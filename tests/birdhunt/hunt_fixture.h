@@ -9,11 +9,11 @@
 #include <memory>
 #include <vector>
 
+#include "archery/flight.h"
 #include "birdhunt/archer_character_bird_hunt.h"
 #include "birdhunt/arrow_bird_hunt.h"
 #include "birdhunt/bird.h"
 #include "birdhunt/bird_hunt_controller.h"
-#include "campaign/flight.h"
 #include "core/dont_destroy_onload.h"
 #include "core/mode.h"
 #include "core/prefaps_list.h"
@@ -94,8 +94,8 @@ class HuntFixture : public ::testing::Test {
                              GameObject& o = w.create("Arrow", parent);
                              o.setTag("Arrow");
                              auto& rb = o.addComponent<engine::Rigidbody>();
-                             rb.setMass(campaign::flight::kArrowMass);
-                             rb.setGravityScale(campaign::flight::kArrowGravityScale);
+                             rb.setMass(archery::flight::kArrowMass);
+                             rb.setGravityScale(archery::flight::kArrowGravityScale);
                              rb.setBullet(true);
                              o.addComponent<engine::BoxCollider>(Vec2{4, 0.4f}).setTrigger(true);
                              GameObject& solid = w.create("BoxArrow", &o);

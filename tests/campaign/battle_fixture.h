@@ -12,6 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "archery/aim_controls.h"
+#include "archery/flight.h"
 #include "campaign/archer_bot.h"
 #include "campaign/archer_character.h"
 #include "campaign/arrow.h"
@@ -44,6 +46,8 @@
 
 namespace campaign::testing {
 
+namespace flight = archery::flight;
+using archery::AimControls;
 using Json = nlohmann::ordered_json;
 using engine::GameObject;
 using engine::Vec2;
