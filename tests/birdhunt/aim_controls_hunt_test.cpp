@@ -17,13 +17,6 @@ using engine::PadButton;
 
 class HuntControls : public HuntFixture {
  protected:
-  void step(const std::function<void(Input&)>& feed) {
-    world.input().beginFrame();
-    feed(world.input());
-    engine::dispatchUiInput(world);
-    world.step(kFrame);
-    world.endFrame();
-  }
   int dotsShown() {
     int n = 0;
     for (auto h : archer()->projectilesPath) n += world.get(h)->activeSelf();
