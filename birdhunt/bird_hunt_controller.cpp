@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "archery/hero_rigs.h"
+#include "archery/round.h"
 #include "birdhunt/bird.h"
 #include "birdhunt/hunt_result.h"
 #include "birdhunt/hunt_ui.h"
@@ -57,8 +57,7 @@ void BirdHuntController::onDestroy() {
 }
 
 GameObject* BirdHuntController::findObject(engine::ObjectHandle h, std::string_view name) const {
-  if (GameObject* o = world().get(h)) return o;
-  return world().find(name);
+  return archery::findOr(world(), h, name);
 }
 
 void BirdHuntController::initStart() {
@@ -66,24 +65,13 @@ void BirdHuntController::initStart() {
   redrawBar();
   redrawMisses();
 
-  // The chosen hero's hunt model, under "Box".
-  auto* pl = core::PrefapsList::instance;
-  GameObject* holder = findObject(box, "Box");
-  const std::string heroId =
-      heroes::HeroController::instance ? heroes::HeroController::instance->heroChoose : "";
-  if (pl && holder) {
-    const std::string shown =
-        core::PrefapsList::modelHero(pl->CharacterBirdHunt, heroId, "_BirdHunt");
-    if (!archery::heroRig(shown)) {
-      // An archer with no rig to stand in cannot aim: no hunt at all is better.
-      engine::logError("HUNT", archery::noHeroRigLine(shown));
-      isGameOver = true;
-      hunt_ui::backToMenu();
-      return;
-    }
-    pl->instantiateHeroModel(pl->CharacterBirdHunt, heroId, "_BirdHunt", *holder, "HUNT");
-  } else {
-    engine::logError("HUNT", "no template list or no \"Box\" to place the hero under");
+  // The chosen hero's hunt model, under "Box"; an archer with no rig to stand in cannot aim:
+  // no hunt at all is better.
+  if (!archery::standHeroIn(world(), box, &core::PrefapsList::CharacterBirdHunt, "_BirdHunt",
+                            "HUNT")) {
+    isGameOver = true;
+    hunt_ui::backToMenu();
+    return;
   }
   // Shots wait in memory for the result, committed with it.
   game::missions::Gathering::begin();
@@ -197,10 +185,7 @@ void BirdHuntController::lost() {
 }
 
 void BirdHuntController::disableDoubleReward(GameObject* panel) {
-  GameObject* button = panel ? panel->childAt({0, 1}) : nullptr;
-  if (!button) return;
-  if (auto* b = button->getComponent<engine::Button>()) b->interactable = false;
-  if (auto* img = button->getComponent<engine::Image>()) img->color.a = 0.5f;
+  archery::spendDoubleGold(panel);
 }
 
 void BirdHuntController::finish(bool victory) {

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "archery/hero_rigs.h"
+#include "archery/round.h"
 #include "campaign/archer_bot.h"
 #include "campaign/archer_character.h"
 #include "campaign/battle_result.h"
@@ -72,8 +72,7 @@ void CampaignController::onDestroy() {
 }
 
 GameObject* CampaignController::findObject(engine::ObjectHandle h, std::string_view name) const {
-  if (GameObject* o = world().get(h)) return o;
-  return world().find(name);
+  return archery::findOr(world(), h, name);
 }
 
 void CampaignController::initStart() {
@@ -91,24 +90,13 @@ void CampaignController::initStart() {
     return;
   }
 
-  // The chosen hero's campaign model, under "Box".
-  auto* pl = core::PrefapsList::instance;
-  GameObject* holder = findObject(box, "Box");
-  const std::string heroId =
-      heroes::HeroController::instance ? heroes::HeroController::instance->heroChoose : "";
-  if (pl && holder) {
-    const std::string shown =
-        core::PrefapsList::modelHero(pl->CharacterCampaign, heroId, "_Campaign");
-    if (!archery::heroRig(shown)) {
-      // A hero with no rig to stand in cannot aim or be hit: no battle at all is better.
-      engine::logError("CAMPAIGN", archery::noHeroRigLine(shown));
-      isGameOver = true;
-      battle_ui::reset(0);
-      return;
-    }
-    pl->instantiateHeroModel(pl->CharacterCampaign, heroId, "_Campaign", *holder, "CAMPAIGN");
-  } else {
-    engine::logError("CAMPAIGN", "no template list or no \"Box\" to place the hero under");
+  // The chosen hero's campaign model, under "Box"; a hero with no rig to stand in cannot aim
+  // or be hit: no battle at all is better.
+  if (!archery::standHeroIn(world(), box, &core::PrefapsList::CharacterCampaign, "_Campaign",
+                            "CAMPAIGN")) {
+    isGameOver = true;
+    battle_ui::reset(0);
+    return;
   }
 
   invoke("loadSkillItem", 0.5f, [this] { loadSkillItem(); });
@@ -323,10 +311,7 @@ void CampaignController::endGame() {
 }
 
 void CampaignController::disableDoubleGold(GameObject* panel) {
-  GameObject* button = panel ? panel->childAt({0, 1}) : nullptr;
-  if (!button) return;
-  if (auto* b = button->getComponent<engine::Button>()) b->interactable = false;
-  if (auto* img = button->getComponent<engine::Image>()) img->color.a = 0.5f;
+  archery::spendDoubleGold(panel);
 }
 
 void CampaignController::finish(bool victory) {

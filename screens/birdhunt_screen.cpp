@@ -4,54 +4,45 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "archery/hero_rigs.h"
 #include "birdhunt/bird_hunt_controller.h"
-#include "core/mode.h"
 #include "core/prefaps_list.h"
 #include "core/save_game.h"
 #include "engine/scene/world.h"
 #include "engine/screen/screen_images.h"
 #include "engine/screen/screens.h"
-#include "engine/ui/canvas.h"
-#include "heroes/hero_controller.h"
 #include "screens/birdhunt/hunt_field.h"
 #include "screens/birdhunt/hunt_hud.h"
 #include "screens/birdhunt/hunt_panels.h"
 #include "screens/birdhunt/hunt_templates.h"
 #include "screens/campaign/campaign_effects.h"
-#include "screens/promo/promo_views.h"
+#include "screens/round_screen.h"
 #include "ui/ui_controller.h"
 
 namespace screens {
 
 namespace {
-engine::GameObject& canvasLayer(engine::GameObject& root, const char* name, int order) {
-  engine::GameObject& c = root.world().create(name, &root);
-  c.addComponent<engine::Canvas>().sortOrder = order;
-  return c;
-}
-
 struct HuntBuild {
   hunt::FieldParts field;
   hunt::HudParts hud;
   hunt::PanelParts panels;
-  battle::EffectParts fx;
 };
 
-void wireUi(ui::UIController& ui, const HuntBuild& b) {
+void wireUi(ui::UIController& ui, const HuntBuild& b, const battle::EffectParts& fx) {
   ui.deadPanel = b.panels.deadPanel;
   ui.winPanel = b.panels.winPanel;
   ui.pausePanel = b.panels.pausePanel;
   ui.noticationTextPanel = b.panels.noticationTextPanel;
   ui.noticationText = b.panels.noticationText;
-  ui.dameListText = b.fx.dameListText;
-  ui.headShotListText = b.fx.headShotListText;
-  ui.textEnemyPool = b.fx.textEnemyPool;
-  ui.effectLayer = b.fx.effectLayer;
-  ui.blackBG = b.fx.blackBG;
-  ui.dontTouchPanel = b.fx.dontTouchPanel;
+  ui.dameListText = fx.dameListText;
+  ui.headShotListText = fx.headShotListText;
+  ui.textEnemyPool = fx.textEnemyPool;
+  ui.effectLayer = fx.effectLayer;
+  ui.blackBG = fx.blackBG;
+  ui.dontTouchPanel = fx.dontTouchPanel;
   ui.goldText = b.hud.goldText;
   ui.diamondText = b.hud.diamondText;
   ui.poolGold = b.hud.poolGold;
@@ -94,15 +85,11 @@ std::vector<std::string> huntImages(const core::PrefapsList& prefabs) {
 }  // namespace
 
 void buildBirdHuntScreen(engine::ScreenBuild& build) {
-  engine::GameObject& root = build.root();
-  engine::World& world = build.world();
-  world.create("Mode", &root).addComponent<core::Mode>();
-  auto& prefabs = world.create("PrefapsList", &root).addComponent<core::PrefapsList>();
-  world.create("HeroController", &root).addComponent<heroes::HeroController>();
-  auto& ui = world.create("UIController", &root).addComponent<ui::UIController>();
-  auto& hunt =
-      world.create("BirdHuntController", &root).addComponent<birdhunt::BirdHuntController>();
-  hunt::registerHuntTemplates(prefabs);
+  const RoundScreen screen = startRoundScreen(build);
+  auto& hunt = build.world()
+                   .create("BirdHuntController", &screen.root)
+                   .addComponent<birdhunt::BirdHuntController>();
+  hunt::registerHuntTemplates(screen.prefabs);
 
   build.preload({"Sprites\\Background\\BirdHuntSky", "Sprites\\Background\\BirdHuntHills",
                  "Sprites\\Background\\Cloud1", "Sprites\\Background\\Cloud2",
@@ -112,30 +99,22 @@ void buildBirdHuntScreen(engine::ScreenBuild& build) {
                  "Sprites\\World\\Barrel"});
 
   auto state = std::make_shared<HuntBuild>();
-  build.step([&root, &prefabs, state] {
+  ui::UIController& ui = screen.ui;
+  RoundSteps steps;
+  steps.field = [state](engine::GameObject& root) {
     state->field = hunt::buildField(root);
-    prefabs.coinEnemyPool = state->field.coinEnemyPool;
-  });
-  build.step([&root, &ui, state] {
-    battle::buildFigures(canvasLayer(root, "FigureCanvas", 0), state->fx);
-    state->hud = hunt::buildHud(canvasLayer(root, "HudCanvas", 1), ui);
-  });
-  build.step([&root, &ui, &hunt, state] {
-    hunt::PanelActions actions;
-    actions.doubleGold = [&hunt](engine::ObjectHandle panel) { hunt.watchVideoX2(panel); };
-    actions.ready = [&hunt] { hunt.ready(); };
-    engine::GameObject& panelCanvas = canvasLayer(root, "PanelCanvas", 2);
-    state->panels = hunt::buildPanels(panelCanvas, ui, actions);
-    promo::buildBattlePromotion(root, panelCanvas);
-  });
-  build.step([&root, &ui, &hunt, &prefabs, state] {
-    battle::buildFlyTo(canvasLayer(root, "FlyToCanvas", 3), state->fx);
-    battle::buildCovers(canvasLayer(root, "CoverCanvas", 4), state->fx);
-    battle::registerRewardEffects(prefabs, state->fx);
-    wireUi(ui, *state);
+    return state->field.coinEnemyPool;
+  };
+  steps.hud = [state, &ui](engine::GameObject& canvas) { state->hud = hunt::buildHud(canvas, ui); };
+  steps.panels = [state, &ui, &hunt](engine::GameObject& canvas) {
+    state->panels = hunt::buildPanels(canvas, ui, actionsOf(hunt));
+  };
+  steps.wire = [state, &ui, &hunt](const battle::EffectParts& fx) {
+    wireUi(ui, *state, fx);
     wireHunt(hunt, *state);
-  });
-  build.preload(huntImages(prefabs));
+  };
+  buildRoundSteps(build, screen, std::move(steps));
+  build.preload(huntImages(screen.prefabs));
   build.preloadTreeImages();
 }
 

@@ -12,32 +12,23 @@
 #include "campaign/battle_templates.h"
 #include "campaign/campaign_controller.h"
 #include "campaign/character_rigs.h"
-#include "core/mode.h"
 #include "core/prefaps_list.h"
 #include "core/save_game.h"
 #include "core/static_var.h"
 #include "engine/scene/world.h"
 #include "engine/screen/screen_images.h"
 #include "engine/screen/screens.h"
-#include "engine/ui/canvas.h"
-#include "heroes/hero_controller.h"
 #include "screens/campaign/campaign_effects.h"
 #include "screens/campaign/campaign_field.h"
 #include "screens/campaign/campaign_hud.h"
 #include "screens/campaign/campaign_panels.h"
-#include "screens/promo/promo_views.h"
+#include "screens/round_screen.h"
 #include "screens/tutorial/tutorial_overlays.h"
 #include "ui/ui_controller.h"
 
 namespace screens {
 
 namespace {
-engine::GameObject& canvasLayer(engine::GameObject& root, const char* name, int order) {
-  engine::GameObject& c = root.world().create(name, &root);
-  c.addComponent<engine::Canvas>().sortOrder = order;
-  return c;
-}
-
 void wireUi(ui::UIController& ui, const battle::HudParts& hud, const battle::PanelParts& panels,
             const battle::EffectParts& fx) {
   ui.deadPanel = panels.deadPanel;
@@ -108,15 +99,11 @@ std::vector<std::string> battleImages(const core::PrefapsList& prefabs) {
 }  // namespace
 
 void buildCampaignScreen(engine::ScreenBuild& build) {
-  engine::GameObject& root = build.root();
-  engine::World& world = build.world();
-  world.create("Mode", &root).addComponent<core::Mode>();
-  auto& prefabs = world.create("PrefapsList", &root).addComponent<core::PrefapsList>();
-  world.create("HeroController", &root).addComponent<heroes::HeroController>();
-  auto& ui = world.create("UIController", &root).addComponent<ui::UIController>();
-  auto& battle =
-      world.create("CampaignController", &root).addComponent<campaign::CampaignController>();
-  campaign::registerBattleTemplates(prefabs);
+  const RoundScreen screen = startRoundScreen(build);
+  auto& battle = build.world()
+                     .create("CampaignController", &screen.root)
+                     .addComponent<campaign::CampaignController>();
+  campaign::registerBattleTemplates(screen.prefabs);
 
   // The battlefield's scenery first, while the tree is built; then whatever else the finished
   // tree shows, panels not yet open included.
@@ -128,36 +115,27 @@ void buildCampaignScreen(engine::ScreenBuild& build) {
                  "Sprites\\World\\Bush", "Sprites\\World\\Rock", "Sprites\\World\\Box",
                  "Sprites\\World\\Barrel"});
 
-  // Shared between the steps; they all run before the screen goes live.
-  auto state = std::make_shared<
-      std::tuple<battle::FieldParts, battle::HudParts, battle::PanelParts, battle::EffectParts>>();
-  build.step([&root, &prefabs, state] {
+  auto state =
+      std::make_shared<std::tuple<battle::FieldParts, battle::HudParts, battle::PanelParts>>();
+  ui::UIController& ui = screen.ui;
+  RoundSteps steps;
+  steps.field = [state](engine::GameObject& root) {
     std::get<0>(*state) = battle::buildField(root);
-    prefabs.coinEnemyPool = std::get<0>(*state).coinEnemyPool;
-  });
-  build.step([&root, &ui, state] {
-    battle::EffectParts& fx = std::get<3>(*state);
-    battle::buildFigures(canvasLayer(root, "FigureCanvas", 0), fx);
-    std::get<1>(*state) = battle::buildHud(canvasLayer(root, "HudCanvas", 1), ui);
-  });
-  build.step([&root, &ui, &battle, state] {
-    battle::PanelActions actions;
-    actions.doubleGold = [&battle](engine::ObjectHandle panel) { battle.watchVideoX2(panel); };
-    actions.ready = [&battle] { battle.ready(); };
-    engine::GameObject& panelCanvas = canvasLayer(root, "PanelCanvas", 2);
-    std::get<2>(*state) = battle::buildPanels(panelCanvas, ui, actions);
-    promo::buildBattlePromotion(root, panelCanvas);
-  });
-  build.step([&root, &ui, &battle, &prefabs, state] {
-    battle::EffectParts& fx = std::get<3>(*state);
-    battle::buildFlyTo(canvasLayer(root, "FlyToCanvas", 3), fx);
-    battle::buildCovers(canvasLayer(root, "CoverCanvas", 4), fx);
-    tutorial::buildCampaignTutorials(root);
-    battle::registerRewardEffects(prefabs, fx);
+    return std::get<0>(*state).coinEnemyPool;
+  };
+  steps.hud = [state, &ui](engine::GameObject& canvas) {
+    std::get<1>(*state) = battle::buildHud(canvas, ui);
+  };
+  steps.panels = [state, &ui, &battle](engine::GameObject& canvas) {
+    std::get<2>(*state) = battle::buildPanels(canvas, ui, actionsOf(battle));
+  };
+  steps.extras = [](engine::GameObject& root) { tutorial::buildCampaignTutorials(root); };
+  steps.wire = [state, &ui, &battle](const battle::EffectParts& fx) {
     wireUi(ui, std::get<1>(*state), std::get<2>(*state), fx);
     wireBattle(battle, std::get<0>(*state), std::get<1>(*state), std::get<2>(*state));
-  });
-  build.preload(battleImages(prefabs));
+  };
+  buildRoundSteps(build, screen, std::move(steps));
+  build.preload(battleImages(screen.prefabs));
   build.preloadTreeImages();
 }
 

@@ -3,8 +3,6 @@
 // "Ready?" / "Go!" intro.
 #pragma once
 
-#include <functional>
-
 #include "screens/campaign/campaign_layout.h"
 
 namespace ui {
@@ -12,13 +10,6 @@ class UIController;
 }
 
 namespace screens::battle {
-
-struct PanelActions {
-  /// The result panels' double-gold button, with the panel it is on.
-  std::function<void(engine::ObjectHandle panel)> doubleGold;
-  /// The intro has shown "Go!".
-  std::function<void()> ready;
-};
 
 /// The pause panel alone, for other battle screens: child 1 the music and effects toggles,
 /// child 2 the menu and resume buttons.

@@ -1,0 +1,63 @@
+#include "screens/round_screen.h"
+
+#include <memory>
+#include <utility>
+
+#include "core/mode.h"
+#include "core/prefaps_list.h"
+#include "engine/scene/world.h"
+#include "engine/screen/screens.h"
+#include "engine/ui/canvas.h"
+#include "heroes/hero_controller.h"
+#include "screens/campaign/campaign_effects.h"
+#include "screens/promo/promo_views.h"
+#include "ui/ui_controller.h"
+
+namespace screens {
+
+namespace {
+
+engine::GameObject& canvasLayer(engine::GameObject& root, const char* name, int order) {
+  engine::GameObject& c = root.world().create(name, &root);
+  c.addComponent<engine::Canvas>().sortOrder = order;
+  return c;
+}
+
+}  // namespace
+
+RoundScreen startRoundScreen(engine::ScreenBuild& build) {
+  engine::GameObject& root = build.root();
+  engine::World& world = build.world();
+  world.create("Mode", &root).addComponent<core::Mode>();
+  auto& prefabs = world.create("PrefapsList", &root).addComponent<core::PrefapsList>();
+  world.create("HeroController", &root).addComponent<heroes::HeroController>();
+  auto& ui = world.create("UIController", &root).addComponent<ui::UIController>();
+  return {root, prefabs, ui};
+}
+
+void buildRoundSteps(engine::ScreenBuild& build, const RoundScreen& screen, RoundSteps steps) {
+  // Shared between the steps; they all run before the screen goes live.
+  auto s = std::make_shared<RoundSteps>(std::move(steps));
+  auto fx = std::make_shared<battle::EffectParts>();
+  engine::GameObject& root = screen.root;
+  core::PrefapsList& prefabs = screen.prefabs;
+  build.step([&root, &prefabs, s] { prefabs.coinEnemyPool = s->field(root); });
+  build.step([&root, s, fx] {
+    battle::buildFigures(canvasLayer(root, "FigureCanvas", 0), *fx);
+    s->hud(canvasLayer(root, "HudCanvas", 1));
+  });
+  build.step([&root, s] {
+    engine::GameObject& panelCanvas = canvasLayer(root, "PanelCanvas", 2);
+    s->panels(panelCanvas);
+    promo::buildBattlePromotion(root, panelCanvas);
+  });
+  build.step([&root, &prefabs, s, fx] {
+    battle::buildFlyTo(canvasLayer(root, "FlyToCanvas", 3), *fx);
+    battle::buildCovers(canvasLayer(root, "CoverCanvas", 4), *fx);
+    if (s->extras) s->extras(root);
+    battle::registerRewardEffects(prefabs, *fx);
+    s->wire(*fx);
+  });
+}
+
+}  // namespace screens

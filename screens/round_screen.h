@@ -1,0 +1,50 @@
+// The frame of every battle screen: the controllers every round needs, the canvases in their
+// order, and the steps the tree is built in. Each screen brings its own field, HUD, panels
+// and wiring.
+#pragma once
+
+#include <functional>
+
+#include "engine/object/handle.h"
+
+namespace core {
+class PrefapsList;
+}
+namespace engine {
+class GameObject;
+class ScreenBuild;
+}  // namespace engine
+namespace ui {
+class UIController;
+}
+
+namespace screens {
+
+namespace battle {
+struct EffectParts;
+}
+
+struct RoundScreen {
+  engine::GameObject& root;
+  core::PrefapsList& prefabs;
+  ui::UIController& ui;
+};
+/// The mode, the template list, the roster and the UI controller under the screen's root;
+/// the round's controller comes next.
+RoundScreen startRoundScreen(engine::ScreenBuild& build);
+
+struct RoundSteps {
+  /// The field under the root; gives its pool of dropped coins.
+  std::function<engine::ObjectHandle(engine::GameObject& root)> field;
+  std::function<void(engine::GameObject& hudCanvas)> hud;
+  std::function<void(engine::GameObject& panelCanvas)> panels;
+  /// What only this screen has, made after the covers (may be empty).
+  std::function<void(engine::GameObject& root)> extras;
+  /// Last: the UI controller and the round's controller get their references.
+  std::function<void(const battle::EffectParts& fx)> wire;
+};
+/// The tree over four frames: the field; the figures and the HUD; the panels and the
+/// promotion; the fly-to pieces, the covers, the extras, the reward effects and the wiring.
+void buildRoundSteps(engine::ScreenBuild& build, const RoundScreen& screen, RoundSteps steps);
+
+}  // namespace screens
