@@ -85,22 +85,20 @@ std::vector<std::string> huntImages(const core::PrefapsList& prefabs) {
 }  // namespace
 
 void buildBirdHuntScreen(engine::ScreenBuild& build) {
-  const RoundScreen screen = startRoundScreen(build);
-  auto& hunt = build.world()
-                   .create("BirdHuntController", &screen.root)
-                   .addComponent<birdhunt::BirdHuntController>();
-  hunt::registerHuntTemplates(screen.prefabs);
-
-  build.preload({"Sprites\\Background\\BirdHuntSky", "Sprites\\Background\\BirdHuntHills",
-                 "Sprites\\Background\\Cloud1", "Sprites\\Background\\Cloud2",
-                 "Sprites\\Background\\Cloud3"});
-  build.preload({"Sprites\\World\\GroundDark", "Sprites\\World\\Tree1", "Sprites\\World\\Tree2",
-                 "Sprites\\World\\Bush", "Sprites\\World\\Rock", "Sprites\\World\\Box",
-                 "Sprites\\World\\Barrel"});
+  const auto round = startRound<birdhunt::BirdHuntController>(build, "BirdHuntController");
+  birdhunt::BirdHuntController& hunt = round.controller;
+  hunt::registerHuntTemplates(round.screen.prefabs);
 
   auto state = std::make_shared<HuntBuild>();
-  ui::UIController& ui = screen.ui;
+  ui::UIController& ui = round.screen.ui;
   RoundSteps steps;
+  steps.scenery = {
+      {"Sprites\\Background\\BirdHuntSky", "Sprites\\Background\\BirdHuntHills",
+       "Sprites\\Background\\Cloud1", "Sprites\\Background\\Cloud2", "Sprites\\Background\\Cloud3"},
+      {"Sprites\\World\\GroundDark", "Sprites\\World\\Tree1", "Sprites\\World\\Tree2",
+       "Sprites\\World\\Bush", "Sprites\\World\\Rock", "Sprites\\World\\Box",
+       "Sprites\\World\\Barrel"}};
+  steps.images = huntImages(round.screen.prefabs);
   steps.field = [state](engine::GameObject& root) {
     state->field = hunt::buildField(root);
     return state->field.coinEnemyPool;
@@ -113,9 +111,7 @@ void buildBirdHuntScreen(engine::ScreenBuild& build) {
     wireUi(ui, *state, fx);
     wireHunt(hunt, *state);
   };
-  buildRoundSteps(build, screen, std::move(steps));
-  build.preload(huntImages(screen.prefabs));
-  build.preloadTreeImages();
+  buildRoundSteps(build, round.screen, std::move(steps));
 }
 
 }  // namespace screens

@@ -99,26 +99,23 @@ std::vector<std::string> battleImages(const core::PrefapsList& prefabs) {
 }  // namespace
 
 void buildCampaignScreen(engine::ScreenBuild& build) {
-  const RoundScreen screen = startRoundScreen(build);
-  auto& battle = build.world()
-                     .create("CampaignController", &screen.root)
-                     .addComponent<campaign::CampaignController>();
-  campaign::registerBattleTemplates(screen.prefabs);
-
-  // The battlefield's scenery first, while the tree is built; then whatever else the finished
-  // tree shows, panels not yet open included.
-  build.preload({"Sprites\\Background\\Sky", "Sprites\\Background\\Mountains",
-                 "Sprites\\Background\\HillsFar", "Sprites\\Background\\HillsNear",
-                 "Sprites\\Background\\Cloud1", "Sprites\\Background\\Cloud2",
-                 "Sprites\\Background\\Cloud3"});
-  build.preload({"Sprites\\World\\Ground", "Sprites\\World\\Tree1", "Sprites\\World\\Tree2",
-                 "Sprites\\World\\Bush", "Sprites\\World\\Rock", "Sprites\\World\\Box",
-                 "Sprites\\World\\Barrel"});
+  const auto round = startRound<campaign::CampaignController>(build, "CampaignController");
+  campaign::CampaignController& battle = round.controller;
+  campaign::registerBattleTemplates(round.screen.prefabs);
 
   auto state =
       std::make_shared<std::tuple<battle::FieldParts, battle::HudParts, battle::PanelParts>>();
-  ui::UIController& ui = screen.ui;
+  ui::UIController& ui = round.screen.ui;
   RoundSteps steps;
+  // The battlefield's scenery first, while the tree is built.
+  steps.scenery = {
+      {"Sprites\\Background\\Sky", "Sprites\\Background\\Mountains",
+       "Sprites\\Background\\HillsFar", "Sprites\\Background\\HillsNear",
+       "Sprites\\Background\\Cloud1", "Sprites\\Background\\Cloud2", "Sprites\\Background\\Cloud3"},
+      {"Sprites\\World\\Ground", "Sprites\\World\\Tree1", "Sprites\\World\\Tree2",
+       "Sprites\\World\\Bush", "Sprites\\World\\Rock", "Sprites\\World\\Box",
+       "Sprites\\World\\Barrel"}};
+  steps.images = battleImages(round.screen.prefabs);
   steps.field = [state](engine::GameObject& root) {
     std::get<0>(*state) = battle::buildField(root);
     return std::get<0>(*state).coinEnemyPool;
@@ -134,9 +131,7 @@ void buildCampaignScreen(engine::ScreenBuild& build) {
     wireUi(ui, std::get<1>(*state), std::get<2>(*state), fx);
     wireBattle(battle, std::get<0>(*state), std::get<1>(*state), std::get<2>(*state));
   };
-  buildRoundSteps(build, screen, std::move(steps));
-  build.preload(battleImages(screen.prefabs));
-  build.preloadTreeImages();
+  buildRoundSteps(build, round.screen, std::move(steps));
 }
 
 }  // namespace screens

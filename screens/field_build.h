@@ -1,10 +1,12 @@
 // Pieces every battle field is made of: placed sprites, the camera and the dropped-coin pool.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/math.h"
 #include "engine/object/handle.h"
+#include "screens/round_layout.h"
 
 namespace engine {
 class GameObject;
@@ -24,5 +26,14 @@ engine::ObjectHandle fieldCamera(engine::GameObject& root, engine::Vec2 centre, 
 engine::GameObject& fieldCrate(engine::GameObject& root, engine::Vec2 centre, float side);
 /// "CoinEnemyPool": hidden coins a shot enemy or bird drops, reused when hidden again.
 engine::ObjectHandle droppedCoinPool(engine::GameObject& root, int coins);
+/// "Ground" tagged `tag`: a static floor 300 units wide whose top is at `floorY`, centred on
+/// `x`, tiled with `tile`.
+engine::GameObject& fieldFloor(engine::GameObject& root, const char* tag, float x, float floorY,
+                               const std::string& tile);
+/// A field in its order: the camera on `centre` (`halfHeight` above and below), then what
+/// `scenery` makes (giving the hero's "Box"), then `coins` dropped coins.
+RoundFieldParts roundField(engine::GameObject& root, engine::Vec2 centre, float halfHeight,
+                           int coins,
+                           const std::function<engine::GameObject&(engine::GameObject&)>& scenery);
 
 }  // namespace screens

@@ -36,6 +36,8 @@ RoundScreen startRoundScreen(engine::ScreenBuild& build) {
 }
 
 void buildRoundSteps(engine::ScreenBuild& build, const RoundScreen& screen, RoundSteps steps) {
+  for (const auto& list : steps.scenery) build.preload(list);
+  const std::vector<std::string> images = std::move(steps.images);
   // Shared between the steps; they all run before the screen goes live.
   auto s = std::make_shared<RoundSteps>(std::move(steps));
   auto fx = std::make_shared<battle::EffectParts>();
@@ -58,6 +60,8 @@ void buildRoundSteps(engine::ScreenBuild& build, const RoundScreen& screen, Roun
     battle::registerRewardEffects(prefabs, *fx);
     s->wire(*fx);
   });
+  build.preload(images);
+  build.preloadTreeImages();
 }
 
 }  // namespace screens

@@ -4,8 +4,11 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/object/handle.h"
+#include "engine/object/world.h"
 
 namespace core {
 class PrefapsList;
@@ -29,11 +32,28 @@ struct RoundScreen {
   core::PrefapsList& prefabs;
   ui::UIController& ui;
 };
-/// The mode, the template list, the roster and the UI controller under the screen's root;
-/// the round's controller comes next.
+/// The mode, the template list, the roster and the UI controller under the screen's root.
 RoundScreen startRoundScreen(engine::ScreenBuild& build);
 
+template <class Controller>
+struct Round {
+  RoundScreen screen;
+  Controller& controller;
+};
+/// startRoundScreen(), then the round's controller on an object `name` under the root.
+template <class Controller>
+Round<Controller> startRound(engine::ScreenBuild& build, const char* name) {
+  const RoundScreen screen = startRoundScreen(build);
+  auto& c = screen.root.world().create(name, &screen.root).template addComponent<Controller>();
+  return {screen, c};
+}
+
 struct RoundSteps {
+  /// Loaded first, a list at a time, while the tree is built: the field's scenery.
+  std::vector<std::vector<std::string>> scenery;
+  /// Loaded after the steps, with whatever else the finished tree shows: what the round
+  /// makes from templates while it runs.
+  std::vector<std::string> images;
   /// The field under the root; gives its pool of dropped coins.
   std::function<engine::ObjectHandle(engine::GameObject& root)> field;
   std::function<void(engine::GameObject& hudCanvas)> hud;
@@ -43,8 +63,9 @@ struct RoundSteps {
   /// Last: the UI controller and the round's controller get their references.
   std::function<void(const battle::EffectParts& fx)> wire;
 };
-/// The tree over four frames: the field; the figures and the HUD; the panels and the
-/// promotion; the fly-to pieces, the covers, the extras, the reward effects and the wiring.
+/// The scenery first; the tree over four frames: the field; the figures and the HUD; the
+/// panels and the promotion; the fly-to pieces, the covers, the extras, the reward effects
+/// and the wiring; then the images, panels not yet open included.
 void buildRoundSteps(engine::ScreenBuild& build, const RoundScreen& screen, RoundSteps steps);
 
 }  // namespace screens
