@@ -9,6 +9,7 @@
 
 #include "archery/aim_controls.h"
 #include "archery/flight.h"
+#include "archery/sounds.h"
 #include "engine/math.h"
 
 namespace engine {
@@ -21,10 +22,6 @@ class Skeleton;
 namespace archery {
 
 struct Shooter;
-
-/// Sound effects by position in StaticVar::keyMusic.
-inline constexpr int kSoundBowHit = 15;
-inline constexpr int kSoundBowThrow = 16;
 
 class Bow {
  public:

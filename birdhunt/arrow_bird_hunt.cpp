@@ -2,6 +2,7 @@
 #include "birdhunt/arrow_bird_hunt.h"
 
 #include "archery/hit_kind.h"
+#include "archery/sounds.h"
 #include "birdhunt/bird.h"
 #include "birdhunt/bird_hunt_controller.h"
 #include "birdhunt/hunt_ui.h"
@@ -57,7 +58,7 @@ void ArrowBirdHunt::onCollisionEnter(engine::Collider& other) {
 void ArrowBirdHunt::onTriggerEnter(engine::Collider& other) {
   const archery::Hit hit = archery::hitOf(other);
   if (!isDame || hit.kind != HitKind::Bird) return;
-  hunt_ui::playSound(hunt_ui::kSoundArrowHit);
+  hunt_ui::playSound(archery::kSoundArrowHit);
   isDame = false;
   // The bird's component sits on the collider's object or an ancestor.
   Bird* bird = hit.target->getComponentInParent<Bird>();
@@ -76,7 +77,7 @@ void ArrowBirdHunt::onTriggerEnter(engine::Collider& other) {
     if (hunt) hunt->setProcess(1);
   }
   if (hunt) hunt->setBoom(at.x, at.y);
-  hunt_ui::playSound(hunt_ui::kSoundBoom);
+  hunt_ui::playSound(archery::kSoundBoom);
   gameObject().destroy();
 }
 

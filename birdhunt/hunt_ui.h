@@ -13,14 +13,7 @@ class GameObject;
 
 namespace birdhunt::hunt_ui {
 
-/// Sound effects by position in StaticVar::keyMusic.
-enum Sound : int {
-  kSoundBoom = 2,
-  kSoundArrowHit = 14,
-  kSoundBowHit = 15,
-  kSoundBowThrow = 16,
-};
-
+/// Sound effect `index` of StaticVar::keyMusic (the hunt's are archery/sounds.h).
 void playSound(int index);
 /// The shared UI controller's way back to the menu screen.
 void backToMenu();

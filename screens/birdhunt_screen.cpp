@@ -31,25 +31,6 @@ struct HuntBuild {
   hunt::PanelParts panels;
 };
 
-void wireUi(ui::UIController& ui, const HuntBuild& b, const battle::EffectParts& fx) {
-  ui.deadPanel = b.panels.deadPanel;
-  ui.winPanel = b.panels.winPanel;
-  ui.pausePanel = b.panels.pausePanel;
-  ui.noticationTextPanel = b.panels.noticationTextPanel;
-  ui.noticationText = b.panels.noticationText;
-  ui.dameListText = fx.dameListText;
-  ui.headShotListText = fx.headShotListText;
-  ui.textEnemyPool = fx.textEnemyPool;
-  ui.effectLayer = fx.effectLayer;
-  ui.blackBG = fx.blackBG;
-  ui.dontTouchPanel = fx.dontTouchPanel;
-  ui.goldText = b.hud.goldText;
-  ui.diamondText = b.hud.diamondText;
-  ui.poolGold = b.hud.poolGold;
-  ui.poolDiamond = b.hud.poolDiamond;
-  ui.pauseButton = b.hud.pauseButton;
-}
-
 void wireHunt(birdhunt::BirdHuntController& hunt, const HuntBuild& b) {
   hunt.box = b.field.box;
   hunt.birdList = b.field.birdList;
@@ -108,7 +89,7 @@ void buildBirdHuntScreen(engine::ScreenBuild& build) {
     state->panels = hunt::buildPanels(canvas, ui, actionsOf(hunt));
   };
   steps.wire = [state, &ui, &hunt](const battle::EffectParts& fx) {
-    wireUi(ui, *state, fx);
+    wireRoundUi(ui, state->hud, state->panels, fx);
     wireHunt(hunt, *state);
   };
   buildRoundSteps(build, round.screen, std::move(steps));

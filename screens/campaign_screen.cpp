@@ -29,25 +29,11 @@
 namespace screens {
 
 namespace {
+// Beyond every round's: the gem gift and the battle's healing and shield buttons.
 void wireUi(ui::UIController& ui, const battle::HudParts& hud, const battle::PanelParts& panels,
             const battle::EffectParts& fx) {
-  ui.deadPanel = panels.deadPanel;
-  ui.winPanel = panels.winPanel;
-  ui.noticationTextPanel = panels.noticationTextPanel;
-  ui.noticationText = panels.noticationText;
+  wireRoundUi(ui, hud, panels, fx);
   ui.noticationGemEarn = panels.noticationGemEarn;
-  ui.pausePanel = panels.pausePanel;
-  ui.dameListText = fx.dameListText;
-  ui.headShotListText = fx.headShotListText;
-  ui.textEnemyPool = fx.textEnemyPool;
-  ui.effectLayer = fx.effectLayer;
-  ui.blackBG = fx.blackBG;
-  ui.dontTouchPanel = fx.dontTouchPanel;
-  ui.goldText = hud.goldText;
-  ui.diamondText = hud.diamondText;
-  ui.poolGold = hud.poolGold;
-  ui.poolDiamond = hud.poolDiamond;
-  ui.pauseButton = hud.pauseButton;
   ui.healingButton = hud.healingButton;
   ui.shieldButton = hud.shieldButton;
   ui.healingCountText = hud.healingCountText;

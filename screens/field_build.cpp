@@ -72,12 +72,15 @@ GameObject& fieldFloor(GameObject& root, const char* tag, float x, float floorY,
   return floor;
 }
 
-RoundFieldParts roundField(GameObject& root, engine::Vec2 centre, float halfHeight, int coins,
-                           const std::function<GameObject&(GameObject&)>& scenery) {
+RoundFieldParts roundField(GameObject& root, const FieldPlan& plan,
+                           const std::function<void(GameObject& root)>& lists) {
   RoundFieldParts parts;
-  parts.camera = fieldCamera(root, centre, halfHeight);
-  parts.box = scenery(root).handle();
-  parts.coinEnemyPool = droppedCoinPool(root, coins);
+  parts.camera = fieldCamera(root, plan.centre, plan.halfHeight);
+  plan.backdrop(root);
+  plan.ground(root);
+  parts.box = plan.stand(root).handle();
+  lists(root);
+  parts.coinEnemyPool = droppedCoinPool(root, plan.coins);
   return parts;
 }
 

@@ -30,10 +30,29 @@ engine::ObjectHandle droppedCoinPool(engine::GameObject& root, int coins);
 /// `x`, tiled with `tile`.
 engine::GameObject& fieldFloor(engine::GameObject& root, const char* tag, float x, float floorY,
                                const std::string& tile);
-/// A field in its order: the camera on `centre` (`halfHeight` above and below), then what
-/// `scenery` makes (giving the hero's "Box"), then `coins` dropped coins.
-RoundFieldParts roundField(engine::GameObject& root, engine::Vec2 centre, float halfHeight,
-                           int coins,
-                           const std::function<engine::GameObject&(engine::GameObject&)>& scenery);
+/// How a battle field is laid out: the camera's view, the makers of its scenery in their
+/// order, and the dropped coins.
+struct FieldPlan {
+  engine::Vec2 centre;
+  float halfHeight;  // world units above and below the centre
+  void (*backdrop)(engine::GameObject& root);
+  void (*ground)(engine::GameObject& root);
+  engine::GameObject& (*stand)(engine::GameObject& root);  // gives the hero's "Box"
+  int coins;
+};
+/// The field in its order: the camera, the backdrop, the ground, the stand, then what `lists`
+/// makes (the mode's containers), then the dropped coins.
+RoundFieldParts roundField(engine::GameObject& root, const FieldPlan& plan,
+                           const std::function<void(engine::GameObject& root)>& lists);
+/// roundField() for a mode's `Parts` (a RoundFieldParts with its containers), which `lists`
+/// makes and fills in.
+template <class Parts>
+Parts buildRoundField(engine::GameObject& root, const FieldPlan& plan,
+                      void (*lists)(engine::GameObject& root, Parts& parts)) {
+  Parts parts;
+  static_cast<RoundFieldParts&>(parts) =
+      roundField(root, plan, [&parts, lists](engine::GameObject& r) { lists(r, parts); });
+  return parts;
+}
 
 }  // namespace screens

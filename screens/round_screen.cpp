@@ -11,6 +11,7 @@
 #include "heroes/hero_controller.h"
 #include "screens/campaign/campaign_effects.h"
 #include "screens/promo/promo_views.h"
+#include "screens/round_layout.h"
 #include "ui/ui_controller.h"
 
 namespace screens {
@@ -33,6 +34,26 @@ RoundScreen startRoundScreen(engine::ScreenBuild& build) {
   world.create("HeroController", &root).addComponent<heroes::HeroController>();
   auto& ui = world.create("UIController", &root).addComponent<ui::UIController>();
   return {root, prefabs, ui};
+}
+
+void wireRoundUi(ui::UIController& ui, const RoundHudParts& hud, const RoundPanelParts& panels,
+                 const battle::EffectParts& fx) {
+  ui.deadPanel = panels.deadPanel;
+  ui.winPanel = panels.winPanel;
+  ui.pausePanel = panels.pausePanel;
+  ui.noticationTextPanel = panels.noticationTextPanel;
+  ui.noticationText = panels.noticationText;
+  ui.dameListText = fx.dameListText;
+  ui.headShotListText = fx.headShotListText;
+  ui.textEnemyPool = fx.textEnemyPool;
+  ui.effectLayer = fx.effectLayer;
+  ui.blackBG = fx.blackBG;
+  ui.dontTouchPanel = fx.dontTouchPanel;
+  ui.goldText = hud.goldText;
+  ui.diamondText = hud.diamondText;
+  ui.poolGold = hud.poolGold;
+  ui.poolDiamond = hud.poolDiamond;
+  ui.pauseButton = hud.pauseButton;
 }
 
 void buildRoundSteps(engine::ScreenBuild& build, const RoundScreen& screen, RoundSteps steps) {

@@ -63,6 +63,13 @@ struct RoundSteps {
   /// Last: the UI controller and the round's controller get their references.
   std::function<void(const battle::EffectParts& fx)> wire;
 };
+struct RoundHudParts;
+struct RoundPanelParts;
+/// The UI controller's references every round has: the result, pause and notice panels, the
+/// figures, the covers, the purse and the pause button.
+void wireRoundUi(ui::UIController& ui, const RoundHudParts& hud, const RoundPanelParts& panels,
+                 const battle::EffectParts& fx);
+
 /// The scenery first; the tree over four frames: the field; the figures and the HUD; the
 /// panels and the promotion; the fly-to pieces, the covers, the extras, the reward effects
 /// and the wiring; then the images, panels not yet open included.

@@ -99,21 +99,18 @@ engine::GameObject& buildBursts(engine::GameObject& root) {
   }
   return pool;
 }
+// Birds are made in the list; each burst is a pooled child, hidden while free.
+void addLists(engine::GameObject& root, FieldParts& parts) {
+  parts.birdList = root.world().create("BirdList", &root).handle();
+  parts.birdBoom = buildBursts(root).handle();
+}
+
+constexpr FieldPlan kPlan{kViewCentre, kHalfHeight, buildBackdrop,
+                          buildGround, buildStand,  kDroppedCoins};
 }  // namespace
 
 FieldParts buildField(engine::GameObject& root) {
-  FieldParts parts;
-  static_cast<RoundFieldParts&>(parts) =
-      roundField(root, kViewCentre, kHalfHeight, kDroppedCoins,
-                 [&parts](engine::GameObject& r) -> engine::GameObject& {
-                   buildBackdrop(r);
-                   buildGround(r);
-                   engine::GameObject& box = buildStand(r);
-                   parts.birdList = r.world().create("BirdList", &r).handle();
-                   parts.birdBoom = buildBursts(r).handle();
-                   return box;
-                 });
-  return parts;
+  return buildRoundField(root, kPlan, addLists);
 }
 
 }  // namespace screens::hunt

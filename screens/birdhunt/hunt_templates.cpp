@@ -27,9 +27,7 @@ namespace screens::hunt {
 
 namespace {
 
-using archery::parts::boneAt;
-using archery::parts::child;
-using archery::parts::sprite;
+namespace parts = archery::parts;
 using engine::GameObject;
 using engine::Vec2;
 using engine::World;
@@ -52,13 +50,14 @@ GameObject& buildBird(World& world, GameObject* parent, int id) {
   static constexpr std::array<const char*, 3> kPlain = {"Red", "Blue", "Green"};
   const std::string kind =
       gold ? "Gold" : kPlain[static_cast<size_t>(engine::random().range(0, 3))];
-  GameObject& picture = child(root, "Picture");
-  sprite(picture, "Sprites\\Bird\\Bird_" + kind + "_1", {size, size * 160.f / 192.f}, kBirdOrder);
+  GameObject& picture = parts::child(root, "Picture");
+  parts::sprite(picture, "Sprites\\Bird\\Bird_" + kind + "_1", {size, size * 160.f / 192.f},
+                kBirdOrder);
   auto& flap = picture.addComponent<SpriteFlipbook>();
   for (int f = 1; f <= kWingFrames; ++f)
     flap.frames.push_back("Sprites\\Bird\\Bird_" + kind + "_" + std::to_string(f));
   flap.frameSeconds = gold ? 0.07f : 0.1f;
-  child(root, "Point", {0, 0.4f});
+  parts::child(root, "Point", {0, 0.4f});
   root.addComponent<birdhunt::Bird>().onShot = spawnShotBird;
   return root;
 }
@@ -71,7 +70,7 @@ GameObject& buildHero(World& world, GameObject* parent, int n) {
   engine::Skeleton& s = archery::skeletonOn(hero.model, archery::heroRig(hero.id));
   archery::buildBowParts(hero.model, s, hero.archer);
   // Follows the bow's marker as the aim turns.
-  hero.archer.target = child(hero.model, "target", boneAt(s, "aimTarget")).handle();
+  hero.archer.target = parts::child(hero.model, "target", parts::boneAt(s, "aimTarget")).handle();
   hero.root.setActive(true);
   return hero.root;
 }

@@ -82,24 +82,21 @@ engine::GameObject& buildStand(engine::GameObject& root) {
               "Default", 4);
   return box;
 }
+// Living enemies, and spare ones under one child per kind.
+void addLists(engine::GameObject& root, FieldParts& parts) {
+  engine::World& world = root.world();
+  parts.enemyList = world.create("EnemyList", &root).handle();
+  engine::GameObject& pool = world.create("EnemyPool", &root);
+  for (int kind = 0; kind < 5; ++kind) world.create("Kind" + std::to_string(kind), &pool);
+  parts.enemyPool = pool.handle();
+}
+
+constexpr FieldPlan kPlan{kViewCentre, kHalfHeight, buildBackdrop,
+                          buildGround, buildStand,  kDroppedCoins};
 }  // namespace
 
 FieldParts buildField(engine::GameObject& root) {
-  FieldParts parts;
-  static_cast<RoundFieldParts&>(parts) =
-      roundField(root, kViewCentre, kHalfHeight, kDroppedCoins,
-                 [&parts](engine::GameObject& r) -> engine::GameObject& {
-                   buildBackdrop(r);
-                   buildGround(r);
-                   engine::GameObject& box = buildStand(r);
-                   parts.enemyList = r.world().create("EnemyList", &r).handle();
-                   engine::GameObject& pool = r.world().create("EnemyPool", &r);
-                   for (int kind = 0; kind < 5; ++kind)
-                     r.world().create("Kind" + std::to_string(kind), &pool);
-                   parts.enemyPool = pool.handle();
-                   return box;
-                 });
-  return parts;
+  return buildRoundField(root, kPlan, addLists);
 }
 
 }  // namespace screens::battle
