@@ -10,13 +10,13 @@
 
 #include "app/autoplay_aim.h"
 #include "app/autoplay_tutorial.h"
+#include "archery/flight.h"
 #include "birdhunt/bird_hunt_controller.h"
 #include "campaign/archer_bot.h"
 #include "campaign/archer_character.h"
 #include "campaign/battle_hud.h"
 #include "campaign/campaign_controller.h"
 #include "campaign/enemy_campaign.h"
-#include "campaign/flight.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/random.h"
@@ -275,7 +275,7 @@ void Autoplay::startShot() {
   // Press high on the field, clear of the HUD's buttons and the notices.
   const Vec2 start = archer->gameObject().position().xy() + Vec2{24, 16};
   pushDrag(start,
-           campaign::flight::dragFor(first->angle, first->length, first->shootsLeft, maxForce),
+           archery::flight::dragFor(first->angle, first->length, first->shootsLeft, maxForce),
            solve, maxForce);
   const int frames = std::max(2, knobs.dragFrames);
   ++shots_;
@@ -301,7 +301,7 @@ void Autoplay::pushDrag(Vec2 start, Vec2 drag, std::function<std::optional<AimSo
     steps_.push_back([this, start, solve, settle, maxForce](engine::Input& in) {
       if (const std::optional<AimSolution> aim = solve())
         *settle =
-            start + campaign::flight::dragFor(aim->angle, aim->length, aim->shootsLeft, maxForce);
+            start + archery::flight::dragFor(aim->angle, aim->length, aim->shootsLeft, maxForce);
       in.mouseMove(toScreen(*settle));
     });
   steps_.push_back([this, settle](engine::Input& in) { in.mouseUp(toScreen(*settle)); });

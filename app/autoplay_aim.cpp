@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "campaign/flight.h"
+#include "archery/flight.h"
 #include "core/static_var.h"
 
 namespace app {
@@ -17,12 +17,12 @@ constexpr float kFallScale = 10;
 
 PathApproach approach(engine::Vec2 spawn, float angle, float length, bool shootsLeft,
                       engine::Vec2 target, engine::Vec2 gravity) {
-  const engine::Vec2 v = campaign::flight::GetForceAngel(angle, shootsLeft ? 180.f : 0.f, length) *
-                         (1 / campaign::flight::kArrowMass);
+  const engine::Vec2 v = archery::flight::GetForceAngel(angle, shootsLeft ? 180.f : 0.f, length) *
+                         (1 / archery::flight::kArrowMass);
   PathApproach best{(spawn - target).length(), 0};
   for (int k = 1; k <= 300; ++k) {
     const float t = static_cast<float>(k) / 100.f;
-    const float d = (campaign::flight::PathPoint(spawn, v, t, gravity) - target).length();
+    const float d = (archery::flight::PathPoint(spawn, v, t, gravity) - target).length();
     if (d < best.distance) best = {d, t};
   }
   return best;
@@ -36,7 +36,7 @@ std::optional<AimSolution> solveAim(engine::Vec2 spawn, engine::Vec2 target, eng
   const float g = -gravity.y * kFallScale;  // downward acceleration of the preview
   if (dx < 0.5f || g <= 0) return std::nullopt;
   // Speed of a full draw: the impulse 225 on a body of mass 2.
-  const float fullSpeed = core::StaticVar::maxForce / campaign::flight::kArrowMass;
+  const float fullSpeed = core::StaticVar::maxForce / archery::flight::kArrowMass;
   for (int e = -10; e <= 75; e += 1) {
     const float th = static_cast<float>(e) * kDegToRad;
     const float c = std::cos(th), rise = dx * std::tan(th) - dy;

@@ -8,10 +8,10 @@
 #include <limits>
 
 #include "app/autoplay.h"
+#include "archery/flight.h"
 #include "birdhunt/archer_character_bird_hunt.h"
 #include "birdhunt/bird.h"
 #include "birdhunt/bird_hunt_controller.h"
-#include "campaign/flight.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/random.h"
@@ -130,7 +130,7 @@ void Autoplay::startHuntShot() {
   // Press above the hero, in open sky: the drag runs down from there, away from the HUD.
   const Vec2 start = archer->gameObject().position().xy() + Vec2{0, 22};
   pushDrag(start,
-           campaign::flight::dragFor(first->angle, first->length, first->shootsLeft, maxForce),
+           archery::flight::dragFor(first->angle, first->length, first->shootsLeft, maxForce),
            solve, maxForce);
   const int frames = std::max(2, knobs.dragFrames);
   const double release = static_cast<double>(frames) / 60.0;

@@ -2,44 +2,24 @@
 // either side, release to shoot; or aim by keys or pad.
 #pragma once
 
-#include <string>
-#include <vector>
-
-#include "campaign/aim_controls.h"
+#include "archery/bow.h"
+#include "archery/shooter.h"
 #include "engine/math.h"
 #include "engine/object/component.h"
-#include "engine/object/handle.h"
 #include "engine/object/single_instance.h"
-#include "core/archer_data.h"
 
 namespace engine {
-class Input;
 class Skeleton;
 }  // namespace engine
 
 namespace birdhunt {
 
+/// Its arrowTemplate is one of PrefapsList::arrowBirdHunt.
 class ArcherCharacterBirdHunt : public engine::Component,
-                                public engine::SingleInstance<ArcherCharacterBirdHunt> {
+                                public engine::SingleInstance<ArcherCharacterBirdHunt>,
+                                public archery::Shooter {
  public:
   ArcherCharacterBirdHunt();
-
-  // Set up with the template.
-  engine::ObjectHandle animxObject;  // carries the Skeleton
-  engine::ObjectHandle diemsinh_ten;
-  std::string arrowTemplate;  // "Arrow_<hero id>" of PrefapsList::arrowBirdHunt
-  engine::ObjectHandle rotateOb;
-  engine::ObjectHandle target;
-  engine::ObjectHandle dots;
-
-  core::ArcherData archerData;
-  engine::Vec2 posStart{};
-  engine::Vec2 posEnd{};
-  bool isClicked = false;
-  float length = 0;
-  int angle_ADD = 0;
-  engine::ObjectHandle arrow;
-  std::vector<engine::ObjectHandle> projectilesPath;
 
   void awake() override;
   void start() override;
@@ -47,40 +27,31 @@ class ArcherCharacterBirdHunt : public engine::Component,
 
   void initStart();
   void jump(engine::Vec3 position);
-  void endJump();
+  void endJump() { bow_.endJump(); }
   void skill_ten();
   void addArrow(engine::Vec2 direction);
   /// A fan of n arrows around the bow's angle.
   void addArrowTypeA(int n);
   /// n arrows along the bow's angle, 0.15 s apart.
   void addArrowTypeB(int n);
-  engine::Vec2 GetForceAngel() const;
-  engine::Vec2 PathPoint(engine::Vec2 start, engine::Vec2 velocity, float t) const;
-  void ShowPath();
-  void HidePath();
-  void resetArrow();
-  void setAnim(int i, bool b);
+  engine::Vec2 GetForceAngel() const { return bow_.forceAngle(); }
+  engine::Vec2 PathPoint(engine::Vec2 start, engine::Vec2 velocity, float t) const {
+    return bow_.pathPoint(start, velocity, t);
+  }
+  void ShowPath() { bow_.showPath(); }
+  void HidePath() { bow_.hidePath(); }
+  void resetArrow() { bow_.resetBow(); }
+  void setAnim(int i, bool b) { bow_.setAnim(i, b); }
 
-  engine::Skeleton* animx() const;
-  engine::GameObject* rotateObject() const;
+  engine::Skeleton* animx() const { return bow_.animx(); }
+  engine::GameObject* rotateObject() const { return bow_.rotateObject(); }
   /// The body faces right (mirrored) for shots to the right.
-  bool mirrored() const { return mirrored_; }
+  bool mirrored() const { return !bow_.facingLeft(); }
   /// The key and pad aim, kept between shots.
-  campaign::AimControls& controls() { return controls_; }
+  archery::AimControls& controls() { return bow_.controls(); }
 
  private:
-  void aimTo(engine::Vec2 end);
-  void setAim(engine::Vec2 start, engine::Vec2 end);
-  void setAim(const campaign::flight::DragAim& aim);
-  void aimByControls(const engine::Input& in);
-  void placePath();
-  void moveTarget();
-  void setMirrored(bool m);
-  /// The launch impulse at bow angle `angle` with the current force and side.
-  engine::Vec2 shotAt(float angle) const;
-
-  campaign::AimControls controls_;
-  bool mirrored_ = false;
+  archery::Bow bow_;
 };
 
 }  // namespace birdhunt

@@ -1,12 +1,11 @@
-// A hunt arrow's flight, its landing and its hits on birds.
+// A hunt arrow's landing and its hits on birds.
 #include "birdhunt/arrow_bird_hunt.h"
 
-#include <cmath>
-
+#include "archery/hit_kind.h"
+#include "archery/sounds.h"
 #include "birdhunt/bird.h"
 #include "birdhunt/bird_hunt_controller.h"
 #include "birdhunt/hunt_ui.h"
-#include "campaign/flight.h"
 #include "engine/object/world.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -16,13 +15,8 @@ namespace birdhunt {
 
 namespace {
 
+using archery::HitKind;
 using engine::Vec2;
-
-void setCollidersEnabled(engine::GameObject& o, bool enabled) {
-  for (const auto& c : o.components())
-    if (auto* col = dynamic_cast<engine::Collider*>(c.get())) col->setEnabled(enabled);
-  for (engine::GameObject* ch : o.children()) setCollidersEnabled(*ch, enabled);
-}
 
 }  // namespace
 
@@ -30,49 +24,31 @@ ArrowBirdHunt::ArrowBirdHunt() {
   useHooks(engine::kHookFixedUpdate);
 }
 
-engine::Rigidbody* ArrowBirdHunt::body() const {
-  if (stopped_) return nullptr;
-  auto* rb = gameObject().getComponent<engine::Rigidbody>();
-  return rb && rb->enabled() ? rb : nullptr;
-}
-
 void ArrowBirdHunt::start() {
   isDame = true;
-  invoke("remove", kLifetime, [this] { gameObject().destroy(); });
+  flight_.startLifetime();
 }
 
 void ArrowBirdHunt::fixedUpdate() {
-  engine::Rigidbody* rb = body();
-  if (!rb) return;
-  const Vec2 v = rb->velocity();
-  if (v.x != 0 || v.y != 0) {
-    // Our arrow art points along +x, so the arrow turns straight to its velocity.
-    gameObject().transform().localRotation = std::atan2(v.y, v.x) * campaign::flight::kRadToDeg;
-  }
-  oldVel = {v.x, v.y, 0};
+  flight_.turnAlongPath();
 }
 
 void ArrowBirdHunt::stop() {
-  engine::Rigidbody* rb = body();
-  if (!rb) return;
-  rb->setGravityScale(0);
-  rb->setVelocity({0, 0});
-  stopped_ = true;
-  rb->setEnabled(false);
-  // Without a body the colliders would join the body of whatever the arrow sticks in.
-  setCollidersEnabled(gameObject(), false);
+  if (!body()) return;
+  flight_.halt();
+  flight_.removeBody();
 }
 
 void ArrowBirdHunt::onCollisionEnter(engine::Collider& other) {
   if (!body()) return;
-  const std::string tag = other.tag();
-  if (tag == "Arrow") return;
+  const archery::Hit hit = archery::hitOf(other);
+  if (hit.kind == HitKind::Arrow) return;
   stop();
   if (!isDame) return;
-  if (tag == "Box") {
+  if (hit.kind == HitKind::Prop) {
     isDame = false;
-    gameObject().setParent(&other.gameObject(), true);
-  } else if (tag == "Ground") {
+    flight_.stickInto(*hit.target);
+  } else if (hit.kind == HitKind::Ground) {
     isDame = false;
     if (auto* hunt = BirdHuntController::instance) hunt->changeArrow(1);
     gameObject().destroy();
@@ -80,14 +56,13 @@ void ArrowBirdHunt::onCollisionEnter(engine::Collider& other) {
 }
 
 void ArrowBirdHunt::onTriggerEnter(engine::Collider& other) {
-  if (!isDame || other.tag() != "Bird") return;
-  hunt_ui::playSound(hunt_ui::kSoundArrowHit);
+  const archery::Hit hit = archery::hitOf(other);
+  if (!isDame || hit.kind != HitKind::Bird) return;
+  hunt_ui::playSound(archery::kSoundArrowHit);
   isDame = false;
   // The bird's component sits on the collider's object or an ancestor.
-  engine::GameObject* o = &other.gameObject();
-  Bird* bird = nullptr;
-  for (; o && !bird; o = o->parent()) bird = o->getComponent<Bird>();
-  engine::GameObject* birdObject = bird ? &bird->gameObject() : &other.gameObject();
+  Bird* bird = hit.target->getComponentInParent<Bird>();
+  engine::GameObject* birdObject = bird ? &bird->gameObject() : hit.target;
   engine::GameObject* mark = birdObject->child(1);
   const Vec2 at = (mark ? mark->position() : birdObject->position()).xy();
   auto* hunt = BirdHuntController::instance;
@@ -102,7 +77,7 @@ void ArrowBirdHunt::onTriggerEnter(engine::Collider& other) {
     if (hunt) hunt->setProcess(1);
   }
   if (hunt) hunt->setBoom(at.x, at.y);
-  hunt_ui::playSound(hunt_ui::kSoundBoom);
+  hunt_ui::playSound(archery::kSoundBoom);
   gameObject().destroy();
 }
 

@@ -2,7 +2,7 @@
 // touches, sticks in obstacles and counts a miss when it reaches the ground.
 #pragma once
 
-#include "engine/math.h"
+#include "archery/arrow_flight.h"
 #include "engine/object/component.h"
 
 namespace engine {
@@ -14,14 +14,13 @@ namespace birdhunt {
 
 class ArrowBirdHunt : public engine::Component {
  public:
-  static constexpr float kLifetime = 30;
+  static constexpr float kLifetime = archery::ArrowFlight::kLifetime;
 
   ArrowBirdHunt();
 
   bool check_right_left = false;  // true when shot to the left
-  engine::Vec3 oldVel{};
-  int dame = 0;    // carried; a hit always kills
-  float crit = 1;  // carried
+  int dame = 0;                   // carried; a hit always kills
+  float crit = 1;                 // carried
   bool isDame = true;
 
   void start() override;
@@ -30,11 +29,11 @@ class ArrowBirdHunt : public engine::Component {
   void onTriggerEnter(engine::Collider& other) override;
 
   /// The arrow's body while it flies; null once it has stopped.
-  engine::Rigidbody* body() const;
+  engine::Rigidbody* body() const { return flight_.body(); }
 
  private:
   void stop();
-  bool stopped_ = false;
+  archery::ArrowFlight flight_{*this};
 };
 
 }  // namespace birdhunt

@@ -3,15 +3,15 @@
 
 #include <string>
 
+#include "archery/round.h"
 #include "birdhunt/bird.h"
 #include "birdhunt/hunt_result.h"
 #include "birdhunt/hunt_ui.h"
-#include "campaign/battle_result.h"
-#include "campaign/character_rigs.h"
 #include "core/prefaps_list.h"
 #include "core/save_game.h"
 #include "core/static_var.h"
 #include "engine/log.h"
+#include "engine/object/wiring.h"
 #include "engine/object/world.h"
 #include "engine/random.h"
 #include "engine/ui/button.h"
@@ -19,6 +19,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/mission_events.h"
+#include "game/reward_rules.h"
 #include "heroes/hero_controller.h"
 
 namespace birdhunt {
@@ -57,8 +58,7 @@ void BirdHuntController::onDestroy() {
 }
 
 GameObject* BirdHuntController::findObject(engine::ObjectHandle h, std::string_view name) const {
-  if (GameObject* o = world().get(h)) return o;
-  return world().find(name);
+  return archery::findOr(world(), h, name);
 }
 
 void BirdHuntController::initStart() {
@@ -66,24 +66,15 @@ void BirdHuntController::initStart() {
   redrawBar();
   redrawMisses();
 
-  // The chosen hero's hunt model, under "Box".
-  auto* pl = core::PrefapsList::instance;
-  GameObject* holder = findObject(box, "Box");
-  const std::string heroId =
-      heroes::HeroController::instance ? heroes::HeroController::instance->heroChoose : "";
-  if (pl && holder) {
-    const std::string shown =
-        core::PrefapsList::modelHero(pl->CharacterBirdHunt, heroId, "_BirdHunt");
-    if (!campaign::heroRig(shown)) {
-      // An archer with no rig to stand in cannot aim: no hunt at all is better.
-      engine::logError("HUNT", campaign::noHeroRigLine(shown));
-      isGameOver = true;
-      hunt_ui::backToMenu();
-      return;
-    }
-    pl->instantiateHeroModel(pl->CharacterBirdHunt, heroId, "_BirdHunt", *holder, "HUNT");
-  } else {
-    engine::logError("HUNT", "no template list or no \"Box\" to place the hero under");
+  // The chosen hero's hunt model, under "Box"; an archer with no rig to stand in cannot aim:
+  // no hunt at all is better.
+  if (!archery::standHeroIn(
+          world(), box, engine::required<core::PrefapsList>("BirdHuntController::initStart"),
+          engine::required<heroes::HeroController>("BirdHuntController::initStart"),
+          &core::PrefapsList::CharacterBirdHunt, "_BirdHunt", "HUNT")) {
+    isGameOver = true;
+    hunt_ui::backToMenu();
+    return;
   }
   // Shots wait in memory for the result, committed with it.
   game::missions::Gathering::begin();
@@ -197,10 +188,7 @@ void BirdHuntController::lost() {
 }
 
 void BirdHuntController::disableDoubleReward(GameObject* panel) {
-  GameObject* button = panel ? panel->childAt({0, 1}) : nullptr;
-  if (!button) return;
-  if (auto* b = button->getComponent<engine::Button>()) b->interactable = false;
-  if (auto* img = button->getComponent<engine::Image>()) img->color.a = 0.5f;
+  archery::spendDoubleGold(panel);
 }
 
 void BirdHuntController::finish(bool victory) {
@@ -250,7 +238,7 @@ void BirdHuntController::watchVideoX2(engine::ObjectHandle t) {
     if (b && !b->interactable) return;
     const int gold = hc->score;
     if (!save()->commit("double gold hunt",
-                        [gold](core::Profile& p) { return campaign::doubleGold(p, gold); }))
+                        [gold](core::Profile& p) { return game::doubleGold(p, gold); }))
       return;
     hc->flyCoins(panel, gold, 0.5f, false);
     hc->disableDoubleReward(panel);

@@ -7,6 +7,6 @@ namespace birdhunt {
 
 /// A hunt's end, won or lost: the gold it scored and the battle's mission event.
 bool recordHunt(core::Profile& p, int gold);
-// The rewarded video's doubling of a hunt's gold is the campaign's: campaign::doubleGold.
+// The rewarded video's doubling of a hunt's gold is every mode's: game::doubleGold.
 
 }  // namespace birdhunt

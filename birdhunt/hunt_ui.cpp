@@ -1,45 +1,54 @@
-// The hunt's calls into the screen's UI parts: the same doors the campaign battle uses.
+// The hunt's calls into the screen's UI parts and what stands behind them: the same doors the
+// campaign battle uses.
 #include "birdhunt/hunt_ui.h"
 
-#include "campaign/battle_ui.h"
+#include "engine/log.h"
+#include "game/round_ads.h"
+#include "game/screen_flow.h"
+#include "game/sound.h"
+#include "ui/field_labels.h"
+#include "ui/result_card.h"
+#include "ui/ui_controller.h"
 
 namespace birdhunt::hunt_ui {
 
 void playSound(int index) {
-  campaign::battle_ui::playSound(index);
+  if (ui::UIController* c = ui::UIController::instance) c->onMusic(index);
 }
 
 void backToMenu() {
-  campaign::battle_ui::reset(game::Destination::Menu);
+  if (!game::goTo(game::Destination::Menu))
+    engine::logError("HUNT", "no screen flow on this screen to change screens with");
 }
 
 void enemyCoinEffect(int coin, engine::Vec2 at) {
-  campaign::battle_ui::enemyCoinEffect(coin, at);
+  if (ui::FieldLabels* l = ui::FieldLabels::instance) l->enemyCoinEffect(coin, at);
 }
 
 bool cardCoins(engine::GameObject* panel, engine::GameObject* spot, int amount, float delay,
                bool fromZero) {
-  return campaign::battle_ui::cardCoins(panel, spot, amount, delay, fromZero);
+  return ui::cardCoins(panel, spot, amount, delay, fromZero);
 }
 
 void showRewardedVideo(std::function<void(bool rewarded)> done) {
-  campaign::battle_ui::showRewardedVideo(std::move(done));
+  game::showRewardedVideo(std::move(done));
 }
 
 void playHuntTrack() {
-  campaign::battle_ui::playBattleTrack();
+  game::stopTracks();
+  game::startTrack(1);
 }
 
 void prepareNativeAd() {
-  campaign::battle_ui::prepareNativeAd();
+  game::prepareNativeAd();
 }
 
 void askPromotion() {
-  campaign::battle_ui::askPromotion();
+  game::askPromotion();
 }
 
 void revealNativeAd() {
-  campaign::battle_ui::revealNativeAd();
+  game::revealNativeAd();
 }
 
 }  // namespace birdhunt::hunt_ui

@@ -13,20 +13,13 @@ class GameObject;
 
 namespace birdhunt::hunt_ui {
 
-/// Sound effects by position in StaticVar::keyMusic.
-enum Sound : int {
-  kSoundBoom = 2,
-  kSoundArrowHit = 14,
-  kSoundBowHit = 15,
-  kSoundBowThrow = 16,
-};
-
+/// Sound effect `index` of StaticVar::keyMusic (the hunt's are archery/sounds.h).
 void playSound(int index);
 /// Back to the menu screen through the screen's flow.
 void backToMenu();
 /// The shot bird's coin and its "+N" label at world point `at` (no gold credited here).
 void enemyCoinEffect(int coin, engine::Vec2 at);
-/// The result card's coins, as the campaign's (campaign::battle_ui::cardCoins).
+/// The result card's coins, as the campaign's (ui::cardCoins).
 bool cardCoins(engine::GameObject* panel, engine::GameObject* spot, int amount, float delay,
                bool fromZero);
 /// A rewarded video; `done(true)` only when the reward was earned.

@@ -3,11 +3,11 @@
 
 #include <cmath>
 
+#include "archery/flight.h"
 #include "campaign/archer_character.h"
 #include "campaign/arrow.h"
 #include "campaign/battle_ui.h"
 #include "campaign/campaign_controller.h"
-#include "campaign/flight.h"
 #include "campaign/ice_slots.h"
 #include "campaign/status_badges.h"
 #include "core/bounded.h"
@@ -192,18 +192,18 @@ engine::Routine ArcherBot::delayShot() {
 }
 
 Vec2 ArcherBot::GetForceAngel(float rotation) const {
-  return flight::rotate({-length, 0}, rotation);
+  return archery::flight::rotate({-length, 0}, rotation);
 }
 
 Vec2 ArcherBot::PathPoint(Vec2 start, Vec2 velocity, float t) const {
-  return flight::PathPoint(start, velocity, t, gravity);
+  return archery::flight::PathPoint(start, velocity, t, gravity);
 }
 
 Vec2 ArcherBot::getLength(Vec2 destination) {
   engine::GameObject* spawn = world().get(diemsinh_ten);
   const Vec2 start = spawn ? spawn->position().xy() : gameObject().position().xy();
-  const flight::ForceSearch best =
-      flight::searchBotForce(start, bowRotation(), destination, enemyData.maxForce, gravity);
+  const archery::flight::ForceSearch best = archery::flight::searchBotForce(
+      start, bowRotation(), destination, enemyData.maxForce, gravity);
   length = best.length;
   return best.velocity;
 }

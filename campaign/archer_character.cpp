@@ -10,18 +10,12 @@
 #include "campaign/battle_stats.h"
 #include "campaign/battle_ui.h"
 #include "campaign/campaign_controller.h"
-#include "campaign/flight.h"
-#include "campaign/path_dots.h"
 #include "core/prefaps_list.h"
 #include "core/save_game.h"
 #include "core/static_var.h"
-#include "engine/input/input.h"
 #include "engine/log.h"
 #include "engine/object/world.h"
-#include "engine/physics/physics_world.h"
-#include "engine/physics/rigidbody.h"
 #include "engine/skeleton/skeleton.h"
-#include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
 #include "heroes/hero_controller.h"
 
@@ -46,7 +40,8 @@ int elementIndex(const std::string& skill) {
 
 }  // namespace
 
-ArcherCharacter::ArcherCharacter() {
+ArcherCharacter::ArcherCharacter()
+    : bow_(*this, *this, {.playSound = battle_ui::playSound, .shoot = [this] { skill_ten(); }}) {
   useHooks(engine::kHookLateUpdate);
 }
 
@@ -60,19 +55,10 @@ void ArcherCharacter::start() {
 }
 
 void ArcherCharacter::initAwake() {
-  projectilesPath = path_dots::collect(world(), dots);
+  bow_.collectDots();
   healing = 1;
   shield = 1;
   isShield = false;
-}
-
-engine::Skeleton* ArcherCharacter::animx() const {
-  auto* o = world().get(animxObject);
-  return o ? o->getComponent<engine::Skeleton>() : nullptr;
-}
-
-engine::GameObject* ArcherCharacter::rotateObject() const {
-  return world().get(rotateOb);
 }
 
 void ArcherCharacter::initStart() {
@@ -83,32 +69,14 @@ void ArcherCharacter::initStart() {
     cc->posHero_x = home.x;
     cc->posHero_y = home.y;
   }
-  archerData = core::ArcherData{};
-  if (auto* hc = heroes::HeroController::instance) {
-    bool found = false;
-    for (const auto& h : hc->heroListOwn)
-      if (h && h->id == hc->heroChoose) {
-        archerData = *h;
-        found = true;
-        break;
-      }
-    if (!found)
-      engine::logError("CAMPAIGN", "chosen hero \"" + hc->heroChoose +
-                                       "\" is not owned; fighting with a default record");
-  }
+  bow_.takeChosenHero("CAMPAIGN", "fighting");
   arrowTemplate.clear();
   if (auto* pl = core::PrefapsList::instance) {
     const std::string want = "Arrow_" + archerData.id;
-    for (const auto& n : pl->arrowCharacter)
-      if (n == want) {
-        arrowTemplate = n;
-        break;
-      }
-    if (arrowTemplate.empty() && !pl->arrowCharacter.empty()) {
-      engine::logError("CAMPAIGN", "no arrow template \"" + want + "\"; using \"" +
-                                       pl->arrowCharacter.front() + "\"");
-      arrowTemplate = pl->arrowCharacter.front();
-    }
+    arrowTemplate = archery::Bow::pickTemplate(pl->arrowCharacter, want, "");
+    if (arrowTemplate != want && !arrowTemplate.empty())
+      engine::logError("CAMPAIGN",
+                       "no arrow template \"" + want + "\"; using \"" + arrowTemplate + "\"");
   }
   blood = archerData.bloodMax;
   HidePath();
@@ -149,191 +117,32 @@ void ArcherCharacter::initStart() {
 }
 
 void ArcherCharacter::jump(Vec3 vec) {
-  setAnim(1, false);
-  world().tweens().moveTo(gameObject().handle(), {vec.x, vec.y + 0.35f}, 1.3f,
-                          {.ease = engine::Ease::InQuad, .onComplete = [this] { endJump(); }});
-}
-
-void ArcherCharacter::endJump() {
-  if (auto* s = animx()) {
-    s->animation().setAnimation(0, "end_jump", false);
-    s->animation().addAnimation(0, "idle", true, 0);
-  }
-}
-
-void ArcherCharacter::setAnim(int i, bool b) {
-  auto* s = animx();
-  const auto& names = core::StaticVar::animationName;
-  if (!s || i < 0 || i >= static_cast<int>(names.size())) return;
-  const std::string& name = names[i];
-  if (s->animation().currentName(0) == name) return;
-  s->animation().setAnimation(0, name, i == 1);
-  if (b) s->animation().addAnimation(0, "idle", true, 2 * s->animation().duration(name));
+  bow_.jumpTo({vec.x, vec.y + 0.35f});
 }
 
 void ArcherCharacter::lateUpdate() {
   auto* cc = CampaignController::instance;
   if (!cc || !cc->isBattle || cc->isGameOver || dead_) return;
-  const engine::Input& in = world().input();
-  if (in.pointerDown()) {
-    const Vec2 p = in.pointerWorldPosition();
-    posStart_x = p.x;
-    posStart_y = p.y;
-    posEnd_x = p.x;
-    posEnd_y = p.y;
-    isClicked = true;
-    controls_.disengage();
-    battle_ui::playSound(battle_ui::kSoundBowThrow);
-  }
-  if (in.pointerUp() && isClicked) {
-    const Vec2 start{posStart_x, posStart_y}, end{posEnd_x, posEnd_y};
-    if ((end - start).length() > 1) {
-      // The aim of the last held frame; facing and angle_ADD stay as they were.
-      const flight::DragAim aim = flight::aimFromDrag(start, end, archerData.maxForce);
-      if (auto* bow = rotateObject()) bow->transform().localRotation = aim.angle;
-      syncBow();
-      moveTarget();
-      skill_ten();
-    } else {
-      HidePath();
-      setAnim(0, true);
-    }
-    isClicked = false;
-    posStart_x = posStart_y = posEnd_x = posEnd_y = 0;
-    invoke("resetArrow", 0.1f, [this] { resetArrow(); });
-    return;
-  }
-  if (isClicked)
-    aimTo(in.pointerWorldPosition());
-  else
-    aimByControls(in);
+  if (!bow_.aimFrame(world().input())) return;
   if (auto* mark = world().get(shieldMark))
     if (mark->activeSelf() != isShield) mark->setActive(isShield);
 }
 
-void ArcherCharacter::aimTo(Vec2 end) {
-  posEnd_x = end.x;
-  posEnd_y = end.y;
-  const Vec2 start{posStart_x, posStart_y};
-  const flight::DragAim aim = flight::aimFromDrag(start, end, archerData.maxForce);
-  if (!aim.drawn) {
-    HidePath();
-    return;
-  }
-  showAim(aim);
-}
-
-void ArcherCharacter::aimByControls(const engine::Input& in) {
-  if (world().clock().timeScale() <= 0) return;  // paused: space and A belong to the menus
-  const AimControls::Frame f = controls_.update(in, world().clock().deltaTime());
-  if (f.aiming) showAim(controls_.aim());
-  if (!f.loose) return;
-  // The shot the drag path would make with this aim.
-  showAim(controls_.aim());
-  battle_ui::playSound(battle_ui::kSoundBowThrow);
-  skill_ten();
-  invoke("resetArrow", 0.1f, [this] { resetArrow(); });
-}
-
-void ArcherCharacter::showAim(const flight::DragAim& aim) {
-  setFacingLeft(aim.shootsLeft);
-  angle_ADD = static_cast<int>(aim.angleAdd);
-  if (auto* bow = rotateObject()) bow->transform().localRotation = aim.angle;
-  syncBow();
-  moveTarget();
-  length = aim.length;
-  setAnim(4, false);
-  ShowPath();
-  placePath();
-}
-
-void ArcherCharacter::setFacingLeft(bool left) {
-  facingLeft_ = left;
-  if (auto* s = animx()) s->setMirrored(left);
-  // The bow part mirrors with the body, so its children (spawn point, marker) face the shot.
-  if (auto* bow = rotateObject()) {
-    bow->transform().flipY = left;
-    Vec3& p = bow->transform().localPosition;
-    p.x = left ? -std::fabs(p.x) : std::fabs(p.x);
-  }
-}
-
-void ArcherCharacter::syncBow() {
-  auto* s = animx();
-  auto* bow = rotateObject();
-  if (!s || !bow) return;
-  // The bow bone against the skeleton's unmirrored axis; mirroring turns it to the shot.
-  const float a = bow->transform().localRotation;
-  s->setBoneRotationOverride("bow", facingLeft_ ? -a : a, engine::BoneSpace::Skeleton);
-}
-
-void ArcherCharacter::moveTarget() {
-  auto* t = world().get(target);
-  auto* bow = rotateObject();
-  if (!t || !bow || !bow->child(0) || bow->child(0) == t) return;
-  t->setPosition(bow->child(0)->position());
-}
-
-Vec2 ArcherCharacter::GetForceAngel() const {
-  auto* bow = rotateObject();
-  const float z = bow ? bow->transform().localRotation : 0;
-  return flight::GetForceAngel(z, static_cast<float>(angle_ADD), length);
-}
-
-Vec2 ArcherCharacter::PathPoint(Vec2 startP, Vec2 startVel, float t) const {
-  return flight::PathPoint(startP, startVel, t, world().physics().gravity());
-}
-
-void ArcherCharacter::placePath() {
-  auto* spawn = world().get(diemsinh_ten);
-  if (!spawn) return;
-  path_dots::place(world(), projectilesPath, spawn->position().xy(),
-                   GetForceAngel() * (1 / flight::kArrowMass));
-}
-
-void ArcherCharacter::ShowPath() {
-  path_dots::show(world(), projectilesPath);
-}
-
-void ArcherCharacter::HidePath() {
-  path_dots::hide(world(), projectilesPath);
-}
-
-void ArcherCharacter::resetArrow() {
-  if (auto* bow = rotateObject()) bow->transform().localRotation = 0;
-  syncBow();
-  moveTarget();
-}
-
 void ArcherCharacter::skill_ten() {
-  HidePath();
-  if (auto* s = animx()) {
-    s->animation().setAnimation(0, "end_attack", false);
-    s->animation().addAnimation(0, "idle", true, 0);
-  }
-  battle_ui::playSound(battle_ui::kSoundBowHit);
-  const std::string& style = archerData.arrow;
-  const std::string count = style.substr(0, style.find('_'));
-  if (count != "1") return;  // multi-arrow styles are carried by no hero
+  if (bow_.loose().count != "1") return;  // multi-arrow styles are carried by no hero
   // The shot the dots showed: for a drag straight up or down, picking the side by comparing
   // x alone would send it the other way.
   addArrow(GetForceAngel());
 }
 
 void ArcherCharacter::addArrow(Vec2 direction) {
-  auto* pl = core::PrefapsList::instance;
-  auto* spawn = world().get(diemsinh_ten);
-  if (!pl || !spawn || arrowTemplate.empty()) return;
-  engine::GameObject* a = pl->instantiate(arrowTemplate, nullptr, spawn->position());
+  engine::GameObject* a = bow_.launch(direction);
   if (!a) return;
-  a->transform().localRotation = spawn->rotation();
-  arrow = a->handle();
   if (auto* c = a->getComponent<Arrow>()) {
     c->dame = archerData.dameMax;
     c->crit = archerData.crit;
     c->check_right_left = angle_ADD == 180;
   }
-  if (auto* rb = a->getComponent<engine::Rigidbody>()) rb->launch(direction);
   ++BattleStats::current().shots;
   battle_ui::setTutorial(6);
 }

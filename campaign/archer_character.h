@@ -5,44 +5,31 @@
 #include <string>
 #include <vector>
 
-#include "campaign/aim_controls.h"
+#include "archery/bow.h"
+#include "archery/shooter.h"
 #include "engine/math.h"
 #include "engine/object/component.h"
 #include "engine/object/handle.h"
 #include "engine/object/single_instance.h"
-#include "core/archer_data.h"
 
 namespace engine {
-class Input;
 class Skeleton;
 }  // namespace engine
 
 namespace campaign {
 
-class ArcherCharacter : public engine::Component, public engine::SingleInstance<ArcherCharacter> {
+class ArcherCharacter : public engine::Component,
+                        public engine::SingleInstance<ArcherCharacter>,
+                        public archery::Shooter {
  public:
   ArcherCharacter();
 
-  // Set up with the template.
-  engine::ObjectHandle animxObject;  // carries the Skeleton
-  engine::ObjectHandle diemsinh_ten;
-  std::string arrowTemplate;  // "Arrow_<hero id>"
-  engine::ObjectHandle rotateOb;
-  engine::ObjectHandle target;
-  engine::ObjectHandle dots;
+  // Set up with the template, besides the Shooter's parts.
   std::vector<engine::ObjectHandle> points;  // top to bottom
   engine::ObjectHandle shieldMark;           // shown while isShield
   engine::ObjectHandle bloodImage;           // not used
 
-  float posStart_x = 0, posStart_y = 0;
-  float posEnd_x = 0, posEnd_y = 0;
-  bool isClicked = false;
-  float length = 0;
-  engine::ObjectHandle arrow;
-  std::vector<engine::ObjectHandle> projectilesPath;
-  core::ArcherData archerData;
   int blood = 0;
-  int angle_ADD = 0;
   int healing = 1;
   int shield = 1;
   bool isShield = false;
@@ -56,41 +43,34 @@ class ArcherCharacter : public engine::Component, public engine::SingleInstance<
   void initStart();
 
   /// The launch impulse of the current aim.
-  engine::Vec2 GetForceAngel() const;
-  engine::Vec2 PathPoint(engine::Vec2 startP, engine::Vec2 startVel, float t) const;
-  void ShowPath();
-  void HidePath();
-  void resetArrow();
+  engine::Vec2 GetForceAngel() const { return bow_.forceAngle(); }
+  engine::Vec2 PathPoint(engine::Vec2 startP, engine::Vec2 startVel, float t) const {
+    return bow_.pathPoint(startP, startVel, t);
+  }
+  void ShowPath() { bow_.showPath(); }
+  void HidePath() { bow_.hidePath(); }
+  void resetArrow() { bow_.resetBow(); }
   void skill_ten();
   void addArrow(engine::Vec2 direction);
   void jump(engine::Vec3 vec);
-  void endJump();
-  void setAnim(int i, bool b);
+  void endJump() { bow_.endJump(); }
+  void setAnim(int i, bool b) { bow_.setAnim(i, b); }
   /// i < 0 damage, i > 0 healing. A raised shield takes the next damage instead; false when
   /// nothing changed (shielded, or already dead).
   bool changeBlood(int i, const std::string& tag, engine::Vec2 force);
   void dead(const std::string& targetPart, engine::Vec2 force);
 
-  engine::Skeleton* animx() const;
-  engine::GameObject* rotateObject() const;
+  engine::Skeleton* animx() const { return bow_.animx(); }
+  engine::GameObject* rotateObject() const { return bow_.rotateObject(); }
   bool isDead() const { return dead_; }
   /// The key and pad aim, kept between shots.
-  AimControls& controls() { return controls_; }
+  archery::AimControls& controls() { return bow_.controls(); }
   /// The aim reference points' world positions, top to bottom.
   std::vector<engine::Vec2> pointPositions() const;
 
  private:
-  void aimTo(engine::Vec2 end);
-  void showAim(const flight::DragAim& aim);
-  void aimByControls(const engine::Input& in);
-  void placePath();
-  void setFacingLeft(bool left);
-  void moveTarget();
-  void syncBow();
-
-  AimControls controls_;
+  archery::Bow bow_;
   bool dead_ = false;
-  bool facingLeft_ = false;
 };
 
 }  // namespace campaign

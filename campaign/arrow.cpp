@@ -3,19 +3,19 @@
 
 #include <cmath>
 
+#include "archery/battle_layers.h"
 #include "campaign/archer_bot.h"
 #include "campaign/archer_character.h"
-#include "campaign/battle_layers.h"
 #include "campaign/battle_stats.h"
 #include "campaign/battle_ui.h"
 #include "campaign/destroy_game_object.h"
 #include "campaign/enemy_campaign.h"
-#include "campaign/flight.h"
 #include "core/bounded.h"
 #include "core/prefaps_list.h"
 #include "core/static_var.h"
 #include "engine/object/world.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/random.h"
 #include "game/mission_events.h"
@@ -24,16 +24,11 @@ namespace campaign {
 
 namespace {
 
+using archery::HitKind;
 using engine::Vec2;
 
-bool passesThrough(const std::string& tag) {
-  return tag == "Arrow" || tag == "ArrowWitch" || tag == "Ground";
-}
-
-void setCollidersEnabled(engine::GameObject& o, bool enabled) {
-  for (const auto& c : o.components())
-    if (auto* col = dynamic_cast<engine::Collider*>(c.get())) col->setEnabled(enabled);
-  for (engine::GameObject* ch : o.children()) setCollidersEnabled(*ch, enabled);
+bool passesThrough(HitKind kind) {
+  return kind == HitKind::Arrow || kind == HitKind::Bolt || kind == HitKind::Ground;
 }
 
 }  // namespace
@@ -42,16 +37,10 @@ Arrow::Arrow() {
   useHooks(engine::kHookFixedUpdate);
 }
 
-engine::Rigidbody* Arrow::body() const {
-  if (bodyRemoved_) return nullptr;
-  auto* rb = gameObject().getComponent<engine::Rigidbody>();
-  return rb && rb->enabled() ? rb : nullptr;
-}
-
 void Arrow::start() {
   maxForceDead = engine::random().range(2.f, 3.f);
   if (gameObject().childCount() > 0) loadEffectSkill();
-  invoke("remove", kLifetime, [this] { gameObject().destroy(); });
+  flight_.startLifetime();
 }
 
 void Arrow::loadEffectSkill() {
@@ -83,16 +72,7 @@ void Arrow::loadEffectSkill() {
 }
 
 void Arrow::fixedUpdate() {
-  engine::Rigidbody* rb = body();
-  if (!rb || !isDame) return;
-  const Vec2 v = rb->velocity();
-  if (v.x != 0 || v.y != 0) {
-    // Our arrow art points along +x, so the arrow turns straight to its velocity.
-    gameObject().transform().localRotation = std::atan2(v.y, v.x) * flight::kRadToDeg;
-  }
-  oldVel_x = v.x;
-  oldVel_y = v.y;
-  oldVel_z = 0;
+  if (isDame) flight_.turnAlongPath();
 }
 
 void Arrow::stop() {
@@ -101,8 +81,7 @@ void Arrow::stop() {
   const Vec2 v = rb->velocity();
   velocity_x = v.x * maxForceDead;
   velocity_y = v.y * maxForceDead;
-  rb->setGravityScale(0);
-  rb->setVelocity({0, 0});
+  flight_.halt();
   if (auto* box = gameObject().find("BoxArrow"))
     if (auto* col = box->getComponent<engine::BoxCollider>()) col->setEnabled(false);
   invoke("delaySetBoxArrow", 0.1f, [this] { delaySetBoxArrow(); });
@@ -112,106 +91,113 @@ void Arrow::delaySetBoxArrow() {
   if (auto* box = gameObject().find("BoxArrow")) box->setActive(false);
 }
 
-void Arrow::removeBody() {
-  if (bodyRemoved_) return;
-  bodyRemoved_ = true;
-  if (auto* rb = gameObject().getComponent<engine::Rigidbody>()) rb->setEnabled(false);
-  // Without a body the trigger would join the body of whatever it sticks in.
-  setCollidersEnabled(gameObject(), false);
-}
-
 void Arrow::onTriggerEnter(engine::Collider& other) {
   if (!body()) return;
-  const std::string tag = other.tag();
-  const bool through = passesThrough(tag);
+  const archery::Hit hit = archery::hitOf(other);
+  const bool through = passesThrough(hit.kind);
   if (!through) stop();
-  engine::GameObject& hit = other.gameObject();
   if (isDame) {
-    if (tag == "Head" || tag == "Body") {
-      battle_ui::playSound(battle_ui::kSoundArrowHit);
-      isDame = false;
-      gameObject().setParent(&hit, true);
-      Vec2 impulse{engine::random().range(500.f, 800.f), engine::random().range(50.f, 150.f)};
-      if (tag == "Head") impulse = impulse * 0.1f;
-      setDame(other, tag, impulse);
-      if (gameObject().tag() == "ArrowWitch") {
+    switch (hit.kind) {
+      case HitKind::Head:
+      case HitKind::Body: {
+        battle_ui::playSound(battle_ui::kSoundArrowHit);
+        isDame = false;
+        // A witch's bolt does not stick: it goes once it has hurt.
+        const bool bolt = archery::kindOfTag(gameObject().tag()) == HitKind::Bolt;
+        if (!bolt) flight_.stickInto(other.gameObject());
+        Vec2 impulse{engine::random().range(500.f, 800.f), engine::random().range(50.f, 150.f)};
+        if (hit.kind == HitKind::Head) impulse = impulse * 0.1f;
+        setDame(other, hit, impulse);
+        if (bolt) {
+          gameObject().destroy();
+          return;
+        }
+        break;
+      }
+      case HitKind::Prop:
+        isDame = false;
+        flight_.stickInto(other.gameObject());
+        break;
+      case HitKind::Floor:
+        gameObject().destroy();
+        return;
+      case HitKind::Shield:
+        battle_ui::playSound(battle_ui::kSoundArrowHit);
+        isDame = false;
+        knockShield(other.gameObject(), hit.target);
+        game::missions::report(game::missions::Event::ShieldBroken);
+        return;
+      case HitKind::WitchShield:
+        battle_ui::playSound(battle_ui::kSoundArrowHit);
+        isDame = false;
+        other.gameObject().destroy();
+        gameObject().destroy();
+        game::missions::report(game::missions::Event::ShieldBroken);
+        return;
+      case HitKind::Bomb: {
+        battle_ui::playSound(battle_ui::kSoundArrowHit);
+        if (auto* bomber = hit.target ? hit.target->getComponent<EnemyCampaign>() : nullptr)
+          bomber->deadBoom(gameObject().position().xy() + Vec2{0, 5}, EnemyCampaign::kBlastRadius);
+        battle_ui::playSound(battle_ui::kSoundBoom);
         gameObject().destroy();
         return;
       }
-    } else if (tag == "Box") {
-      isDame = false;
-      gameObject().setParent(&hit, true);
-    } else if (tag == "Ground_1") {
-      gameObject().destroy();
-      return;
-    } else if (tag == "ShieldEnemy") {
-      battle_ui::playSound(battle_ui::kSoundArrowHit);
-      isDame = false;
-      knockShield(hit);
-      game::missions::report(game::missions::Event::ShieldBroken);
-      return;
-    } else if (tag == "ShieldWitch") {
-      battle_ui::playSound(battle_ui::kSoundArrowHit);
-      isDame = false;
-      hit.destroy();
-      gameObject().destroy();
-      game::missions::report(game::missions::Event::ShieldBroken);
-      return;
-    } else if (tag == "Boom") {
-      battle_ui::playSound(battle_ui::kSoundArrowHit);
-      engine::GameObject* carrier = other.ownerAt(2);
-      if (auto* bomber = carrier ? carrier->getComponent<EnemyCampaign>() : nullptr)
-        bomber->deadBoom(gameObject().position().xy() + Vec2{0, 5}, EnemyCampaign::kBlastRadius);
-      battle_ui::playSound(battle_ui::kSoundBoom);
-      gameObject().destroy();
-      return;
+      default:
+        break;
     }
   }
-  if (!through) removeBody();
+  if (!through) flight_.removeBody();
 }
 
-void Arrow::knockShield(engine::GameObject& shield) {
-  removeBody();
-  engine::GameObject* holder = shield.parent() ? shield.parent()->parent() : nullptr;
+void Arrow::knockShield(engine::GameObject& shield, engine::GameObject* holder) {
+  flight_.removeBody();
   auto* walker = holder ? holder->getComponent<EnemyCampaign>() : nullptr;
-  gameObject().setParent(&shield, true);
   if (walker) {
     walker->isNoShield = true;
     walker->setAnim(EnemyCampaign::Anim::MoveNoShield, true);
   }
-  EnemyCampaign::dropShield(shield, {50, 100});
+  // Into the shield, and the shield off the bearer into the world, once the step's contacts
+  // are told: in that order, so the arrow falls with it.
+  flight_.stickInto(shield);
+  const engine::ObjectHandle dropped = shield.handle();
+  engine::World& w = world();
+  w.physics().afterContacts([&w, dropped] {
+    if (engine::GameObject* s = w.get(dropped, true)) EnemyCampaign::dropShield(*s, {50, 100});
+  });
 }
 
-void Arrow::setDame(engine::Collider& other, const std::string& tag, Vec2 force) {
+void Arrow::setDame(engine::Collider& other, const archery::Hit& hit, Vec2 force) {
   if (auto* fx = gameObject().child(0)) fx->setActive(false);
-  const bool head = tag == "Head";
+  const std::string& tag = other.tag();
+  const bool head = hit.kind == HitKind::Head;
   // A head hit is computed in double: a damage near the int range must not leave it.
   const int amount = head ? core::truncToInt(static_cast<double>(crit) * dame) : dame;
-  engine::GameObject* owner = other.ownerAt(2);
+  engine::GameObject* owner = hit.target;
   bool hitCharacter = false;
   switch (other.layer()) {
-    case kLayerPlayer:
+    case archery::kLayerPlayer:
       if (auto* archer = ArcherCharacter::instance)
         hitCharacter = archer->changeBlood(-amount, tag, force);
       break;
-    case kLayerBot:
+    case archery::kLayerBot:
       if (auto* bot = owner ? owner->getComponent<ArcherBot>() : nullptr)
         hitCharacter = bot->changeBlood(-amount, tag, force, skill);
       break;
-    case kLayerBotRun:
+    case archery::kLayerBotRun:
       if (auto* walker = owner ? owner->getComponent<EnemyCampaign>() : nullptr)
         hitCharacter = walker->changeBlood(-amount, tag, force, skill);
       break;
     default:
       break;
   }
-  if (hitCharacter && other.layer() != kLayerPlayer) {
+  if (hitCharacter && other.layer() != archery::kLayerPlayer) {
     ++BattleStats::current().hits;
     if (head) ++BattleStats::current().headShots;
   }
   if (!head || !hitCharacter) return;
-  if (other.layer() != kLayerPlayer) game::missions::report(game::missions::Event::HeadShot);
-  const Vec2 at = (other.layer() == kLayerPlayer && ArcherCharacter::instance)
+  if (other.layer() != archery::kLayerPlayer)
+    game::missions::report(game::missions::Event::HeadShot);
+  const Vec2 at = (other.layer() == archery::kLayerPlayer && ArcherCharacter::instance)
                       ? ArcherCharacter::instance->gameObject().position().xy()
                       : (owner ? owner->position().xy() : other.gameObject().position().xy());
   if (battle_ui::showHeadShot(world(), at + Vec2{0, headShotPosY})) {

@@ -82,13 +82,6 @@ void markNotices(core::Profile& p, const std::vector<std::string>& notices) {
   for (const std::string& key : notices) core::setMark(p, key, 1);
 }
 
-bool doubleGold(core::Profile& p, int gold) {
-  if (gold <= 0) return false;
-  core::earn(p, core::Currency::Gold, gold);
-  game::missions::count(p, game::missions::Event::RewardedVideo);
-  return true;
-}
-
 const char* tutorialLevelMark(int level) {
   return level == 0 ? "TurtorialLv1" : level == 1 ? "TurtorialIce" : nullptr;
 }

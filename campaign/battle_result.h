@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/profile.h"
+#include "game/reward_rules.h"
 
 namespace campaign {
 
@@ -31,9 +32,8 @@ bool giveFirstGems(core::Profile& p, int level);
 bool payTutorialReward(core::Profile& p);
 /// The shield notices shown this battle are not shown again.
 void markNotices(core::Profile& p, const std::vector<std::string>& notices);
-/// The rewarded video's doubling of a result's gold (a battle's or a hunt's), counted as the
-/// video watched.
-bool doubleGold(core::Profile& p, int gold);
+/// The rewarded video's doubling of a battle's gold: the rule every mode's result follows.
+using game::doubleGold;
 /// The first play of level 0 or 1 teaches the game: the mark that it has been played; true
 /// when this change sets it.
 bool markTutorialLevel(core::Profile& p, int level);

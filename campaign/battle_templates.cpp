@@ -5,17 +5,19 @@
 #include <memory>
 #include <utility>
 
+#include "archery/archer_templates.h"
+#include "archery/battle_layers.h"
+#include "archery/flight.h"
+#include "archery/hero_rigs.h"
+#include "archery/template_parts.h"
 #include "campaign/archer_bot.h"
 #include "campaign/archer_character.h"
 #include "campaign/arrow.h"
-#include "campaign/battle_layers.h"
 #include "campaign/blood_delay.h"
 #include "campaign/character_rigs.h"
 #include "campaign/destroy_game_object.h"
 #include "campaign/enemy_campaign.h"
-#include "campaign/flight.h"
 #include "campaign/status_badges.h"
-#include "campaign/template_parts.h"
 #include "core/prefaps_list.h"
 #include "core/static_var.h"
 #include "engine/log.h"
@@ -30,24 +32,21 @@ namespace campaign {
 
 namespace {
 
+using archery::parts::boneAt;
+using archery::parts::child;
+using archery::parts::sprite;
 using engine::GameObject;
 using engine::Vec2;
 using engine::World;
-using parts::boneAt;
-using parts::child;
-using parts::sprite;
 
-constexpr int kHeroCount = 10;
-constexpr int kCharacterOrder = 20;
-constexpr int kArrowOrder = 25;
+using archery::kArrowOrder;
+using archery::kCharacterOrder;
 
-// The skeleton object of a character, posed in its setup pose so bones can be measured. The
-// battle sends no character whose rig is not sound (character_rigs.h).
+// The skeleton object of a character, one that falls as a ragdoll. The battle sends no
+// character whose rig is not sound (character_rigs.h).
 engine::Skeleton& skeletonOn(GameObject& o, std::shared_ptr<const engine::RigData> rig) {
-  auto& s = o.addComponent<engine::Skeleton>(std::move(rig));
-  o.addComponent<engine::SkeletonRenderer>().orderInLayer = kCharacterOrder;
-  s.setRagdollLayer(kLayerRagdoll);
-  s.applyPose();
+  engine::Skeleton& s = archery::skeletonOn(o, std::move(rig));
+  s.setRagdollLayer(archery::kLayerRagdoll);
   return s;
 }
 
@@ -92,34 +91,14 @@ std::vector<engine::ObjectHandle> aimPoints(GameObject& character, const engine:
 }
 
 GameObject& buildHero(World& world, GameObject* parent, int n) {
-  const std::string id = "Archer_" + std::to_string(n);
-  GameObject& root = world.create(campaignModelName(id), parent);
-  root.setLayer(kLayerPlayer);
   // Built inactive: the archer's awake reads its parts, so they must be there first.
-  root.setActive(false);
-  auto& archer = root.addComponent<ArcherCharacter>();
-
-  GameObject& model = child(root, "Character");
-  engine::Skeleton& s = skeletonOn(model, heroRig(id));
+  const auto hero = archery::startHeroModel<ArcherCharacter>(world, parent, n, "_Campaign");
+  GameObject& root = hero.root;
+  GameObject& model = hero.model;
+  ArcherCharacter& archer = hero.archer;
+  engine::Skeleton& s = skeletonOn(model, archery::heroRig(hero.id));
   archer.animxObject = model.handle();
-
-  // The bow part turns with the aim; along its x axis lie the marker and the spawn point.
-  const Vec2 bow = boneAt(s, "bow");
-  GameObject& rotateOb = child(model, "rotateOb", bow);
-  GameObject& marker = child(rotateOb, "aimTarget", boneAt(s, "aimTarget") - bow);
-  GameObject& spawn = child(rotateOb, "diemsinh_ten", boneAt(s, "arrowSpawn") - bow);
-  archer.rotateOb = rotateOb.handle();
-  archer.diemsinh_ten = spawn.handle();
-  (void)marker;
-
-  GameObject& dots = child(model, "dots");
-  for (int k = 0; k < kPathDots; ++k) {
-    GameObject& dot = child(dots, "Dot");
-    auto& r = sprite(dot, "Sprites\\Effect\\Spark", {1.3f, 1.3f}, kArrowOrder + 5);
-    r.color.a = 1.f - 0.02f * static_cast<float>(k);
-    dot.setActive(false);
-  }
-  archer.dots = dots.handle();
+  archery::buildBowParts(model, s, archer);
   archer.points = aimPoints(model, s);
 
   GameObject& bubble = child(model, "ShieldBubble", boneAt(s, "Body"));
@@ -127,7 +106,7 @@ GameObject& buildHero(World& world, GameObject* parent, int n) {
   bubble.setActive(false);
   archer.shieldMark = bubble.handle();
 
-  GameObject& group = hitBoxes(root, s, kLayerPlayer);
+  GameObject& group = hitBoxes(root, s, archery::kLayerPlayer);
   // Enemy archers aim at the band from the feet to 5 below the chest, 5 units in front of
   // the hero (the aim points): the hero's body area reaches down and forward to take it.
   if (GameObject* body = group.find("Body")) {
@@ -143,11 +122,11 @@ GameObject& buildHero(World& world, GameObject* parent, int n) {
 // An enemy archer: it drops in from up and to the right of its spot.
 GameObject& buildShooter(World& world, GameObject* parent, const std::string& id) {
   GameObject& holder = world.create(id, parent);
-  holder.setLayer(kLayerBot);
+  holder.setLayer(archery::kLayerBot);
   GameObject& model = child(holder, "Character", {18, 30});
   engine::Skeleton& s = skeletonOn(model, enemyRig(id));
   auto& bot = model.addComponent<ArcherBot>();
-  GameObject& group = hitBoxes(model, s, kLayerBot);
+  GameObject& group = hitBoxes(model, s, archery::kLayerBot);
   group.setActive(false);
   bot.hitBox = group.handle();
 
@@ -167,12 +146,12 @@ GameObject& buildShooter(World& world, GameObject* parent, const std::string& id
 
 GameObject& buildWalker(World& world, GameObject* parent, const std::string& id) {
   GameObject& holder = world.create(id, parent);
-  holder.setLayer(kLayerBotRun);
+  holder.setLayer(archery::kLayerBotRun);
   holder.addComponent<engine::Rigidbody>(engine::BodyType::Kinematic);
   GameObject& model = child(holder, "Character");
   engine::Skeleton& s = skeletonOn(model, enemyRig(id));
   auto& walker = model.addComponent<EnemyCampaign>();
-  GameObject& group = hitBoxes(model, s, kLayerBotRun);
+  GameObject& group = hitBoxes(model, s, archery::kLayerBotRun);
   group.setActive(false);
   walker.hitBox = group.handle();
 
@@ -194,25 +173,13 @@ GameObject& buildWalker(World& world, GameObject* parent, const std::string& id)
 
 GameObject& buildArrow(World& world, GameObject* parent, const std::string& name,
                        const std::string& art, Vec2 size, bool player, const char* tag) {
-  GameObject& root = world.create(name, parent);
-  root.setTag(tag);
-  root.setLayer(player ? kLayerArrowPlayer : kLayerArrowBot);
-  sprite(root, art, size, kArrowOrder);
-  auto& body = root.addComponent<engine::Rigidbody>();
-  body.setMass(flight::kArrowMass);
-  body.setGravityScale(flight::kArrowGravityScale);
-  body.setBullet(true);
-  body.setFixedRotation(true);
-  // The trigger runs along the shaft, a little towards the head.
-  root.addComponent<engine::BoxCollider>(Vec2{size.x * 0.8f, 0.5f}, Vec2{size.x * 0.1f, 0})
-      .setTrigger(true);
+  GameObject& root =
+      archery::arrowBody(world, parent, name, art, size,
+                         player ? archery::kLayerArrowPlayer : archery::kLayerArrowBot, tag);
   root.addComponent<Arrow>();
   if (player) {
     child(root, "Effect");  // the element effect goes here
-    GameObject& box = child(root, "BoxArrow");
-    box.setLayer(kLayerArrowBox);
-    box.setTag(tag);
-    box.addComponent<engine::BoxCollider>(Vec2{size.x * 0.7f, 0.3f});
+    archery::landingBox(root, size, tag);
   }
   return root;
 }
@@ -261,28 +228,16 @@ GameObject& buildWitchShield(World& world, GameObject* parent) {
 
 }  // namespace
 
-std::string campaignModelName(const std::string& heroId) {
-  return heroId + "_Campaign";
-}
-
 void registerBattleTemplates(core::PrefapsList& list) {
-  if (list.attached()) setUpBattleLayers(list.world().physics());
-  engine::Templates& t = list.templates;
+  engine::Templates& t = archery::battleTemplates(list);
 
-  list.CharacterCampaign.clear();
-  list.arrowCharacter.clear();
-  for (int n = 1; n <= kHeroCount; ++n) {
-    const std::string id = "Archer_" + std::to_string(n);
-    list.CharacterCampaign.push_back(campaignModelName(id));
-    t.add(campaignModelName(id),
-          [n](World& w, GameObject* parent) -> GameObject& { return buildHero(w, parent, n); });
-    const std::string arrow = "Arrow_" + id;
-    list.arrowCharacter.push_back(arrow);
-    t.add(arrow, [arrow, id](World& w, GameObject* parent) -> GameObject& {
-      return buildArrow(w, parent, arrow, "Sprites\\Arrows\\Arrow_" + id, {6.4f, 1.4f}, true,
-                        "Arrow");
-    });
-  }
+  archery::registerHeroTemplates(
+      t, "_Campaign", list.CharacterCampaign, list.arrowCharacter, buildHero,
+      [](World& w, GameObject* parent, const std::string& arrow,
+         const std::string& id) -> GameObject& {
+        return buildArrow(w, parent, arrow, "Sprites\\Arrows\\Arrow_" + id, {6.4f, 1.4f}, true,
+                          "Arrow");
+      });
 
   list.enemyCampaign.clear();
   list.arrowBot.clear();

@@ -10,9 +10,6 @@ class PrefapsList;
 
 namespace campaign {
 
-/// Dots of the aim preview under each hero model.
-inline constexpr int kPathDots = 30;
-
 /// Registers every battle template in `list`, fills its name lists (CharacterCampaign,
 /// arrowCharacter, enemyCampaign, arrowBot, shieldEnemy, arrowEffect, effectStatusArrow)
 /// and names the battle's physics layers in the list's world.
@@ -33,8 +30,5 @@ inline constexpr int kPathDots = 30;
 ///    along the shaft; the player's arrows also carry the element holder and a solid
 ///    "BoxArrow" that lands on floors. Witch bolts are tagged "ArrowWitch".
 void registerBattleTemplates(core::PrefapsList& list);
-
-/// The campaign model name of a hero: "<id>_Campaign".
-std::string campaignModelName(const std::string& heroId);
 
 }  // namespace campaign

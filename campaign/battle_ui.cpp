@@ -1,18 +1,16 @@
 // The battle's calls into the screen's UI parts and what stands behind them.
 #include "campaign/battle_ui.h"
 
-#include "campaign/result_coins.h"
 #include "campaign/star_fx_controller.h"
 #include "core/prefaps_list.h"
 #include "engine/log.h"
 #include "engine/object/world.h"
-#include "game/ad_requests.h"
+#include "game/round_ads.h"
 #include "game/sound.h"
 #include "game/tutorial_steps.h"
 #include "game/views.h"
-#include "services/cross_promotion_controller_scene.h"
 #include "ui/field_labels.h"
-#include "ui/reward_effects.h"
+#include "ui/result_card.h"
 #include "ui/ui_controller.h"
 
 namespace campaign::battle_ui {
@@ -77,12 +75,7 @@ void revealStars(int stars) {
 
 bool cardCoins(engine::GameObject* panel, engine::GameObject* spot, int amount, float delay,
                bool fromZero) {
-  if (!panel || !ui::RewardEffects::instance) return false;
-  engine::GameObject* start = spot ? spot->child(0) : nullptr;
-  engine::GameObject* label = panel->childAt({0, 0, 0});
-  return ResultCoins::fly(*panel, start ? start->handle() : engine::ObjectHandle{},
-                          label ? label->handle() : engine::ObjectHandle{}, amount, delay,
-                          fromZero);
+  return ui::cardCoins(panel, spot, amount, delay, fromZero);
 }
 
 void reset(game::Destination to) {
@@ -102,29 +95,19 @@ void startUpgradesTutorial(int step) {
 }
 
 void showRewardedVideo(std::function<void(bool rewarded)> done) {
-  auto shared = std::make_shared<std::function<void(bool)>>(std::move(done));
-  // The player pressed for a video: tell them when there is none, as the free-diamonds panel does.
-  const auto noVideo = [shared] {
-    engine::logInfo("ADS", "no rewarded video available");
-    game::notify("No video available", 2);
-    (*shared)(false);
-  };
-  game::showRewarded([shared] { (*shared)(true); }, noVideo);
+  game::showRewardedVideo(std::move(done));
 }
 
 void prepareNativeAd() {
-  if (auto* promo = Veldra::CrossPromotion::CrossPromotionControllerScene::instance)
-    promo->loadNative();
+  game::prepareNativeAd();
 }
 
 void askPromotion() {
-  if (auto* promo = Veldra::CrossPromotion::CrossPromotionControllerScene::instance)
-    promo->showVideoCrossPromotion(1);
+  game::askPromotion();
 }
 
 void revealNativeAd() {
-  if (auto* promo = Veldra::CrossPromotion::CrossPromotionControllerScene::instance)
-    promo->showNative();
+  game::revealNativeAd();
 }
 
 void playBattleTrack() {

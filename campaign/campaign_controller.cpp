@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "archery/round.h"
 #include "campaign/archer_bot.h"
 #include "campaign/archer_character.h"
 #include "campaign/battle_result.h"
@@ -73,8 +74,7 @@ void CampaignController::onDestroy() {
 }
 
 GameObject* CampaignController::findObject(engine::ObjectHandle h, std::string_view name) const {
-  if (GameObject* o = world().get(h)) return o;
-  return world().find(name);
+  return archery::findOr(world(), h, name);
 }
 
 void CampaignController::initStart() {
@@ -92,24 +92,14 @@ void CampaignController::initStart() {
     return;
   }
 
-  // The chosen hero's campaign model, under "Box".
-  auto* pl = wiring.prefabs.required("CampaignController::initStart");
-  GameObject* holder = findObject(box, "Box");
-  const heroes::HeroController* hc = wiring.heroes.required("CampaignController::initStart");
-  const std::string heroId = hc ? hc->heroChoose : "";
-  if (pl && holder) {
-    const std::string shown =
-        core::PrefapsList::modelHero(pl->CharacterCampaign, heroId, "_Campaign");
-    if (!heroRig(shown)) {
-      // A hero with no rig to stand in cannot aim or be hit: no battle at all is better.
-      engine::logError("CAMPAIGN", noHeroRigLine(shown));
-      isGameOver = true;
-      battle_ui::reset(game::Destination::Menu);
-      return;
-    }
-    pl->instantiateHeroModel(pl->CharacterCampaign, heroId, "_Campaign", *holder, "CAMPAIGN");
-  } else {
-    engine::logError("CAMPAIGN", "no template list or no \"Box\" to place the hero under");
+  // The chosen hero's campaign model, under "Box"; a hero with no rig to stand in cannot aim
+  // or be hit: no battle at all is better.
+  if (!archery::standHeroIn(world(), box, wiring.prefabs.required("CampaignController::initStart"),
+                            wiring.heroes.required("CampaignController::initStart"),
+                            &core::PrefapsList::CharacterCampaign, "_Campaign", "CAMPAIGN")) {
+    isGameOver = true;
+    battle_ui::reset(game::Destination::Menu);
+    return;
   }
 
   invoke("loadSkillItem", 0.5f, [this] { loadSkillItem(); });
@@ -336,10 +326,7 @@ void CampaignController::endGame() {
 }
 
 void CampaignController::disableDoubleGold(GameObject* panel) {
-  GameObject* button = panel ? panel->childAt({0, 1}) : nullptr;
-  if (!button) return;
-  if (auto* b = button->getComponent<engine::Button>()) b->interactable = false;
-  if (auto* img = button->getComponent<engine::Image>()) img->color.a = 0.5f;
+  archery::spendDoubleGold(panel);
 }
 
 void CampaignController::finish(bool victory) {

@@ -3,9 +3,9 @@
 
 #include <cmath>
 
+#include "archery/battle_layers.h"
 #include "campaign/archer_bot.h"
 #include "campaign/archer_character.h"
-#include "campaign/battle_layers.h"
 #include "campaign/battle_ui.h"
 #include "campaign/campaign_controller.h"
 #include "campaign/destroy_game_object.h"
@@ -61,7 +61,7 @@ void EnemyCampaign::initStart() {
     posHero = {cc->posHero_x, cc->posHero_y};
   speed = enemyData.speed;
   velocity = walkVelocity();
-  layer_m_Mask = engine::layerBit(kLayerBot) | engine::layerBit(kLayerBotRun);
+  layer_m_Mask = engine::layerBit(archery::kLayerBot) | engine::layerBit(archery::kLayerBotRun);
   engine::GameObject* group = world().get(hitBox);
   if (auto* pl = wiring.prefabs.required("EnemyCampaign::initStart");
       pl && group && !pl->effectStatusArrow.empty())
@@ -280,12 +280,12 @@ void EnemyCampaign::deadBoom(Vec2 pos, float distance) {
     if (c->tag() != "Head") continue;
     engine::GameObject* owner = c->ownerAt(2);
     Vec2 victim;
-    if (c->layer() == kLayerBot) {
+    if (c->layer() == archery::kLayerBot) {
       auto* bot = owner ? owner->getComponent<ArcherBot>() : nullptr;
       if (!bot) break;
       bot->changeBlood(-9999, "Body", {1000, 600}, "");
       victim = owner->position().xy();
-    } else if (c->layer() == kLayerBotRun) {
+    } else if (c->layer() == archery::kLayerBotRun) {
       auto* walker = owner ? owner->getComponent<EnemyCampaign>() : nullptr;
       if (!walker) break;
       walker->changeBlood(-9999, "Body", {1000, 600}, "");
@@ -323,7 +323,7 @@ void EnemyCampaign::dropShield(engine::GameObject& shield, Vec2 force) {
     if (engine::Skeleton* s = walker->animx()) s->setSlotAlpha("shield", 0);
   if (auto* sprite = shield.getComponent<engine::SpriteRenderer>()) sprite->color.a = 1;
   shield.setParent(nullptr, true);
-  shield.setLayer(kLayerShieldFall);
+  shield.setLayer(archery::kLayerShieldFall);
   for (const auto& c : shield.components())
     if (auto* col = dynamic_cast<engine::Collider*>(c.get())) col->setTrigger(false);
   engine::Rigidbody* rb = shield.getComponent<engine::Rigidbody>();

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "campaign/template_parts.h"
+#include "archery/template_parts.h"
 #include "core/static_var.h"
 #include "engine/log.h"
 #include "engine/object/game_object.h"
@@ -20,8 +20,8 @@ std::string badgeName(std::string_view element) {
 void StatusBadges::build(engine::GameObject& root, int order) {
   root.addComponent<StatusBadges>();
   for (const std::string& element : core::StaticVar::skillID) {
-    engine::GameObject& o = parts::child(root, badgeName(element), {0, kHeight});
-    parts::sprite(o, "Sprites\\Effect\\" + badgeName(element), {4.5f, 4.5f}, order);
+    engine::GameObject& o = archery::parts::child(root, badgeName(element), {0, kHeight});
+    archery::parts::sprite(o, "Sprites\\Effect\\" + badgeName(element), {4.5f, 4.5f}, order);
     o.setActive(false);
   }
 }

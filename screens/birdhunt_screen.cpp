@@ -4,68 +4,34 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "archery/hero_rigs.h"
 #include "birdhunt/bird_hunt_controller.h"
-#include "campaign/character_rigs.h"
-#include "core/mode.h"
 #include "core/prefaps_list.h"
 #include "core/save_game.h"
 #include "engine/object/wiring.h"
 #include "engine/scene/world.h"
 #include "engine/screen/screen_images.h"
 #include "engine/screen/screens.h"
-#include "engine/ui/canvas.h"
-#include "game/screen_flow.h"
-#include "heroes/hero_controller.h"
 #include "screens/birdhunt/hunt_field.h"
 #include "screens/birdhunt/hunt_hud.h"
 #include "screens/birdhunt/hunt_panels.h"
 #include "screens/birdhunt/hunt_templates.h"
 #include "screens/campaign/campaign_effects.h"
-#include "screens/promo/promo_views.h"
+#include "screens/round_screen.h"
 #include "screens/screen_context.h"
-#include "ui/counters.h"
-#include "ui/field_labels.h"
-#include "ui/notices.h"
-#include "ui/reward_effects.h"
-#include "ui/screen_ui.h"
 #include "ui/ui_controller.h"
 
 namespace screens {
 
 namespace {
-engine::GameObject& canvasLayer(engine::GameObject& root, const char* name, int order) {
-  engine::GameObject& c = root.world().create(name, &root);
-  c.addComponent<engine::Canvas>().sortOrder = order;
-  return c;
-}
-
 struct HuntBuild {
   hunt::FieldParts field;
   hunt::HudParts hud;
   hunt::PanelParts panels;
-  battle::EffectParts fx;
 };
-
-void wireUi(const ui::ScreenUi& ui, const HuntBuild& b) {
-  ui.controller.deadPanel = b.panels.deadPanel;
-  ui.controller.winPanel = b.panels.winPanel;
-  ui.controller.pausePanel = b.panels.pausePanel;
-  ui.controller.pauseButton = b.hud.pauseButton;
-  ui.notices.noticationTextPanel = b.panels.noticationTextPanel;
-  ui.notices.noticationText = b.panels.noticationText;
-  ui.notices.dontTouchPanel = b.fx.dontTouchPanel;
-  ui.labels.dameListText = b.fx.dameListText;
-  ui.labels.headShotListText = b.fx.headShotListText;
-  ui.labels.textEnemyPool = b.fx.textEnemyPool;
-  ui.effects.effectLayer = b.fx.effectLayer;
-  ui.flow.cover = b.fx.blackBG;
-  ui.counters.goldText = b.hud.goldText;
-  ui.counters.diamondText = b.hud.diamondText;
-  ui.counters.poolGold = b.hud.poolGold;
-  ui.counters.poolDiamond = b.hud.poolDiamond;
-}
 
 void wireHunt(birdhunt::BirdHuntController& hunt, const HuntBuild& b) {
   hunt.box = b.field.box;
@@ -89,7 +55,7 @@ std::vector<std::string> huntImages(const core::PrefapsList& prefabs) {
   // A hero with no hunt model or no sound rig is played as the first one: load what is shown.
   hero = core::PrefapsList::modelHero(prefabs.CharacterBirdHunt, hero, "_BirdHunt");
   std::vector<std::string> out;
-  if (auto rig = campaign::heroRig(hero)) out = engine::rigImages(*rig);
+  if (auto rig = archery::heroRig(hero)) out = engine::rigImages(*rig);
   out.push_back("Sprites\\Arrows\\Arrow_" + hero);
   for (const char* kind : {"Red", "Blue", "Green", "Gold"}) {
     for (int f = 1; f <= 3; ++f)
@@ -103,50 +69,37 @@ std::vector<std::string> huntImages(const core::PrefapsList& prefabs) {
 }  // namespace
 
 void buildBirdHuntScreen(engine::ScreenBuild& build) {
-  engine::GameObject& root = build.root();
-  engine::World& world = build.world();
-  world.create("Mode", &root).addComponent<core::Mode>();
-  auto& prefabs = world.create("PrefapsList", &root).addComponent<core::PrefapsList>();
-  auto& heroes = world.create("HeroController", &root).addComponent<heroes::HeroController>();
-  const ui::ScreenUi ui = ui::addScreenUi(world.create("UIController", &root));
-  auto& hunt =
-      world.create("BirdHuntController", &root).addComponent<birdhunt::BirdHuntController>();
-  hunt::registerHuntTemplates(prefabs);
-
-  build.preload({"Sprites\\Background\\BirdHuntSky", "Sprites\\Background\\BirdHuntHills",
-                 "Sprites\\Background\\Cloud1", "Sprites\\Background\\Cloud2",
-                 "Sprites\\Background\\Cloud3"});
-  build.preload({"Sprites\\World\\GroundDark", "Sprites\\World\\Tree1", "Sprites\\World\\Tree2",
-                 "Sprites\\World\\Bush", "Sprites\\World\\Rock", "Sprites\\World\\Box",
-                 "Sprites\\World\\Barrel"});
+  const auto round = startRound<birdhunt::BirdHuntController>(build, "BirdHuntController");
+  birdhunt::BirdHuntController& hunt = round.controller;
+  hunt::registerHuntTemplates(round.screen.prefabs);
 
   auto state = std::make_shared<HuntBuild>();
-  build.step([&root, &prefabs, state] {
+  const RoundScreen screen = round.screen;
+  const ui::ScreenUi ui = screen.ui;
+  RoundSteps steps;
+  steps.scenery = {
+      {"Sprites\\Background\\BirdHuntSky", "Sprites\\Background\\BirdHuntHills",
+       "Sprites\\Background\\Cloud1", "Sprites\\Background\\Cloud2", "Sprites\\Background\\Cloud3"},
+      {"Sprites\\World\\GroundDark", "Sprites\\World\\Tree1", "Sprites\\World\\Tree2",
+       "Sprites\\World\\Bush", "Sprites\\World\\Rock", "Sprites\\World\\Box",
+       "Sprites\\World\\Barrel"}};
+  steps.images = huntImages(round.screen.prefabs);
+  steps.field = [state](engine::GameObject& root) {
     state->field = hunt::buildField(root);
-    prefabs.coinEnemyPool = state->field.coinEnemyPool;
-  });
-  build.step([&root, ui, state] {
-    battle::buildFigures(canvasLayer(root, "FigureCanvas", 0), state->fx);
-    state->hud = hunt::buildHud(canvasLayer(root, "HudCanvas", 1), ui.controller);
-  });
-  build.step([&root, ui, &hunt, state] {
-    hunt::PanelActions actions;
-    actions.doubleGold = [&hunt](engine::ObjectHandle panel) { hunt.watchVideoX2(panel); };
-    actions.ready = [&hunt] { hunt.ready(); };
-    engine::GameObject& panelCanvas = canvasLayer(root, "PanelCanvas", 2);
-    state->panels = hunt::buildPanels(panelCanvas, ui.controller, actions);
-    promo::buildBattlePromotion(root, panelCanvas);
-  });
-  build.step([&root, &heroes, ui, &hunt, &prefabs, state] {
-    battle::buildFlyTo(canvasLayer(root, "FlyToCanvas", 3), state->fx);
-    battle::buildCovers(canvasLayer(root, "CoverCanvas", 4), state->fx);
-    battle::registerRewardEffects(prefabs, state->fx);
-    wireUi(ui, *state);
+    return state->field.coinEnemyPool;
+  };
+  steps.hud = [state, ui](engine::GameObject& canvas) {
+    state->hud = hunt::buildHud(canvas, ui.controller);
+  };
+  steps.panels = [state, ui, &hunt](engine::GameObject& canvas) {
+    state->panels = hunt::buildPanels(canvas, ui.controller, actionsOf(hunt));
+  };
+  steps.wire = [state, screen, &hunt](const battle::EffectParts& fx) {
+    wireRoundUi(screen.ui, state->hud, state->panels, fx);
     wireHunt(hunt, *state);
-    wire(ScreenContext{prefabs, heroes, ui});
-  });
-  build.preload(huntImages(prefabs));
-  build.preloadTreeImages();
+    wire(ScreenContext{screen.prefabs, screen.heroes, screen.ui});
+  };
+  buildRoundSteps(build, round.screen, std::move(steps));
 }
 
 }  // namespace screens

@@ -8,11 +8,11 @@
 #include <utility>
 #include <vector>
 
+#include "archery/hero_rigs.h"
 #include "campaign/battle_hud.h"
 #include "campaign/battle_templates.h"
 #include "campaign/campaign_controller.h"
 #include "campaign/character_rigs.h"
-#include "core/mode.h"
 #include "core/prefaps_list.h"
 #include "core/save_game.h"
 #include "core/static_var.h"
@@ -20,58 +20,30 @@
 #include "engine/scene/world.h"
 #include "engine/screen/screen_images.h"
 #include "engine/screen/screens.h"
-#include "engine/ui/canvas.h"
 #include "game/screen_flow.h"
-#include "heroes/hero_controller.h"
 #include "screens/campaign/campaign_effects.h"
 #include "screens/campaign/campaign_field.h"
 #include "screens/campaign/campaign_hud.h"
 #include "screens/campaign/campaign_panels.h"
-#include "screens/promo/promo_views.h"
+#include "screens/round_screen.h"
 #include "screens/screen_context.h"
 #include "screens/tutorial/tutorial_overlays.h"
-#include "ui/counters.h"
-#include "ui/field_labels.h"
-#include "ui/notices.h"
-#include "ui/reward_effects.h"
-#include "ui/screen_ui.h"
 #include "ui/turtorial.h"
 #include "ui/ui_controller.h"
 
 namespace screens {
 
 namespace {
-engine::GameObject& canvasLayer(engine::GameObject& root, const char* name, int order) {
-  engine::GameObject& c = root.world().create(name, &root);
-  c.addComponent<engine::Canvas>().sortOrder = order;
-  return c;
-}
-
+// Beyond every round's: the gem gift, and "next" on the victory panel going on in place.
 void wireUi(const ui::ScreenUi& ui, const battle::HudParts& hud, const battle::PanelParts& panels,
             const battle::EffectParts& fx) {
-  ui.controller.deadPanel = panels.deadPanel;
-  ui.controller.winPanel = panels.winPanel;
+  wireRoundUi(ui, hud, panels, fx);
   ui.controller.noticationGemEarn = panels.noticationGemEarn;
-  ui.controller.pausePanel = panels.pausePanel;
-  ui.controller.pauseButton = hud.pauseButton;
-  ui.notices.noticationTextPanel = panels.noticationTextPanel;
-  ui.notices.noticationText = panels.noticationText;
-  ui.notices.dontTouchPanel = fx.dontTouchPanel;
-  ui.labels.dameListText = fx.dameListText;
-  ui.labels.headShotListText = fx.headShotListText;
-  ui.labels.textEnemyPool = fx.textEnemyPool;
-  ui.effects.effectLayer = fx.effectLayer;
-  ui.flow.cover = fx.blackBG;
-  // "Next" on the victory panel goes on in place.
   ui.flow.nextLevel = [] {
     campaign::CampaignController* battle = campaign::CampaignController::instance;
     if (battle) battle->nextMap();
     return battle != nullptr;
   };
-  ui.counters.goldText = hud.goldText;
-  ui.counters.diamondText = hud.diamondText;
-  ui.counters.poolGold = hud.poolGold;
-  ui.counters.poolDiamond = hud.poolDiamond;
 }
 
 void wireBattle(campaign::CampaignController& battle, campaign::BattleHud& buttons,
@@ -105,7 +77,7 @@ std::vector<std::string> battleImages(const core::PrefapsList& prefabs) {
   hero = core::PrefapsList::modelHero(prefabs.CharacterCampaign, hero, "_Campaign");
   // The rigs the battle will play: a broken one's stand-in, none for a kind left out.
   std::vector<std::pair<std::string, std::shared_ptr<const engine::RigData>>> rigs = {
-      {hero, campaign::heroRig(hero)}};
+      {hero, archery::heroRig(hero)}};
   for (const std::string& id : core::StaticVar::enemyID)
     rigs.emplace_back(id, campaign::enemyRig(id));
   std::vector<std::string> out;
@@ -125,61 +97,44 @@ std::vector<std::string> battleImages(const core::PrefapsList& prefabs) {
 }  // namespace
 
 void buildCampaignScreen(engine::ScreenBuild& build) {
-  engine::GameObject& root = build.root();
-  engine::World& world = build.world();
-  world.create("Mode", &root).addComponent<core::Mode>();
-  auto& prefabs = world.create("PrefapsList", &root).addComponent<core::PrefapsList>();
-  auto& heroes = world.create("HeroController", &root).addComponent<heroes::HeroController>();
-  const ui::ScreenUi ui = ui::addScreenUi(world.create("UIController", &root));
-  auto& battle =
-      world.create("CampaignController", &root).addComponent<campaign::CampaignController>();
+  const auto round = startRound<campaign::CampaignController>(build, "CampaignController");
+  campaign::CampaignController& battle = round.controller;
   auto& buttons = battle.gameObject().addComponent<campaign::BattleHud>();
-  campaign::registerBattleTemplates(prefabs);
+  campaign::registerBattleTemplates(round.screen.prefabs);
 
-  // The battlefield's scenery first, while the tree is built; then whatever else the finished
-  // tree shows, panels not yet open included.
-  build.preload({"Sprites\\Background\\Sky", "Sprites\\Background\\Mountains",
-                 "Sprites\\Background\\HillsFar", "Sprites\\Background\\HillsNear",
-                 "Sprites\\Background\\Cloud1", "Sprites\\Background\\Cloud2",
-                 "Sprites\\Background\\Cloud3"});
-  build.preload({"Sprites\\World\\Ground", "Sprites\\World\\Tree1", "Sprites\\World\\Tree2",
-                 "Sprites\\World\\Bush", "Sprites\\World\\Rock", "Sprites\\World\\Box",
-                 "Sprites\\World\\Barrel"});
-
-  // Shared between the steps; they all run before the screen goes live.
-  auto state = std::make_shared<
-      std::tuple<battle::FieldParts, battle::HudParts, battle::PanelParts, battle::EffectParts>>();
-  build.step([&root, &prefabs, state] {
+  auto state =
+      std::make_shared<std::tuple<battle::FieldParts, battle::HudParts, battle::PanelParts>>();
+  const RoundScreen screen = round.screen;
+  const ui::ScreenUi ui = screen.ui;
+  RoundSteps steps;
+  // The battlefield's scenery first, while the tree is built.
+  steps.scenery = {
+      {"Sprites\\Background\\Sky", "Sprites\\Background\\Mountains",
+       "Sprites\\Background\\HillsFar", "Sprites\\Background\\HillsNear",
+       "Sprites\\Background\\Cloud1", "Sprites\\Background\\Cloud2", "Sprites\\Background\\Cloud3"},
+      {"Sprites\\World\\Ground", "Sprites\\World\\Tree1", "Sprites\\World\\Tree2",
+       "Sprites\\World\\Bush", "Sprites\\World\\Rock", "Sprites\\World\\Box",
+       "Sprites\\World\\Barrel"}};
+  steps.images = battleImages(round.screen.prefabs);
+  steps.field = [state](engine::GameObject& root) {
     std::get<0>(*state) = battle::buildField(root);
-    prefabs.coinEnemyPool = std::get<0>(*state).coinEnemyPool;
-  });
-  build.step([&root, ui, &buttons, state] {
-    battle::EffectParts& fx = std::get<3>(*state);
-    battle::buildFigures(canvasLayer(root, "FigureCanvas", 0), fx);
-    std::get<1>(*state) =
-        battle::buildHud(canvasLayer(root, "HudCanvas", 1), ui.controller, buttons);
-  });
-  build.step([&root, ui, &battle, state] {
-    battle::PanelActions actions;
-    actions.doubleGold = [&battle](engine::ObjectHandle panel) { battle.watchVideoX2(panel); };
-    actions.ready = [&battle] { battle.ready(); };
-    engine::GameObject& panelCanvas = canvasLayer(root, "PanelCanvas", 2);
-    std::get<2>(*state) = battle::buildPanels(panelCanvas, ui.controller, actions);
-    promo::buildBattlePromotion(root, panelCanvas);
-  });
-  build.step([&root, &heroes, ui, &battle, &buttons, &prefabs, state] {
-    battle::EffectParts& fx = std::get<3>(*state);
-    battle::buildFlyTo(canvasLayer(root, "FlyToCanvas", 3), fx);
-    battle::buildCovers(canvasLayer(root, "CoverCanvas", 4), fx);
-    tutorial::buildCampaignTutorials(root);
-    battle::registerRewardEffects(prefabs, fx);
-    wireUi(ui, std::get<1>(*state), std::get<2>(*state), fx);
+    return std::get<0>(*state).coinEnemyPool;
+  };
+  steps.hud = [state, ui, &buttons](engine::GameObject& canvas) {
+    std::get<1>(*state) = battle::buildHud(canvas, ui.controller, buttons);
+  };
+  steps.panels = [state, ui, &battle](engine::GameObject& canvas) {
+    std::get<2>(*state) = battle::buildPanels(canvas, ui.controller, actionsOf(battle));
+  };
+  steps.extras = [](engine::GameObject& root) { tutorial::buildCampaignTutorials(root); };
+  steps.wire = [state, screen, &battle, &buttons](const battle::EffectParts& fx) {
+    wireUi(screen.ui, std::get<1>(*state), std::get<2>(*state), fx);
     wireBattle(battle, buttons, std::get<0>(*state), std::get<1>(*state), std::get<2>(*state));
-    wire(
-        BattleContext{{prefabs, heroes, ui, root.getComponentInChildren<ui::Turtorial>()}, battle});
-  });
-  build.preload(battleImages(prefabs));
-  build.preloadTreeImages();
+    wire(BattleContext{{screen.prefabs, screen.heroes, screen.ui,
+                        screen.root.getComponentInChildren<ui::Turtorial>()},
+                       battle});
+  };
+  buildRoundSteps(build, round.screen, std::move(steps));
 }
 
 }  // namespace screens

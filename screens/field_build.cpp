@@ -9,6 +9,8 @@
 
 namespace screens {
 
+using engine::GameObject;
+
 engine::SpriteRenderer& fieldSprite(engine::GameObject& parent, const char* name,
                                     const std::string& path, engine::Vec2 at, engine::Vec2 size,
                                     const char* layer, int order) {
@@ -55,6 +57,31 @@ engine::ObjectHandle droppedCoinPool(engine::GameObject& root, int coins) {
     c.setActive(false);
   }
   return pool.handle();
+}
+
+GameObject& fieldFloor(GameObject& root, const char* tag, float x, float floorY,
+                       const std::string& tile) {
+  GameObject& floor = root.world().create("Ground", &root);
+  floor.setTag(tag);
+  floor.transform().localPosition = {x, floorY - 6.25f, 0};
+  floor.addComponent<engine::Rigidbody>(engine::BodyType::Static);
+  floor.addComponent<engine::BoxCollider>(engine::Vec2{300, 12.5f});
+  for (int i = -3; i <= 2; ++i)
+    fieldSprite(floor, "Tile", tile, {50.f * static_cast<float>(i) + 25.f, -3.5f}, {50.2f, 14},
+                "Default", 40);
+  return floor;
+}
+
+RoundFieldParts roundField(GameObject& root, const FieldPlan& plan,
+                           const std::function<void(GameObject& root)>& lists) {
+  RoundFieldParts parts;
+  parts.camera = fieldCamera(root, plan.centre, plan.halfHeight);
+  plan.backdrop(root);
+  plan.ground(root);
+  parts.box = plan.stand(root).handle();
+  lists(root);
+  parts.coinEnemyPool = droppedCoinPool(root, plan.coins);
+  return parts;
 }
 
 }  // namespace screens

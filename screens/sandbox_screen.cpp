@@ -25,6 +25,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "screens/field_build.h"
 #include "screens/palette.h"
 #include "screens/sandbox/sandbox_arrow.h"
 #include "screens/sandbox/sandbox_carousel.h"
@@ -42,13 +43,7 @@ constexpr size_t kArrowsPrewarmed = 4;  // more than are ever in the air at once
 
 engine::SpriteRenderer& sprite(engine::GameObject& parent, const char* name, const char* path,
                                engine::Vec2 at, engine::Vec2 size, const char* layer = "Default") {
-  engine::GameObject& o = parent.world().create(name, &parent);
-  o.transform().localPosition = {at.x, at.y, 0};
-  auto& s = o.addComponent<engine::SpriteRenderer>();
-  s.sprite = path;
-  s.size = size;
-  s.setSortingLayer(layer);
-  return s;
+  return fieldSprite(parent, name, path, at, size, layer);
 }
 
 void buildBackdrop(engine::GameObject& root) {

@@ -257,6 +257,15 @@ float PhysicsWorld::jointAngle(JointId id) const {
   return joint ? toDegrees(static_cast<b2RevoluteJoint*>(joint)->GetJointAngle()) : 0.f;
 }
 
+void PhysicsWorld::afterContacts(std::function<void()> fn) {
+  if (!fn) return;
+  if (!impl_->delivering) {
+    fn();
+    return;
+  }
+  impl_->afterDelivery.push_back(std::move(fn));
+}
+
 const ContactInfo& PhysicsWorld::contact() const {
   return impl_->current;
 }

@@ -1,6 +1,7 @@
 // The 2D physics of one World on Box2D: bodies, layers, queries, joints and contact events.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -108,6 +109,10 @@ class PhysicsWorld {
 
   /// The contact being told, valid inside onCollisionEnter/onTriggerEnter.
   const ContactInfo& contact() const;
+  /// Runs `fn` once this step's contact events have all been told; at once when none are
+  /// being told. A handler posts its tree changes (an arrow sticking into what it hit) so
+  /// that every handler of the step sees the tree as the step left it.
+  void afterContacts(std::function<void()> fn);
 
   /// Box2D bodies alive, static bodies of body-less colliders included (tools and tests).
   int bodyCount() const;

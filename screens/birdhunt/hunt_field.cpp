@@ -57,15 +57,8 @@ void buildBackdrop(engine::GameObject& root) {
 }
 
 void buildGround(engine::GameObject& root) {
-  engine::World& world = root.world();
-  engine::GameObject& floor = world.create("Ground", &root);
-  floor.setTag("Ground");
-  floor.transform().localPosition = {kViewCentre.x, kFloorY - 6.25f, 0};
-  floor.addComponent<engine::Rigidbody>(engine::BodyType::Static);
-  floor.addComponent<engine::BoxCollider>(engine::Vec2{300, 12.5f});
-  for (int i = -3; i <= 2; ++i)
-    fieldSprite(floor, "Tile", "Sprites\\World\\GroundDark",
-                {50.f * static_cast<float>(i) + 25.f, -3.5f}, {50.2f, 14}, "Default", 40);
+  // A miss lands here.
+  fieldFloor(root, "Ground", kViewCentre.x, kFloorY, "Sprites\\World\\GroundDark");
   fieldSprite(root, "Bush", "Sprites\\World\\Bush", {-30, kFloorY + 2.5f}, {11, 7}, "Default", 41);
   fieldSprite(root, "Bush", "Sprites\\World\\Bush", {34, kFloorY + 2}, {10, 6.5f}, "Default", 41);
   fieldSprite(root, "Rock", "Sprites\\World\\Rock", {-58, kFloorY + 1.5f}, {7, 4.4f}, "Default",
@@ -106,21 +99,18 @@ engine::GameObject& buildBursts(engine::GameObject& root) {
   }
   return pool;
 }
+// Birds are made in the list; each burst is a pooled child, hidden while free.
+void addLists(engine::GameObject& root, FieldParts& parts) {
+  parts.birdList = root.world().create("BirdList", &root).handle();
+  parts.birdBoom = buildBursts(root).handle();
+}
+
+constexpr FieldPlan kPlan{kViewCentre, kHalfHeight, buildBackdrop,
+                          buildGround, buildStand,  kDroppedCoins};
 }  // namespace
 
 FieldParts buildField(engine::GameObject& root) {
-  engine::World& world = root.world();
-  FieldParts parts;
-  parts.camera = fieldCamera(root, kViewCentre, kHalfHeight);
-
-  buildBackdrop(root);
-  buildGround(root);
-  parts.box = buildStand(root).handle();
-  parts.birdList = world.create("BirdList", &root).handle();
-  parts.birdBoom = buildBursts(root).handle();
-
-  parts.coinEnemyPool = droppedCoinPool(root, kDroppedCoins);
-  return parts;
+  return buildRoundField(root, kPlan, addLists);
 }
 
 }  // namespace screens::hunt

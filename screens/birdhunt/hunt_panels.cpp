@@ -23,9 +23,11 @@
 namespace screens::hunt {
 
 namespace {
-using battle::iconButton;
 using battle::label;
-using battle::wideButton;
+using battle::modal;
+using battle::resultButtons;
+using battle::resultGold;
+using battle::resultMotion;
 
 constexpr const char* kWonTitle = "WELL SHOT!";
 
@@ -39,42 +41,12 @@ class WonTitle : public engine::Component {
   }
 };
 
-engine::GameObject& modal(engine::GameObject& canvas, const char* name, float dim) {
-  engine::GameObject& m = uiStretch(canvas, name);
-  auto& shade = m.addComponent<engine::Image>();
-  shade.color = {0.04f, 0.07f, 0.16f, dim};
-  shade.raycastTarget = true;
-  m.addComponent<ui::PopupPanel>();
-  return m;
-}
-
-engine::GameObject& picture(engine::GameObject& parent, const char* name, engine::Vec2 pos,
-                            engine::Vec2 size, const std::string& sprite) {
-  engine::GameObject& p = uiImage(parent, name, pos, size, {1, 1, 1, 1}, sprite);
-  p.getComponent<engine::Image>()->preserveAspect = true;
-  return p;
-}
-
 engine::GameObject& resultPanel(engine::GameObject& canvas, ui::UIController& ui,
                                 const PanelActions& actions, bool won) {
   engine::GameObject& panel = modal(canvas, won ? "WinPanel" : "DeadPanel", 0.6f);
   engine::GameObject& card = uiImage(panel, "Card", {0, 0}, {860, 620}, {1, 1, 1, 1},
                                      won ? "Sprites\\UI\\PanelCream" : "Sprites\\UI\\PanelGray");
-  // 0: the gold row; the coins count its "+ N" up as they land.
-  engine::GameObject& goldRow = uiNode(card, "GoldRow", {0, 30}, {520, 110});
-  engine::GameObject& gold =
-      label(goldRow, "Gold", {90, 0}, {360, 100}, "+ 0", 78, palette::kGold, 6);
-  gold.getComponent<engine::Text>()->alignment = engine::TextAlign::Left;
-  picture(goldRow, "Coin", {-150, 0}, {110, 110}, "Sprites\\UI\\IconGoldPile");
-  // 1: the double-gold button.
-  const engine::ObjectHandle panelHandle = panel.handle();
-  auto doubleGold = actions.doubleGold;
-  engine::GameObject& x2 = wideButton(card, "DoubleGold", "Sprites\\UI\\ButtonPurple", {0, 150},
-                                      {400, 104}, "      x2 GOLD", [&ui, doubleGold, panelHandle] {
-                                        ui.buttonMusic();
-                                        if (doubleGold) doubleGold(panelHandle);
-                                      });
-  picture(x2, "Video", {-130, -4}, {70, 70}, "Sprites\\UI\\IconVideo");
+  resultGold(card, 30, 150, ui, panel.handle(), actions);
   // 2: the title ribbon.
   engine::GameObject& ribbon = uiImage(card, "Ribbon", {0, -310}, {720, 158}, {1, 1, 1, 1},
                                        won ? "Sprites\\UI\\Ribbon" : "Sprites\\UI\\RibbonBlue");
@@ -84,37 +56,18 @@ engine::GameObject& resultPanel(engine::GameObject& canvas, ui::UIController& ui
   // 3: a golden bird for a full hunt, five spent arrows for a lost one.
   engine::GameObject& crest = uiNode(card, "Crest", {0, -135}, {600, 170});
   if (won) {
-    picture(crest, "Bird", {0, 0}, {200, 168}, "Sprites\\Bird\\Bird_Gold_1");
+    uiPicture(crest, "Bird", {0, 0}, {200, 168}, "Sprites\\Bird\\Bird_Gold_1");
   } else {
     for (int k = 0; k < 5; ++k) {
-      engine::GameObject& a = picture(crest, "Arrow", {-180.f + 90.f * static_cast<float>(k), 0},
-                                      {84, 84}, "Sprites\\UI\\IconArrow");
+      engine::GameObject& a = uiPicture(crest, "Arrow", {-180.f + 90.f * static_cast<float>(k), 0},
+                                        {84, 84}, "Sprites\\UI\\IconArrow");
       a.getComponent<engine::Image>()->color = {0.75f, 0.75f, 0.8f, 1};
-      picture(a, "Mark", {26, 26}, {46, 46}, "Sprites\\UI\\IconOff");
+      uiPicture(a, "Mark", {26, 26}, {46, 46}, "Sprites\\UI\\IconOff");
     }
   }
-  // 4: back to the menu, or another hunt.
-  engine::GameObject& row = uiNode(card, "Buttons", {0, 375}, {760, 150});
-  iconButton(row, "Menu", "Sprites\\UI\\ButtonHome", {-110, 0}, {132, 132}, [&ui] {
-    ui.buttonMusic();
-    ui.reset(0);
-  });
-  engine::GameObject& replay =
-      iconButton(row, "Replay", "Sprites\\UI\\ButtonRetry", {110, 0}, {132, 132}, [&ui] {
-        ui.buttonMusic();
-        ui.showAds(false);
-      });
-  replay.getComponent<engine::Button>()->focusDefault = true;
-  row.find("Menu")->getComponent<engine::Button>()->backKey = true;
-  // Once the coins have landed, another hunt nudges the player.
-  auto& nudge = replay.addComponent<components::TweenShake>();
-  nudge.amount = {14, 0, 0};
-  nudge.waitTime = won ? 3.4f : 2.2f;
-  nudge.tweenTime = 0.5f;
-  auto& fadeIn = card.addComponent<components::TweenAlphaTo>();
-  fadeIn.waitTime = 0;
-  fadeIn.tweenTime = 0.25f;
-  fadeIn.easeType = engine::easeByName("easeOutQuad");
+  // 4: back to the menu, or another hunt; once the coins have landed, another hunt nudges the
+  // player.
+  resultMotion(card, resultButtons(card, 375, ui, false), won ? 3.4f : 2.2f);
   panel.setActive(false);
   return panel;
 }
@@ -140,11 +93,7 @@ engine::GameObject& notice(engine::GameObject& canvas) {
 
 PanelParts buildPanels(engine::GameObject& canvas, ui::UIController& ui, PanelActions actions) {
   PanelParts parts;
-  engine::GameObject& intro = uiNode(canvas, "Intro", {0, -60}, {900, 260});
-  label(intro, "Word", {0, 0}, {900, 260}, "Ready?", 150, palette::kGold, 10);
-  auto& ready = intro.addComponent<battle::BattleIntro>();
-  ready.onGo = std::move(actions.ready);
-  parts.intro = intro.handle();
+  parts.intro = battle::buildIntro(canvas, std::move(actions.ready));
 
   engine::GameObject& text = notice(canvas);
   parts.noticationTextPanel = text.handle();

@@ -2,8 +2,6 @@
 // and the way back, pause with the sound toggles, the notice and the "Ready?" / "Go!" intro.
 #pragma once
 
-#include <functional>
-
 #include "screens/birdhunt/hunt_layout.h"
 
 namespace engine {
@@ -14,13 +12,6 @@ class UIController;
 }
 
 namespace screens::hunt {
-
-struct PanelActions {
-  /// The result panels' double-gold button, with the panel it is on.
-  std::function<void(engine::ObjectHandle panel)> doubleGold;
-  /// The intro has shown "Go!".
-  std::function<void()> ready;
-};
 
 /// Result panels: child 0 the card; its child 0 the gold row (child 0 the "+ N" counter), its
 /// child 1 the double-gold button "DoubleGold"; the card's "Buttons" row holds "Menu" and

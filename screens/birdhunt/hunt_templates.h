@@ -10,8 +10,6 @@ class PrefapsList;
 
 namespace screens::hunt {
 
-/// Dots of the aim preview under each hero model.
-inline constexpr int kPathDots = 30;
 /// Arrow picture size in world units; the trigger and the solid box follow it.
 inline constexpr float kArrowLength = 6.4f;
 
@@ -24,15 +22,12 @@ inline constexpr float kArrowLength = 6.4f;
 ///    picture (mirrored for birds coming from the right), child 1 "Point" where coins and
 ///    the burst appear.
 ///  - "Archer_<n>_BirdHunt": ArcherCharacterBirdHunt on the root; child 0 the skeleton (of
-///    campaign::heroRig: the first hero's rig when the hero's own is not sound), whose
+///    archery::heroRig: the first hero's rig when the hero's own is not sound), whose
 ///    child 0 is the bow "rotateOb" (child 0 the marker "aimTarget", child 1 the spawn point
 ///    "diemsinh_ten"), child 1 the dots and child 2 the "target" that follows the marker.
 ///  - "Arrow_Archer_<n>": ArrowBirdHunt, tagged "Arrow", mass 2, gravity scale 10, a trigger along
 ///  the shaft
 ///    and child 0 "BoxArrow", a solid box that lands on the ground and on "Box" props.
 void registerHuntTemplates(core::PrefapsList& list);
-
-/// The hunt model name of a hero: "<id>_BirdHunt".
-std::string huntModelName(const std::string& heroId);
 
 }  // namespace screens::hunt

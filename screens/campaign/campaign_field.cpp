@@ -63,15 +63,8 @@ void buildBackdrop(engine::GameObject& root) {
 }
 
 void buildGround(engine::GameObject& root) {
-  engine::World& world = root.world();
-  engine::GameObject& floor = world.create("Ground", &root);
-  floor.setTag("Ground_1");
-  floor.transform().localPosition = {kViewCentre.x, kFloorY - 6.25f, 0};
-  floor.addComponent<engine::Rigidbody>(engine::BodyType::Static);
-  floor.addComponent<engine::BoxCollider>(engine::Vec2{300, 12.5f});
-  for (int i = -3; i <= 2; ++i)
-    fieldSprite(floor, "Tile", "Sprites\\World\\Ground", {50.f * i + 25.f, -3.5f}, {50.2f, 14},
-                "Default", 40);
+  // Arrows that reach it are gone.
+  fieldFloor(root, "Ground_1", kViewCentre.x, kFloorY, "Sprites\\World\\Ground");
   fieldSprite(root, "Bush", "Sprites\\World\\Bush", {-60, kFloorY + 2.5f}, {12, 7.5f}, "Default",
               41);
   fieldSprite(root, "Bush", "Sprites\\World\\Bush", {70, kFloorY + 2}, {11, 7}, "Default", 41);
@@ -89,23 +82,21 @@ engine::GameObject& buildStand(engine::GameObject& root) {
               "Default", 4);
   return box;
 }
-}  // namespace
-
-FieldParts buildField(engine::GameObject& root) {
+// Living enemies, and spare ones under one child per kind.
+void addLists(engine::GameObject& root, FieldParts& parts) {
   engine::World& world = root.world();
-  FieldParts parts;
-  parts.camera = fieldCamera(root, kViewCentre, kHalfHeight);
-
-  buildBackdrop(root);
-  buildGround(root);
-  parts.box = buildStand(root).handle();
   parts.enemyList = world.create("EnemyList", &root).handle();
   engine::GameObject& pool = world.create("EnemyPool", &root);
   for (int kind = 0; kind < 5; ++kind) world.create("Kind" + std::to_string(kind), &pool);
   parts.enemyPool = pool.handle();
+}
 
-  parts.coinEnemyPool = droppedCoinPool(root, kDroppedCoins);
-  return parts;
+constexpr FieldPlan kPlan{kViewCentre, kHalfHeight, buildBackdrop,
+                          buildGround, buildStand,  kDroppedCoins};
+}  // namespace
+
+FieldParts buildField(engine::GameObject& root) {
+  return buildRoundField(root, kPlan, addLists);
 }
 
 }  // namespace screens::battle

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/object/handle.h"
+#include "screens/round_layout.h"
 
 namespace engine {
 class GameObject;
@@ -14,32 +15,22 @@ inline constexpr float kHeroX = -46;
 inline constexpr float kHeroY = -10;
 inline constexpr float kFloorY = -26;  // arrows that reach it are gone
 
-struct FieldParts {
-  engine::ObjectHandle camera;
-  engine::ObjectHandle box;        // "Box": the hero is made under it
+struct FieldParts : RoundFieldParts {
   engine::ObjectHandle enemyList;  // living enemies
   engine::ObjectHandle enemyPool;  // one child per enemy kind of spare enemies
-  engine::ObjectHandle coinEnemyPool;
 };
 
-struct HudParts {
+struct HudParts : RoundHudParts {
   engine::ObjectHandle topLeft;         // child 0: one portrait per hero, named by hero id
   engine::ObjectHandle bloodCharacter;  // the hero's health bar (Image fill)
   engine::ObjectHandle processPanel;    // child 0/0 the bar, 1 and 2 the level numbers
   engine::ObjectHandle skillItemIcon;
-  engine::ObjectHandle pauseButton;
-  engine::ObjectHandle goldText, diamondText;
-  engine::ObjectHandle poolGold, poolDiamond;
   engine::ObjectHandle healingButton, shieldButton;
   engine::ObjectHandle healingCountText, shieldCountText;
-  engine::ObjectHandle pos;  // "Pos": child 0 is where the end coins burst
 };
 
-struct PanelParts {
-  engine::ObjectHandle winPanel, deadPanel, pausePanel;
-  engine::ObjectHandle noticationTextPanel, noticationText;
+struct PanelParts : RoundPanelParts {
   engine::ObjectHandle noticationShieldPanel, noticationGemEarn, finishTutorialPanel;
-  engine::ObjectHandle intro;
 };
 
 struct EffectParts {

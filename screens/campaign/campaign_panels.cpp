@@ -29,16 +29,6 @@ namespace screens::battle {
 namespace {
 constexpr engine::Color kInk = engine::Color::rgb(0x5a3a1e);
 
-// A full-screen dim layer that swallows presses, holding a card.
-engine::GameObject& modal(engine::GameObject& canvas, const char* name, float dim) {
-  engine::GameObject& m = uiStretch(canvas, name);
-  auto& shade = m.addComponent<engine::Image>();
-  shade.color = {0.04f, 0.07f, 0.16f, dim};
-  shade.raycastTarget = true;
-  m.addComponent<ui::PopupPanel>();
-  return m;
-}
-
 engine::GameObject& ribbon(engine::GameObject& parent, const char* sprite, float y,
                            const std::string& title) {
   engine::GameObject& r = uiImage(parent, "Ribbon", {0, y}, {720, 158}, {1, 1, 1, 1}, sprite);
@@ -52,26 +42,7 @@ engine::GameObject& resultPanel(engine::GameObject& canvas, ui::UIController& ui
   engine::GameObject& card =
       uiImage(panel, "Card", {0, 0}, {860, 640}, {1, 1, 1, 1},
               victory ? "Sprites\\UI\\PanelCream" : "Sprites\\UI\\PanelGray");
-  // 0: the gold row with the "+ N" label the coins count up.
-  engine::GameObject& goldRow = uiNode(card, "GoldRow", {0, 40}, {520, 110});
-  engine::GameObject& gold =
-      label(goldRow, "Gold", {40, 0}, {360, 100}, "+ 0", 78, palette::kGold, 6);
-  gold.getComponent<engine::Text>()->alignment = engine::TextAlign::Left;
-  gold.getComponent<engine::RectTransform>()->anchoredPosition = {90, 0};
-  uiImage(goldRow, "Coin", {-150, 0}, {110, 110}, {1, 1, 1, 1}, "Sprites\\UI\\IconGoldPile")
-      .getComponent<engine::Image>()
-      ->preserveAspect = true;
-  // 1: the double-gold button.
-  const engine::ObjectHandle panelHandle = panel.handle();
-  auto doubleGold = actions.doubleGold;
-  engine::GameObject& x2 = wideButton(card, "DoubleGold", "Sprites\\UI\\ButtonPurple", {0, 160},
-                                      {400, 104}, "      x2 GOLD", [&ui, doubleGold, panelHandle] {
-                                        ui.buttonMusic();
-                                        if (doubleGold) doubleGold(panelHandle);
-                                      });
-  uiImage(x2, "Video", {-130, -4}, {70, 70}, {1, 1, 1, 1}, "Sprites\\UI\\IconVideo")
-      .getComponent<engine::Image>()
-      ->preserveAspect = true;
+  resultGold(card, 40, 160, ui, panel.handle(), actions);
   // 2: title ribbon.
   ribbon(card, victory ? "Sprites\\UI\\Ribbon" : "Sprites\\UI\\RibbonBlue", -320,
          victory ? "VICTORY!" : "DEFEAT");
@@ -98,38 +69,8 @@ engine::GameObject& resultPanel(engine::GameObject& canvas, ui::UIController& ui
         .getComponent<engine::Image>()
         ->preserveAspect = true;
   }
-  // 4: the way on.
-  engine::GameObject& row = uiNode(card, "Buttons", {0, 385}, {760, 150});
-  iconButton(row, "Menu", "Sprites\\UI\\ButtonHome", {victory ? -200.f : -110.f, 0}, {132, 132},
-             [&ui] {
-               ui.buttonMusic();
-               ui.reset(0);
-             });
-  iconButton(row, "Replay", "Sprites\\UI\\ButtonRetry", {victory ? 0.f : 110.f, 0}, {132, 132},
-             [&ui] {
-               ui.buttonMusic();
-               ui.showAds(false);
-             });
-  if (victory)
-    iconButton(row, "Next", "Sprites\\UI\\ButtonNext", {200, 0}, {132, 132}, [&ui] {
-      ui.buttonMusic();
-      ui.showAds(true);
-    });
-  // Keys land on the way on; back goes home.
-  row.find(victory ? "Next" : "Replay")->getComponent<engine::Button>()->focusDefault = true;
-  row.find("Menu")->getComponent<engine::Button>()->backKey = true;
-  // Once the stars and coins have had their moment, the way on nudges the player.
-  if (engine::GameObject* way = row.find(victory ? "Next" : "Replay")) {
-    auto& nudge = way->addComponent<components::TweenShake>();
-    nudge.amount = {14, 0, 0};
-    nudge.waitTime = victory ? 3.2f : 2.2f;
-    nudge.tweenTime = 0.5f;
-  }
-  // The card fades in as the panel pops up.
-  auto& fadeIn = card.addComponent<components::TweenAlphaTo>();
-  fadeIn.waitTime = 0;
-  fadeIn.tweenTime = 0.25f;
-  fadeIn.easeType = engine::easeByName("easeOutQuad");
+  // 4: the way on; once the stars and coins have had their moment, it nudges the player.
+  resultMotion(card, resultButtons(card, 385, ui, victory), victory ? 3.2f : 2.2f);
   panel.setActive(false);
   return panel;
 }
@@ -221,15 +162,77 @@ engine::GameObject& buildPausePanel(engine::GameObject& canvas, ui::UIController
   return pausePanel(canvas, ui);
 }
 
+engine::GameObject& modal(engine::GameObject& canvas, const char* name, float dim) {
+  engine::GameObject& m = uiStretch(canvas, name);
+  auto& shade = m.addComponent<engine::Image>();
+  shade.color = {0.04f, 0.07f, 0.16f, dim};
+  shade.raycastTarget = true;
+  m.addComponent<ui::PopupPanel>();
+  return m;
+}
+
+engine::ObjectHandle buildIntro(engine::GameObject& canvas, std::function<void()> ready) {
+  engine::GameObject& intro = uiNode(canvas, "Intro", {0, -60}, {900, 260});
+  label(intro, "Word", {0, 0}, {900, 260}, "Ready?", 150, palette::kGold, 10);
+  intro.addComponent<BattleIntro>().onGo = std::move(ready);
+  return intro.handle();
+}
+
+void resultGold(engine::GameObject& card, float goldY, float buttonY, ui::UIController& ui,
+                engine::ObjectHandle panel, const PanelActions& actions) {
+  engine::GameObject& goldRow = uiNode(card, "GoldRow", {0, goldY}, {520, 110});
+  engine::GameObject& gold =
+      label(goldRow, "Gold", {90, 0}, {360, 100}, "+ 0", 78, palette::kGold, 6);
+  gold.getComponent<engine::Text>()->alignment = engine::TextAlign::Left;
+  uiPicture(goldRow, "Coin", {-150, 0}, {110, 110}, "Sprites\\UI\\IconGoldPile");
+  auto doubleGold = actions.doubleGold;
+  engine::GameObject& x2 = wideButton(card, "DoubleGold", "Sprites\\UI\\ButtonPurple", {0, buttonY},
+                                      {400, 104}, "      x2 GOLD", [&ui, doubleGold, panel] {
+                                        ui.buttonMusic();
+                                        if (doubleGold) doubleGold(panel);
+                                      });
+  uiPicture(x2, "Video", {-130, -4}, {70, 70}, "Sprites\\UI\\IconVideo");
+}
+
+engine::GameObject& resultButtons(engine::GameObject& card, float y, ui::UIController& ui,
+                                  bool next) {
+  engine::GameObject& row = uiNode(card, "Buttons", {0, y}, {760, 150});
+  iconButton(row, "Menu", "Sprites\\UI\\ButtonHome", {next ? -200.f : -110.f, 0}, {132, 132},
+             [&ui] {
+               ui.buttonMusic();
+               ui.reset(0);
+             });
+  iconButton(row, "Replay", "Sprites\\UI\\ButtonRetry", {next ? 0.f : 110.f, 0}, {132, 132}, [&ui] {
+    ui.buttonMusic();
+    ui.showAds(false);
+  });
+  if (next)
+    iconButton(row, "Next", "Sprites\\UI\\ButtonNext", {200, 0}, {132, 132}, [&ui] {
+      ui.buttonMusic();
+      ui.showAds(true);
+    });
+  engine::GameObject& way = *row.find(next ? "Next" : "Replay");
+  way.getComponent<engine::Button>()->focusDefault = true;
+  row.find("Menu")->getComponent<engine::Button>()->backKey = true;
+  return way;
+}
+
+void resultMotion(engine::GameObject& card, engine::GameObject& way, float wait) {
+  auto& nudge = way.addComponent<components::TweenShake>();
+  nudge.amount = {14, 0, 0};
+  nudge.waitTime = wait;
+  nudge.tweenTime = 0.5f;
+  auto& fadeIn = card.addComponent<components::TweenAlphaTo>();
+  fadeIn.waitTime = 0;
+  fadeIn.tweenTime = 0.25f;
+  fadeIn.easeType = engine::easeByName("easeOutQuad");
+}
+
 PanelParts buildPanels(engine::GameObject& canvas, ui::UIController& ui, PanelActions actions) {
   PanelParts parts;
   engine::World& world = canvas.world();
 
-  engine::GameObject& intro = uiNode(canvas, "Intro", {0, -60}, {900, 260});
-  label(intro, "Word", {0, 0}, {900, 260}, "Ready?", 150, palette::kGold, 10);
-  auto& ready = intro.addComponent<BattleIntro>();
-  ready.onGo = std::move(actions.ready);
-  parts.intro = intro.handle();
+  parts.intro = buildIntro(canvas, std::move(actions.ready));
 
   engine::GameObject& shields = uiNode(canvas, "NoticationShieldPanel", {0, -290}, {1000, 170});
   notice(shields, "ShieldEnemy", {0, 0}, "Sprites\\Enemies\\Enemy_Shield\\Shield",

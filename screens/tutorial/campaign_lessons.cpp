@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "archery/flight.h"
 #include "campaign/archer_character.h"
 #include "campaign/campaign_controller.h"
-#include "campaign/flight.h"
 #include "screens/tutorial/tutorial_overlays.h"
 #include "ui/ui_point.h"
 
@@ -39,8 +39,8 @@ std::optional<std::pair<engine::Vec2, engine::Vec2>> aimDrag() {
   if (!archer) return std::nullopt;
   const engine::GameObject& hero = archer->gameObject();
   const engine::Vec2 start = hero.position().xy() + kPressFromHero;
-  const engine::Vec2 end = start + campaign::flight::dragFor(kShowAngle, kShowStrength, false,
-                                                             archer->archerData.maxForce);
+  const engine::Vec2 end = start + archery::flight::dragFor(kShowAngle, kShowStrength, false,
+                                                            archer->archerData.maxForce);
   return std::make_pair(ui::worldToCanvas(hero, start), ui::worldToCanvas(hero, end));
 }
 /// The hero and the drag in front of it, with room around.

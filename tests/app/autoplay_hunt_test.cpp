@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "campaign/flight.h"
+#include "archery/flight.h"
 #include "engine/physics/physics_types.h"
 
 namespace app {
@@ -15,7 +15,7 @@ using engine::Vec2;
 
 // Closest distance between the arrow of `shot` and the moving bird, over the arrow's flight.
 float closestMeeting(const HuntShot& shot, Vec2 spawn, Vec2 bird, Vec2 velocity, float lag) {
-  namespace flight = campaign::flight;
+  namespace flight = archery::flight;
   const Vec2 v =
       flight::GetForceAngel(shot.aim.angle, shot.aim.shootsLeft ? 180.f : 0.f, shot.aim.length) *
       (1 / flight::kArrowMass);

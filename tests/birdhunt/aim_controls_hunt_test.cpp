@@ -2,14 +2,14 @@
 // while aiming, the arrow flying where it pointed.
 #include <cmath>
 
-#include "campaign/aim_controls.h"
-#include "campaign/flight.h"
+#include "archery/aim_controls.h"
+#include "archery/flight.h"
 #include "tests/birdhunt/hunt_fixture.h"
 
 namespace birdhunt::testing {
 namespace {
 
-using campaign::AimControls;
+using archery::AimControls;
 using engine::Input;
 using engine::Key;
 using engine::PadAxis;
@@ -17,13 +17,6 @@ using engine::PadButton;
 
 class HuntControls : public HuntFixture {
  protected:
-  void step(const std::function<void(Input&)>& feed) {
-    world.input().beginFrame();
-    feed(world.input());
-    engine::dispatchUiInput(world);
-    world.step(kFrame);
-    world.endFrame();
-  }
   int dotsShown() {
     int n = 0;
     for (auto h : archer()->projectilesPath) n += world.get(h)->activeSelf();
@@ -41,7 +34,7 @@ TEST_F(HuntControls, StickAndKeysShootToEitherSideWhereTheyPoint) {
   for (const Case c : {Case{40, true}, Case{150, true}, Case{20, false}, Case{-160 + 360, false}}) {
     SCOPED_TRACE(c.direction);
     const bool left = std::fabs(std::remainder(c.direction, 360.f)) > 90;
-    const float r = c.direction / campaign::flight::kRadToDeg;
+    const float r = c.direction / archery::flight::kRadToDeg;
     if (c.byPad) {
       step([&](Input& in) {
         in.padAxis(PadAxis::LeftX, std::cos(r));

@@ -3,38 +3,20 @@
 // touches go through the engine's input as a player's would.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <memory>
 #include <vector>
 
+#include "archery/flight.h"
 #include "birdhunt/archer_character_bird_hunt.h"
 #include "birdhunt/arrow_bird_hunt.h"
 #include "birdhunt/bird.h"
 #include "birdhunt/bird_hunt_controller.h"
-#include "campaign/flight.h"
-#include "core/dont_destroy_onload.h"
-#include "core/mode.h"
-#include "core/prefaps_list.h"
-#include "core/save_game.h"
-#include "engine/input/input.h"
-#include "engine/log.h"
-#include "engine/object/world.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/random.h"
-#include "engine/render/camera.h"
-#include "engine/store/settings_store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "engine/ui/ui_input.h"
-#include "heroes/hero_controller.h"
-#include "ui/field_labels.h"
-#include "ui/screen_ui.h"
-#include "ui/ui_controller.h"
+#include "tests/archery/play_fixture.h"
 
 namespace birdhunt::testing {
 
@@ -42,24 +24,15 @@ using engine::GameObject;
 using engine::Vec2;
 using engine::Vec3;
 
-class HuntFixture : public ::testing::Test {
+class HuntFixture : public archery::testing::PlayFixture {
  protected:
-  static constexpr float kFrame = 1.f / 60.f;
   static constexpr Vec2 kBox{0, -10};
 
   HuntFixture() {
-    engine::setVerbose(false);
-    engine::random().seed(5);
-    world.setSettings(store.get());
-    world.create("Save").addComponent<core::SaveGame>(*store);
-    world.create("State").addComponent<core::DontDestroyOnload>();
-    world.create("Mode").addComponent<core::Mode>();
-    world.create("Heroes").addComponent<heroes::HeroController>();
-    prefabs = &world.create("Prefabs").addComponent<core::PrefapsList>();
+    setUpPlay(5);
     registerTemplates();
 
-    GameObject& cam = world.create("Camera");
-    cam.addComponent<engine::Camera>().halfHeight = 32;
+    addCamera({0, 0});
     GameObject& box = world.create("Box");
     box.transform().localPosition = {kBox.x, kBox.y, 0};
     GameObject& pos = world.create("Pos");
@@ -75,8 +48,6 @@ class HuntFixture : public ::testing::Test {
     wall.addComponent<engine::BoxCollider>(Vec2{4, 60});
     buildUi();
   }
-  ~HuntFixture() override { world.clear(); }
-
   void registerTemplates() {
     auto bird = [](engine::World& w, GameObject* parent) -> GameObject& {
       GameObject& o = w.create("Bird", parent);
@@ -96,8 +67,8 @@ class HuntFixture : public ::testing::Test {
                              GameObject& o = w.create("Arrow", parent);
                              o.setTag("Arrow");
                              auto& rb = o.addComponent<engine::Rigidbody>();
-                             rb.setMass(campaign::flight::kArrowMass);
-                             rb.setGravityScale(campaign::flight::kArrowGravityScale);
+                             rb.setMass(archery::flight::kArrowMass);
+                             rb.setGravityScale(archery::flight::kArrowGravityScale);
                              rb.setBullet(true);
                              o.addComponent<engine::BoxCollider>(Vec2{4, 0.4f}).setTrigger(true);
                              GameObject& solid = w.create("BoxArrow", &o);
@@ -131,16 +102,12 @@ class HuntFixture : public ::testing::Test {
   }
 
   void buildUi() {
-    GameObject& o = world.create("UI");
-    const ::ui::ScreenUi parts = ::ui::addScreenUi(o);
-    ui = &parts.controller;
-    GameObject& labels = world.create("CoinLabels", &o);
+    GameObject& o = addUi();
+    GameObject& coinLabels = world.create("CoinLabels", &o);
     for (int i = 0; i < 4; ++i)
-      world.create("Label", &world.create("Item", &labels)).addComponent<engine::Text>();
-    parts.labels.textEnemyPool = labels.handle();
-    GameObject& coins = world.create("CoinPool");
-    for (int i = 0; i < 4; ++i) world.create("Coin", &coins).setActive(false);
-    prefabs->coinEnemyPool = coins.handle();
+      world.create("Label", &world.create("Item", &coinLabels)).addComponent<engine::Text>();
+    labels->textEnemyPool = coinLabels.handle();
+    addCoinPool(4);
   }
 
   // The hunt's own panels, as the screen hands them to the controller.
@@ -174,18 +141,6 @@ class HuntFixture : public ::testing::Test {
     c.birdList = world.create("Birds").handle();
   }
 
-  void frame() {
-    world.input().beginFrame();
-    if (pending_) pending_(world.input());
-    pending_ = nullptr;
-    engine::dispatchUiInput(world);
-    world.step(kFrame);
-    world.endFrame();
-  }
-  void seconds(float s) {
-    for (float t = 0; t < s - 1e-4f; t += kFrame) frame();
-  }
-
   /// The controller with its panels; the hero has jumped in; ready() when `ready`.
   BirdHuntController& startHunt(bool ready = true) {
     GameObject& o = world.create("BirdHuntController");
@@ -196,28 +151,11 @@ class HuntFixture : public ::testing::Test {
     return *hunt;
   }
 
-  core::SaveGame& save() { return *core::SaveGame::instance; }
   ArcherCharacterBirdHunt* archer() { return ArcherCharacterBirdHunt::instance; }
   GameObject* panelButton(engine::ObjectHandle panel) { return world.get(panel)->childAt({0, 1}); }
 
-  Vec2 screen(Vec2 p) { return engine::Camera::active(world)->worldToScreen(p); }
-  void press(Vec2 at) {
-    pending_ = [this, at](engine::Input& in) { in.mouseDown(screen(at)); };
-    frame();
-  }
-  void moveTo(Vec2 at) {
-    pending_ = [this, at](engine::Input& in) { in.mouseMove(screen(at)); };
-    frame();
-  }
-  void release(Vec2 at) {
-    pending_ = [this, at](engine::Input& in) { in.mouseUp(screen(at)); };
-    frame();
-  }
-  void drag(Vec2 from, Vec2 to) {
-    press(from);
-    for (int i = 1; i <= 4; ++i) moveTo(from + (to - from) * (static_cast<float>(i) / 4.f));
-    release(to);
-  }
+  /// The hunt's drags take four moves.
+  void drag(Vec2 from, Vec2 to) { PlayFixture::drag(from, to, 4); }
 
   std::vector<ArrowBirdHunt*> arrows() {
     std::vector<ArrowBirdHunt*> out;
@@ -233,14 +171,7 @@ class HuntFixture : public ::testing::Test {
     return a;
   }
 
-  std::unique_ptr<engine::SettingsStore> store = engine::SettingsStore::openInMemory();
-  engine::World world;
-  core::PrefapsList* prefabs = nullptr;
-  ::ui::UIController* ui = nullptr;
   BirdHuntController* hunt = nullptr;
-
- private:
-  std::function<void(engine::Input&)> pending_;
 };
 
 }  // namespace birdhunt::testing

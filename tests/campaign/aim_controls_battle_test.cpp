@@ -7,8 +7,8 @@
 #include <optional>
 
 #include "app/autoplay_aim.h"
-#include "campaign/aim_controls.h"
-#include "campaign/flight.h"
+#include "archery/aim_controls.h"
+#include "archery/flight.h"
 #include "tests/campaign/battle_aim.h"
 #include "tests/campaign/battle_fixture.h"
 

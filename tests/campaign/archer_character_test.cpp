@@ -4,8 +4,8 @@
 
 #include <cmath>
 
+#include "archery/flight.h"
 #include "campaign/battle_stats.h"
-#include "campaign/flight.h"
 #include "engine/skeleton/skeleton.h"
 #include "tests/campaign/battle_fixture.h"
 

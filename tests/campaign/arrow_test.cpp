@@ -2,7 +2,7 @@
 // bombs and witch bolts.
 #include <gtest/gtest.h>
 
-#include "campaign/battle_layers.h"
+#include "archery/battle_layers.h"
 #include "engine/physics/collider.h"
 #include "tests/campaign/battle_fixture.h"
 
@@ -130,7 +130,7 @@ TEST_F(Arrows, AShieldStopsOneArrowAndFallsOff) {
   EXPECT_EQ(walker->blood, 100) << "the shield took it";
   EXPECT_TRUE(walker->isNoShield);
   EXPECT_EQ(shield->parent(), nullptr) << "knocked into the world";
-  EXPECT_EQ(shield->layer(), kLayerShieldFall);
+  EXPECT_EQ(shield->layer(), archery::kLayerShieldFall);
   EXPECT_LT(shield->getComponent<engine::Rigidbody>()->velocity().y, 0) << "falling";
   playerShotAt(body);
   seconds(0.3f);

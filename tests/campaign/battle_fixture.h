@@ -6,13 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "archery/aim_controls.h"
+#include "archery/flight.h"
 #include "campaign/archer_bot.h"
 #include "campaign/archer_character.h"
 #include "campaign/arrow.h"
@@ -20,34 +20,23 @@
 #include "campaign/battle_templates.h"
 #include "campaign/campaign_controller.h"
 #include "campaign/enemy_campaign.h"
-#include "core/dont_destroy_onload.h"
-#include "core/mode.h"
-#include "core/prefaps_list.h"
-#include "core/save_game.h"
 #include "core/static_var.h"
-#include "engine/input/input.h"
-#include "engine/log.h"
 #include "engine/object/world.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/random.h"
-#include "engine/render/camera.h"
 #include "engine/resources/resources.h"
-#include "engine/store/settings_store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "engine/ui/ui_input.h"
-#include "heroes/hero_controller.h"
+#include "tests/archery/play_fixture.h"
 #include "tests/campaign/temp_level_data.h"
-#include "ui/field_labels.h"
-#include "ui/screen_ui.h"
-#include "ui/ui_controller.h"
 
 namespace campaign::testing {
 
+namespace flight = archery::flight;
+using archery::AimControls;
 using Json = nlohmann::ordered_json;
 using engine::GameObject;
 using engine::Vec2;
@@ -89,28 +78,18 @@ inline Json defaultEnemyData(size_t count) {
   return levels;
 }
 
-class BattleFixture : public ::testing::Test {
+class BattleFixture : public archery::testing::PlayFixture {
  protected:
-  static constexpr float kFrame = 1.f / 60.f;
   /// Where the hero stands.
   static constexpr Vec2 kBox{-10, -4};
 
   BattleFixture() {
-    engine::setVerbose(false);
-    engine::random().seed(11);
     data.write("Mapdata", defaultMapData());
     data.write("EnemyDataLevel", defaultEnemyData(defaultMapData().size()));
-    world.setSettings(store.get());
-    world.create("Save").addComponent<core::SaveGame>(*store);
-    world.create("State").addComponent<core::DontDestroyOnload>();
-    world.create("Mode").addComponent<core::Mode>();
-    world.create("Heroes").addComponent<heroes::HeroController>();
-    prefabs = &world.create("Prefabs").addComponent<core::PrefapsList>();
+    setUpPlay(11);
     registerBattleTemplates(*prefabs);
 
-    GameObject& cam = world.create("Camera");
-    cam.transform().localPosition = {20, 0, 0};
-    cam.addComponent<engine::Camera>().halfHeight = 32;
+    addCamera({20, 0});
 
     GameObject& box = world.create("Box");
     box.transform().localPosition = {kBox.x, kBox.y, 0};
@@ -127,13 +106,8 @@ class BattleFixture : public ::testing::Test {
     world.screens().add("Menu", [](engine::ScreenBuild&) {});
     world.screens().add("Campaign", [](engine::ScreenBuild&) {});
   }
-  ~BattleFixture() override { world.clear(); }
-
   void buildUi() {
-    GameObject& o = world.create("UI");
-    const ::ui::ScreenUi parts = ::ui::addScreenUi(o);
-    ui = &parts.controller;
-    labels = &parts.labels;
+    GameObject& o = addUi();
     hud = &o.addComponent<BattleHud>();
     auto pool = [&](const char* name, int n) {
       GameObject& p = world.create(name, &o);
@@ -164,33 +138,10 @@ class BattleFixture : public ::testing::Test {
     GameObject& gem = world.create("GemEarn", &o);
     gem.setActive(false);
     ui->noticationGemEarn = gem.handle();
-    GameObject& coins = world.create("CoinPool");
-    for (int i = 0; i < 6; ++i) world.create("Coin", &coins).setActive(false);
-    prefabs->coinEnemyPool = coins.handle();
+    addCoinPool(6);
   }
 
-  core::SaveGame& save() { return *core::SaveGame::instance; }
   core::DontDestroyOnload& state() { return *core::DontDestroyOnload::instance; }
-
-  /// One frame as the host runs it: input first, the UI takes its presses, then the world.
-  void frame() {
-    world.input().beginFrame();
-    feed();
-    engine::dispatchUiInput(world);
-    world.step(kFrame);
-    world.endFrame();
-  }
-  /// One frame as frame() runs it, with `events` standing for the frame's input.
-  void step(const std::function<void(engine::Input&)>& events) {
-    world.input().beginFrame();
-    events(world.input());
-    engine::dispatchUiInput(world);
-    world.step(kFrame);
-    world.endFrame();
-  }
-  void seconds(float s) {
-    for (float t = 0; t < s - 1e-4f; t += kFrame) frame();
-  }
 
   /// Sets the stored hero's level-1 health and damage (before the battle starts).
   void setHero(const std::string& id, int hp, int damage) {
@@ -228,31 +179,8 @@ class BattleFixture : public ::testing::Test {
 
   ArcherCharacter& hero() { return *ArcherCharacter::instance; }
 
-  // Touches: world points through the camera, as a finger would press.
-  Vec2 screen(Vec2 worldPoint) { return engine::Camera::active(world)->worldToScreen(worldPoint); }
-  /// Presses at `from`, moves to `to` over `steps` frames, holds a frame, releases.
-  void drag(Vec2 from, Vec2 to, int steps = 6) {
-    pending_ = [this, from](engine::Input& in) { in.mouseDown(screen(from)); };
-    frame();
-    for (int i = 1; i <= steps; ++i) {
-      const Vec2 p = from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps));
-      pending_ = [this, p](engine::Input& in) { in.mouseMove(screen(p)); };
-      frame();
-    }
-    release(to);
-  }
-  void press(Vec2 at) {
-    pending_ = [this, at](engine::Input& in) { in.mouseDown(screen(at)); };
-    frame();
-  }
-  void moveTo(Vec2 at) {
-    pending_ = [this, at](engine::Input& in) { in.mouseMove(screen(at)); };
-    frame();
-  }
-  void release(Vec2 at) {
-    pending_ = [this, at](engine::Input& in) { in.mouseUp(screen(at)); };
-    frame();
-  }
+  /// Presses at `from`, moves to `to` over `steps` frames, releases.
+  void drag(Vec2 from, Vec2 to, int steps = 6) { PlayFixture::drag(from, to, steps); }
 
   /// Every top-level object that carries an Arrow.
   std::vector<Arrow*> flyingArrows() {
@@ -293,22 +221,10 @@ class BattleFixture : public ::testing::Test {
   }
 
   TempLevelData data;
-  std::unique_ptr<engine::SettingsStore> store = engine::SettingsStore::openInMemory();
-  engine::World world;
-  core::PrefapsList* prefabs = nullptr;
-  ::ui::UIController* ui = nullptr;
-  ::ui::FieldLabels* labels = nullptr;
-  BattleHud* hud = nullptr;  // the heal and shield buttons' part, off the battle's object
+  BattleHud* hud = nullptr;  // the heal and shield buttons' part
   GameObject* enemies = nullptr;
   GameObject* enemyPool = nullptr;
   CampaignController* controller = nullptr;
-
- private:
-  void feed() {
-    if (pending_) pending_(world.input());
-    pending_ = nullptr;
-  }
-  std::function<void(engine::Input&)> pending_;
 };
 
 }  // namespace campaign::testing

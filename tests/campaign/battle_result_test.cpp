@@ -90,23 +90,6 @@ TEST_F(BattleResult, GiftsArePaidOnceAndOnlyWhenDue) {
     EXPECT_FALSE(markTutorialLevel(p, level)) << "a second play of level " << level;
   }
   EXPECT_FALSE(markTutorialLevel(p, 2));
-  EXPECT_FALSE(doubleGold(p, 0)) << "nothing to double is refused";
-}
-
-// The double is the video's reward: the video counts in the same change, and only when paid.
-TEST_F(BattleResult, TheDoubleCountsTheVideoWatched) {
-  ui::MenuController::setDateReader([] {
-    return std::optional<ui::MenuController::LocalDate>({5, 3, 2026});
-  });
-  core::Profile p = profile();
-  p.dateMission = "05:03:2026_4_1_2_9";  // the video mission among the day's four
-  const int coin = p.coin;
-  EXPECT_FALSE(doubleGold(p, 0));
-  EXPECT_EQ(p.mark("WatchVideoProcess"), 0);
-  EXPECT_TRUE(doubleGold(p, 120));
-  EXPECT_EQ(p.coin, coin + 120);
-  EXPECT_EQ(p.mark("WatchVideoProcess"), 1);
-  ui::MenuController::setDateReader(nullptr);
 }
 
 // The profile's gold is read as unreadable: a result that pays gold is refused whole.

@@ -1,7 +1,8 @@
 // Every battle template builds, with the parts and the physics the battle code relies on.
 #include <gtest/gtest.h>
 
-#include "campaign/battle_layers.h"
+#include "archery/archer_templates.h"
+#include "archery/battle_layers.h"
 #include "engine/physics/collider.h"
 #include "tests/campaign/battle_fixture.h"
 
@@ -43,7 +44,7 @@ TEST_F(BattleTemplates, HeroModelsHaveTheirPartsAndHitAreasOnTheHeroLayer) {
   EXPECT_NE(world.get(archer->rotateOb), nullptr);
   EXPECT_EQ(world.get(archer->diemsinh_ten)->name(), "diemsinh_ten");
   EXPECT_EQ(hero->childAt({0, 1}), world.get(archer->dots)) << "dots are child 1 of child 0";
-  EXPECT_EQ(world.get(archer->dots)->childCount(), static_cast<size_t>(kPathDots));
+  EXPECT_EQ(world.get(archer->dots)->childCount(), static_cast<size_t>(archery::kPathDots));
   ASSERT_EQ(archer->points.size(), 4u);
   // Top to bottom.
   for (int i = 0; i < 3; ++i)
@@ -53,7 +54,7 @@ TEST_F(BattleTemplates, HeroModelsHaveTheirPartsAndHitAreasOnTheHeroLayer) {
     const GameObject* o = hero->find(std::string("HitBox/") + part);
     ASSERT_NE(o, nullptr) << part;
     EXPECT_EQ(o->tag(), part);
-    EXPECT_EQ(o->layer(), kLayerPlayer);
+    EXPECT_EQ(o->layer(), archery::kLayerPlayer);
     ASSERT_NE(colliderOf(o), nullptr);
     EXPECT_TRUE(colliderOf(o)->isTrigger());
     EXPECT_EQ(o->parent()->parent(), hero) << "damage goes to the grandparent";
@@ -67,9 +68,11 @@ TEST_F(BattleTemplates, EnemiesSitOnTheirLayersWithShieldsAndBombs) {
     const char* extra;  // a hit area beyond head and body, and its tag
     const char* extraTag;
   } cases[] = {
-      {0, kLayerBot, nullptr, nullptr},    {1, kLayerBotRun, "Shield", "ShieldEnemy"},
-      {2, kLayerBotRun, "Bomb", "Boom"},   {3, kLayerBot, nullptr, nullptr},
-      {4, kLayerBotRun, nullptr, nullptr},
+      {0, archery::kLayerBot, nullptr, nullptr},
+      {1, archery::kLayerBotRun, "Shield", "ShieldEnemy"},
+      {2, archery::kLayerBotRun, "Bomb", "Boom"},
+      {3, archery::kLayerBot, nullptr, nullptr},
+      {4, archery::kLayerBotRun, nullptr, nullptr},
   };
   for (const Case& c : cases) {
     GameObject* e = prefabs->instantiate(prefabs->enemyCampaign[c.kind], nullptr, {});
@@ -103,7 +106,8 @@ TEST_F(BattleTemplates, ArrowsAreHeavyFastBulletsAndWitchBoltsAreTagged) {
     EXPECT_TRUE(rb->bullet()) << name;
     EXPECT_TRUE(colliderOf(a)->isTrigger()) << name;
     EXPECT_EQ(a->tag(), name == "Arrow_Enemy_Witch" ? "ArrowWitch" : "Arrow");
-    EXPECT_EQ(a->layer(), name == "Arrow_Archer_1" ? kLayerArrowPlayer : kLayerArrowBot);
+    EXPECT_EQ(a->layer(),
+              name == "Arrow_Archer_1" ? archery::kLayerArrowPlayer : archery::kLayerArrowBot);
     // Only the player's arrows carry the element holder.
     EXPECT_EQ(a->childCount() > 0, name == "Arrow_Archer_1") << name;
     a->destroy();

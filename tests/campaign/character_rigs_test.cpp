@@ -1,6 +1,7 @@
 // The rigs the characters play: every shipped rig holds what its character's code asks for; a
 // broken one is told once, and a hero's is stood in for by the first hero's.
 #include "campaign/character_rigs.h"
+#include "archery/hero_rigs.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,8 @@ void PrintTo(const ShippedCase& c, std::ostream* os) {
 
 std::vector<ShippedCase> shippedRigs() {
   std::vector<ShippedCase> out;
-  for (int n = 1; n <= 10; ++n) out.push_back({"Archer_" + std::to_string(n), &heroRigNeeds()});
+  for (int n = 1; n <= 10; ++n)
+    out.push_back({"Archer_" + std::to_string(n), &archery::heroRigNeeds()});
   for (const std::string& kind : core::StaticVar::enemyID)
     out.push_back({kind, &enemyRigNeeds(kind)});
   return out;
@@ -92,7 +94,7 @@ TEST_P(HeroRigs, PlayTheirOwnOrTheFirstHerosOrNone) {
   ::testing::internal::CaptureStderr();
   // Asked at every battle's start and by each screen's preload.
   std::shared_ptr<const engine::RigData> rig;
-  for (int i = 0; i < 4; ++i) rig = heroRig(c.hero);
+  for (int i = 0; i < 4; ++i) rig = archery::heroRig(c.hero);
   const std::string log = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(rig ? rig->name : "", c.plays);
   EXPECT_EQ(count(log, "SKELETON"), c.told.size()) << log;

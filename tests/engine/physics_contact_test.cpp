@@ -360,4 +360,51 @@ TEST(PhysicsRemoval, DestroyedObjectsLeaveThePhysicsWorld) {
   EXPECT_TRUE(scene.physics().overlapPoint({0, 0}).empty());
 }
 
+// ---- changes posted from a handler ----
+
+// Two arrows reach the zone in one step: each handler sees the tree as the step left it, and
+// what they post runs after both, in the order posted.
+TEST(PhysicsAfterContacts, PostedChangesRunOnceEveryHandlerOfTheStepHasRun) {
+  PhysicsScene scene;
+  GameObject& zone = scene.wall("zone", {0, 0}, {6, 6});
+  zone.getComponent<BoxCollider>()->setTrigger(true);
+  for (const char* name : {"a1", "a2"}) {
+    GameObject& arrow = scene.mover(name, {-20, 0}, {2, 0.5f});
+    arrow.getComponent<Rigidbody>()->setBullet(true);
+  }
+  std::vector<float> seenAt;
+  scene.listen(zone).react = [&](Collider& other) {
+    GameObject& arrow = other.gameObject();
+    seenAt.push_back(arrow.position().x);
+    scene.log.push_back("parent of " + arrow.name() + ": " +
+                        (arrow.parent() ? arrow.parent()->name() : "none"));
+    scene.physics().afterContacts([&scene, &arrow, &zone] {
+      arrow.setParent(&zone, true);
+      scene.log.push_back("stuck " + arrow.name());
+    });
+  };
+  for (GameObject* r : scene.world.roots())
+    if (r->name() != "zone") r->setPosition({0, 0, 0});
+  scene.run(1);
+  const Log heard(scene.log.begin(), scene.log.end());
+  ASSERT_EQ(heard.size(), 6u) << "two triggers and two posts";
+  Log handlers, posted;
+  for (const std::string& line : heard)
+    (line.rfind("stuck", 0) == 0 ? posted : handlers).push_back(line);
+  EXPECT_EQ(sorted(handlers), sorted({"parent of a1: none", "parent of a2: none", "zone trigger a1",
+                                      "zone trigger a2"}));
+  EXPECT_TRUE(heard[4].rfind("stuck", 0) == 0 && heard[5].rfind("stuck", 0) == 0)
+      << "posts run after every handler";
+  ASSERT_EQ(zone.childCount(), 2u);
+  for (size_t i = 0; i < 2; ++i)
+    EXPECT_FLOAT_EQ(zone.child(i)->position().x, seenAt[i]) << "where the step left it";
+}
+
+TEST(PhysicsAfterContacts, OutsideADeliveryItRunsAtOnce) {
+  PhysicsScene scene;
+  bool ran = false;
+  scene.physics().afterContacts([&ran] { ran = true; });
+  EXPECT_TRUE(ran);
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "archery/archer_templates.h"
 #include "birdhunt/archer_character_bird_hunt.h"
 #include "birdhunt/bird.h"
 #include "birdhunt/bird_hunt_controller.h"
@@ -185,7 +186,7 @@ TEST_F(BirdHuntScreen, EveryHeroHasAHuntModelAndAnArrow) {
     EXPECT_EQ(bow->child(1)->name(), "diemsinh_ten");
     GameObject* dots = hero->childAt({0, 1});
     ASSERT_NE(dots, nullptr);
-    EXPECT_EQ(dots->childCount(), static_cast<size_t>(screens::hunt::kPathDots));
+    EXPECT_EQ(dots->childCount(), static_cast<size_t>(archery::kPathDots));
     for (GameObject* d : dots->children()) EXPECT_FALSE(d->activeSelf());
 
     GameObject* arrow = made("Arrow_" + id);

@@ -2,7 +2,7 @@
 // player's full-grid shot search the autoplay uses.
 #include <benchmark/benchmark.h>
 
-#include "campaign/flight.h"
+#include "archery/flight.h"
 
 namespace {
 
@@ -10,8 +10,8 @@ void BM_BotForceSearch(benchmark::State& state) {
   const engine::Vec2 gravity{0, -9.81f};
   float angle = -35;
   for (auto _ : state) {
-    const campaign::flight::ForceSearch best =
-        campaign::flight::searchBotForce({22, -3}, angle, {-5, -2}, 35, gravity);
+    const archery::flight::ForceSearch best =
+        archery::flight::searchBotForce({22, -3}, angle, {-5, -2}, 35, gravity);
     benchmark::DoNotOptimize(best);
     angle = angle >= 10 ? -35 : angle + 1;
   }
@@ -22,8 +22,8 @@ BENCHMARK(BM_BotForceSearch);
 void BM_PlayerShotSearch(benchmark::State& state) {
   const engine::Vec2 gravity{0, -9.81f};
   for (auto _ : state) {
-    const campaign::flight::PlayerShot shot =
-        campaign::flight::searchPlayerShot({-8, 2}, {30, -4}, gravity);
+    const archery::flight::PlayerShot shot =
+        archery::flight::searchPlayerShot({-8, 2}, {30, -4}, gravity);
     benchmark::DoNotOptimize(shot);
   }
 }

@@ -731,6 +731,7 @@ void PhysicsWorld::Impl::dispatch() {
     }
   };
 
+  delivering = true;
   for (const ContactEvent& e : batch) {
     Collider* ca = resolve(e.a);
     Collider* cb = resolve(e.b);
@@ -748,6 +749,11 @@ void PhysicsWorld::Impl::dispatch() {
     if (!b.bodyObject.isNull()) tell(b.bodyObject, a, e.trigger);
   }
   current = {};
+  delivering = false;
+  // In the order they were asked for; one asking for another runs it at once.
+  std::vector<std::function<void()>> after;
+  after.swap(afterDelivery);
+  for (const auto& fn : after) fn();
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -115,6 +116,8 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter, b2DestructionLis
   std::vector<JointSlot> joints;
   std::vector<uint32_t> freeJoints;
   std::vector<ContactEvent> events;
+  std::vector<std::function<void()>> afterDelivery;  // afterContacts() calls waiting
+  bool delivering = false;
   ContactInfo current;
   std::vector<SweepStart> sweeps;
   std::vector<PairKey> swept;  // pairs the last step's sweep told: touching for Box2D's next

@@ -2,13 +2,13 @@
 // arrow flies and a draw strength, read as the same aim a drag gives.
 #pragma once
 
-#include "campaign/flight.h"
+#include "archery/flight.h"
 
 namespace engine {
 class Input;
 }
 
-namespace campaign {
+namespace archery {
 
 class AimControls {
  public:
@@ -42,4 +42,4 @@ class AimControls {
   bool engaged_ = false;
 };
 
-}  // namespace campaign
+}  // namespace archery

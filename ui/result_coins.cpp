@@ -1,5 +1,5 @@
 // Result-card coins: the shown figures follow the pieces, the purse is already whole.
-#include "campaign/result_coins.h"
+#include "ui/result_coins.h"
 
 #include <algorithm>
 #include <string>
@@ -12,7 +12,7 @@
 #include "ui/object_pool_move_to_pos.h"
 #include "ui/reward_effects.h"
 
-namespace campaign {
+namespace ui {
 
 namespace {
 
@@ -83,4 +83,4 @@ void ResultCoins::settle() {
     counters->landShown(core::Currency::Gold, rest);
 }
 
-}  // namespace campaign
+}  // namespace ui

@@ -11,7 +11,7 @@ namespace engine {
 class World;
 }
 
-namespace campaign::path_dots {
+namespace archery::path_dots {
 
 /// Dots that sit inside the bow and stay hidden.
 inline constexpr size_t kHidden = 4;
@@ -24,4 +24,4 @@ void place(engine::World& world, const std::vector<engine::ObjectHandle>& dots, 
 void show(engine::World& world, const std::vector<engine::ObjectHandle>& dots);
 void hide(engine::World& world, const std::vector<engine::ObjectHandle>& dots);
 
-}  // namespace campaign::path_dots
+}  // namespace archery::path_dots

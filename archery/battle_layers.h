@@ -7,7 +7,7 @@ namespace engine {
 class PhysicsWorld;
 }
 
-namespace campaign {
+namespace archery {
 
 /// Floors ("Ground", "Ground_1") and props ("Box") stay on the default layer.
 inline constexpr int kLayerGround = engine::kDefaultLayer;
@@ -25,4 +25,4 @@ inline constexpr int kLayerShieldFall = 19;  // knocked-off shields
 /// arrows of both sides meet each other's trigger areas (and pass on).
 void setUpBattleLayers(engine::PhysicsWorld& physics);
 
-}  // namespace campaign
+}  // namespace archery

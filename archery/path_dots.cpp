@@ -1,10 +1,10 @@
-#include "campaign/path_dots.h"
+#include "archery/path_dots.h"
 
-#include "campaign/flight.h"
+#include "archery/flight.h"
 #include "engine/object/world.h"
 #include "engine/physics/physics_world.h"
 
-namespace campaign::path_dots {
+namespace archery::path_dots {
 
 std::vector<engine::ObjectHandle> collect(engine::World& world, engine::ObjectHandle holder) {
   std::vector<engine::ObjectHandle> out;
@@ -37,4 +37,4 @@ void hide(engine::World& world, const std::vector<engine::ObjectHandle>& dots) {
     if (engine::GameObject* dot = world.get(h); dot && dot->activeSelf()) dot->setActive(false);
 }
 
-}  // namespace campaign::path_dots
+}  // namespace archery::path_dots

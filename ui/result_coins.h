@@ -10,7 +10,7 @@ namespace engine {
 class GameObject;
 }
 
-namespace campaign {
+namespace ui {
 
 class ResultCoins : public engine::Component {
  public:
@@ -38,4 +38,4 @@ class ResultCoins : public engine::Component {
   int pending_ = 0;
 };
 
-}  // namespace campaign
+}  // namespace ui

@@ -12,7 +12,7 @@ class Skeleton;
 class SpriteRenderer;
 }  // namespace engine
 
-namespace campaign::parts {
+namespace archery::parts {
 
 /// A child of `parent` at local `at`, on the parent's layer.
 engine::GameObject& child(engine::GameObject& parent, const std::string& name,
@@ -23,4 +23,4 @@ engine::SpriteRenderer& sprite(engine::GameObject& o, const std::string& path, e
 /// Where `bone` is, from the skeleton's object.
 engine::Vec2 boneAt(const engine::Skeleton& s, const char* bone);
 
-}  // namespace campaign::parts
+}  // namespace archery::parts

@@ -1,11 +1,11 @@
 // The battle's layer names and collision matrix.
-#include "campaign/battle_layers.h"
+#include "archery/battle_layers.h"
 
 #include <initializer_list>
 
 #include "engine/physics/physics_world.h"
 
-namespace campaign {
+namespace archery {
 
 void setUpBattleLayers(engine::PhysicsWorld& physics) {
   auto& names = physics.layers();
@@ -34,4 +34,4 @@ void setUpBattleLayers(engine::PhysicsWorld& physics) {
   meet(kLayerShieldFall, {kLayerGround});
 }
 
-}  // namespace campaign
+}  // namespace archery

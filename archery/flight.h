@@ -4,7 +4,7 @@
 
 #include "engine/math.h"
 
-namespace campaign::flight {
+namespace archery::flight {
 
 /// Arrow bodies are made so that velocity = impulse / kArrowMass and they fall under
 /// kArrowGravityScale times the world's gravity, which is what the preview assumes.
@@ -58,4 +58,4 @@ struct ForceSearch {
 ForceSearch searchBotForce(engine::Vec2 start, float bowRotation, engine::Vec2 destination,
                            float maxForce, engine::Vec2 gravity);
 
-}  // namespace campaign::flight
+}  // namespace archery::flight

@@ -4,12 +4,18 @@
 
 #include <cmath>
 
-#include "campaign/flight.h"
-#include "tests/campaign/battle_fixture.h"
+#include "archery/archer_templates.h"
+#include "archery/battle_layers.h"
+#include "archery/flight.h"
+#include "engine/object/world.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody.h"
 
-namespace campaign::testing {
+namespace archery {
 namespace {
 
+using engine::GameObject;
+using engine::Vec2;
 using flight::aimFromDrag;
 
 TEST(DragAim, ReadsAngleStrengthAndFacingFromTheDrag) {
@@ -99,22 +105,24 @@ TEST(BotForceSearch, TriesSevenUnitStepsAndHitsWhatItCanReach) {
 }
 
 // The preview is only honest if a real arrow body flies the predicted path.
-class PreviewMatchesFlight : public BattleFixture {};
-
-TEST_F(PreviewMatchesFlight, ALaunchedArrowLandsOnThePredictedPointsEveryStep) {
-  frame();
+TEST(PreviewMatchesFlight, ALaunchedArrowLandsOnThePredictedPointsEveryStep) {
+  constexpr float kFrame = 1.f / 60.f;
+  engine::World world;
   const Vec2 start{-60, 30};
+  GameObject& a = arrowBody(world, nullptr, "Arrow", "Sprites\\Arrows\\Arrow_Archer_3",
+                            {6.4f, 1.4f}, kLayerArrowPlayer, "Arrow");
+  a.setPosition({start.x, start.y, 0});
   const Vec2 impulse = flight::GetForceAngel(30, 0, 0.8f);
-  GameObject* a = shoot("Arrow_Archer_3", start, impulse);
-  ASSERT_NE(a, nullptr);
+  a.getComponent<engine::Rigidbody>()->launch(impulse);
   const Vec2 g = world.physics().gravity();
   for (int step = 1; step <= 40; ++step) {
-    frame();
+    world.step(kFrame);
+    world.endFrame();
     const Vec2 want = flight::PathPoint(start, impulse * 0.5f, step * kFrame, g);
-    ASSERT_NEAR(a->position().x, want.x, 0.05f) << "step " << step;
-    ASSERT_NEAR(a->position().y, want.y, 0.05f) << "step " << step;
+    ASSERT_NEAR(a.position().x, want.x, 0.05f) << "step " << step;
+    ASSERT_NEAR(a.position().y, want.y, 0.05f) << "step " << step;
   }
 }
 
 }  // namespace
-}  // namespace campaign::testing
+}  // namespace archery

@@ -1,12 +1,12 @@
 // Arrow flight prediction and the two aim searches.
-#include "campaign/flight.h"
+#include "archery/flight.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "core/static_var.h"
 
-namespace campaign::flight {
+namespace archery::flight {
 
 using engine::Vec2;
 
@@ -120,4 +120,4 @@ ForceSearch searchBotForce(Vec2 start, float bowRotation, Vec2 destination, floa
   return best;
 }
 
-}  // namespace campaign::flight
+}  // namespace archery::flight

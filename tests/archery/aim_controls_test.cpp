@@ -1,6 +1,6 @@
 // The key and pad aim on its own: turning and drawing rates, the stick and its dead zone, the
 // shot, and the aim it reads as.
-#include "campaign/aim_controls.h"
+#include "archery/aim_controls.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 #include "engine/input/input.h"
 
-namespace campaign {
+namespace archery {
 namespace {
 
 using engine::Input;
@@ -156,4 +156,4 @@ TEST(AimControls, ReadsAsTheAimOfTheDragThatFliesTheSameWay) {
 }
 
 }  // namespace
-}  // namespace campaign
+}  // namespace archery

@@ -1,12 +1,12 @@
 // Keys and pad to an aim: turning and drawing rates, the stick's dead zone.
-#include "campaign/aim_controls.h"
+#include "archery/aim_controls.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/input/input.h"
 
-namespace campaign {
+namespace archery {
 
 namespace {
 
@@ -65,4 +65,4 @@ flight::DragAim AimControls::aim() const {
   return a;
 }
 
-}  // namespace campaign
+}  // namespace archery

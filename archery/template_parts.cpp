@@ -1,10 +1,10 @@
-#include "campaign/template_parts.h"
+#include "archery/template_parts.h"
 
 #include "engine/object/world.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/skeleton/skeleton.h"
 
-namespace campaign::parts {
+namespace archery::parts {
 
 engine::GameObject& child(engine::GameObject& parent, const std::string& name, engine::Vec2 at) {
   engine::GameObject& o = parent.world().create(name, &parent);
@@ -26,4 +26,4 @@ engine::Vec2 boneAt(const engine::Skeleton& s, const char* bone) {
   return s.boneWorldPosition(bone) - s.gameObject().position().xy();
 }
 
-}  // namespace campaign::parts
+}  // namespace archery::parts
