@@ -20,6 +20,7 @@
 #include "engine/ui/text.h"
 #include "game/mission_events.h"
 #include "game/reward_rules.h"
+#include "game/round_ads.h"
 #include "heroes/hero_controller.h"
 
 namespace birdhunt {
@@ -80,7 +81,7 @@ void BirdHuntController::initStart() {
   game::missions::Gathering::begin();
   gathering_ = true;
   hunt_ui::playHuntTrack();
-  hunt_ui::prepareNativeAd();
+  game::prepareNativeAd();
 }
 
 void BirdHuntController::ready() {
@@ -215,8 +216,8 @@ void BirdHuntController::finish(bool victory) {
   gathering_ = false;
   if (score == 0) disableDoubleReward(panel);
   flyCoins(panel, committed ? score : 0, victory ? 3.f : 1.5f, true);
-  hunt_ui::askPromotion();
-  hunt_ui::revealNativeAd();
+  game::askPromotion();
+  game::revealNativeAd();
 }
 
 void BirdHuntController::flyCoins(GameObject* panel, int amount, float delay, bool fromZero) {
@@ -226,7 +227,7 @@ void BirdHuntController::flyCoins(GameObject* panel, int amount, float delay, bo
 void BirdHuntController::watchVideoX2(engine::ObjectHandle t) {
   const engine::ObjectHandle self = gameObject().handle();
   engine::World* w = &world();
-  hunt_ui::showRewardedVideo([w, self, t](bool rewarded) {
+  game::showRewardedVideo([w, self, t](bool rewarded) {
     if (!rewarded) return;
     GameObject* o = w->get(self);
     auto* hc = o ? o->getComponent<BirdHuntController>() : nullptr;

@@ -3,7 +3,6 @@
 #include "birdhunt/hunt_ui.h"
 
 #include "engine/log.h"
-#include "game/round_ads.h"
 #include "game/screen_flow.h"
 #include "game/sound.h"
 #include "ui/field_labels.h"
@@ -30,25 +29,9 @@ bool cardCoins(engine::GameObject* panel, engine::GameObject* spot, int amount, 
   return ui::cardCoins(panel, spot, amount, delay, fromZero);
 }
 
-void showRewardedVideo(std::function<void(bool rewarded)> done) {
-  game::showRewardedVideo(std::move(done));
-}
-
 void playHuntTrack() {
   game::stopTracks();
   game::startTrack(1);
-}
-
-void prepareNativeAd() {
-  game::prepareNativeAd();
-}
-
-void askPromotion() {
-  game::askPromotion();
-}
-
-void revealNativeAd() {
-  game::revealNativeAd();
 }
 
 }  // namespace birdhunt::hunt_ui

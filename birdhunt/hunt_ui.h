@@ -1,8 +1,7 @@
-// The bird hunt's one door to the screen's UI parts, the sound controller and the services:
-// sounds, coin effects, the way back to the menu, the hunt track and videos.
+// The bird hunt's one door to the screen's UI parts and the sound controller: sounds, coin
+// effects, the way back to the menu and the hunt track.
 #pragma once
 
-#include <functional>
 
 #include "engine/math.h"
 #include "engine/object/handle.h"
@@ -22,12 +21,7 @@ void enemyCoinEffect(int coin, engine::Vec2 at);
 /// The result card's coins, as the campaign's (ui::cardCoins).
 bool cardCoins(engine::GameObject* panel, engine::GameObject* spot, int amount, float delay,
                bool fromZero);
-/// A rewarded video; `done(true)` only when the reward was earned.
-void showRewardedVideo(std::function<void(bool rewarded)> done);
 /// The hunt track replaces the menu track.
 void playHuntTrack();
-void prepareNativeAd();
-void askPromotion();
-void revealNativeAd();
 
 }  // namespace birdhunt::hunt_ui

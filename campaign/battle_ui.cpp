@@ -5,7 +5,6 @@
 #include "core/prefaps_list.h"
 #include "engine/log.h"
 #include "engine/object/world.h"
-#include "game/round_ads.h"
 #include "game/sound.h"
 #include "game/tutorial_steps.h"
 #include "game/views.h"
@@ -92,22 +91,6 @@ void startUpgradesTutorial(int step) {
   if (game::currentTutorialStep(game::kUpgradesTutorial) != step) return;
   game::setUpgradesTutorial(step);
   engine::logInfo("TUTORIAL", "upgrades tutorial starts at step " + std::to_string(step));
-}
-
-void showRewardedVideo(std::function<void(bool rewarded)> done) {
-  game::showRewardedVideo(std::move(done));
-}
-
-void prepareNativeAd() {
-  game::prepareNativeAd();
-}
-
-void askPromotion() {
-  game::askPromotion();
-}
-
-void revealNativeAd() {
-  game::revealNativeAd();
 }
 
 void playBattleTrack() {

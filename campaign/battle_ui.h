@@ -1,9 +1,7 @@
-// The battle's one door to the screen's UI parts, the sound controller, the tutorials and the
-// services: floating figures, labels, sounds, vibration, result panels, screen changes and
-// videos.
+// The battle's one door to the screen's UI parts, the sound controller and the tutorials:
+// floating figures, labels, sounds, vibration, result panels and screen changes.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "engine/math.h"
@@ -62,14 +60,6 @@ void reset(game::Destination to);
 void setTutorial(int step);
 /// Starts the upgrades tutorial at `step` (its overlay shows where a screen has one).
 void startUpgradesTutorial(int step);
-
-/// A rewarded video; `done(true)` only when the reward was earned.
-void showRewardedVideo(std::function<void(bool rewarded)> done);
-/// The native ad and the cross-promotion video the battle asks for (no effect on play): the
-/// ad loads when the battle starts; the video and the ad show when it ends.
-void prepareNativeAd();
-void askPromotion();
-void revealNativeAd();
 
 /// The battle track replaces the menu track.
 void playBattleTrack();

@@ -26,6 +26,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/mission_events.h"
+#include "game/round_ads.h"
 #include "heroes/hero_controller.h"
 
 namespace campaign {
@@ -107,7 +108,7 @@ void CampaignController::initStart() {
   game::missions::Gathering::begin();
   gathering_ = true;
   battle_ui::playBattleTrack();
-  battle_ui::prepareNativeAd();
+  game::prepareNativeAd();
 }
 
 std::string CampaignController::loadText(std::string_view path) {
@@ -373,8 +374,8 @@ void CampaignController::finish(bool victory) {
     if (GameObject* p = world().get(finishTutorialPanel)) p->setActive(true);
   if (!victory && !has("TutorialUpgrades") && level > 1)
     invoke("delaySetTurtorial", 2.3f, [this] { delaySetTurtorial(); });
-  battle_ui::askPromotion();
-  battle_ui::revealNativeAd();
+  game::askPromotion();
+  game::revealNativeAd();
 }
 
 void CampaignController::flyCoins(GameObject* panel, int amount, float delay, bool fromZero) {
@@ -390,7 +391,7 @@ void CampaignController::nextMap() {
 void CampaignController::watchVideoX2(engine::ObjectHandle t) {
   const engine::ObjectHandle self = gameObject().handle();
   engine::World* w = &world();
-  battle_ui::showRewardedVideo([w, self, t](bool rewarded) {
+  game::showRewardedVideo([w, self, t](bool rewarded) {
     if (!rewarded) return;
     GameObject* o = w->get(self);
     auto* cc = o ? o->getComponent<CampaignController>() : nullptr;

@@ -77,12 +77,9 @@ void buildBirdHuntScreen(engine::ScreenBuild& build) {
   const RoundScreen screen = round.screen;
   const ui::ScreenUi ui = screen.ui;
   RoundSteps steps;
-  steps.scenery = {
-      {"Sprites\\Background\\BirdHuntSky", "Sprites\\Background\\BirdHuntHills",
-       "Sprites\\Background\\Cloud1", "Sprites\\Background\\Cloud2", "Sprites\\Background\\Cloud3"},
-      {"Sprites\\World\\GroundDark", "Sprites\\World\\Tree1", "Sprites\\World\\Tree2",
-       "Sprites\\World\\Bush", "Sprites\\World\\Rock", "Sprites\\World\\Box",
-       "Sprites\\World\\Barrel"}};
+  steps.scenery =
+      roundScenery({"Sprites\\Background\\BirdHuntSky", "Sprites\\Background\\BirdHuntHills"},
+                   "Sprites\\World\\GroundDark");
   steps.images = huntImages(round.screen.prefabs);
   steps.field = [state](engine::GameObject& root) {
     state->field = hunt::buildField(root);

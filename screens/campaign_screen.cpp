@@ -108,13 +108,9 @@ void buildCampaignScreen(engine::ScreenBuild& build) {
   const ui::ScreenUi ui = screen.ui;
   RoundSteps steps;
   // The battlefield's scenery first, while the tree is built.
-  steps.scenery = {
-      {"Sprites\\Background\\Sky", "Sprites\\Background\\Mountains",
-       "Sprites\\Background\\HillsFar", "Sprites\\Background\\HillsNear",
-       "Sprites\\Background\\Cloud1", "Sprites\\Background\\Cloud2", "Sprites\\Background\\Cloud3"},
-      {"Sprites\\World\\Ground", "Sprites\\World\\Tree1", "Sprites\\World\\Tree2",
-       "Sprites\\World\\Bush", "Sprites\\World\\Rock", "Sprites\\World\\Box",
-       "Sprites\\World\\Barrel"}};
+  steps.scenery = roundScenery({"Sprites\\Background\\Sky", "Sprites\\Background\\Mountains",
+                                "Sprites\\Background\\HillsFar", "Sprites\\Background\\HillsNear"},
+                               "Sprites\\World\\Ground");
   steps.images = battleImages(round.screen.prefabs);
   steps.field = [state](engine::GameObject& root) {
     std::get<0>(*state) = battle::buildField(root);

@@ -61,6 +61,16 @@ void wireRoundUi(const ui::ScreenUi& ui, const RoundHudParts& hud, const RoundPa
   ui.counters.poolDiamond = hud.poolDiamond;
 }
 
+std::vector<std::vector<std::string>> roundScenery(std::vector<std::string> sky,
+                                                   const std::string& ground) {
+  for (const char* cloud : {"Cloud1", "Cloud2", "Cloud3"})
+    sky.push_back(std::string("Sprites\\Background\\") + cloud);
+  std::vector<std::string> field = {ground};
+  for (const char* prop : {"Tree1", "Tree2", "Bush", "Rock", "Box", "Barrel"})
+    field.push_back(std::string("Sprites\\World\\") + prop);
+  return {std::move(sky), std::move(field)};
+}
+
 void buildRoundSteps(engine::ScreenBuild& build, const RoundScreen& screen, RoundSteps steps) {
   for (const auto& list : steps.scenery) build.preload(list);
   const std::vector<std::string> images = std::move(steps.images);

@@ -50,6 +50,11 @@ Round<Controller> startRound(engine::ScreenBuild& build, const char* name) {
   return {screen, c};
 }
 
+/// A round's scenery in the order it loads: its sky layers and the clouds, then its ground and
+/// the props every field stands on it.
+std::vector<std::vector<std::string>> roundScenery(std::vector<std::string> sky,
+                                                   const std::string& ground);
+
 struct RoundSteps {
   /// Loaded first, a list at a time, while the tree is built: the field's scenery.
   std::vector<std::vector<std::string>> scenery;
