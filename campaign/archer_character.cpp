@@ -17,6 +17,7 @@
 #include "engine/object/world.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/ui/image.h"
+#include "game/tutorial_steps.h"
 #include "heroes/hero_controller.h"
 
 namespace campaign {
@@ -144,7 +145,7 @@ void ArcherCharacter::addArrow(Vec2 direction) {
     c->check_right_left = angle_ADD == 180;
   }
   ++BattleStats::current().shots;
-  battle_ui::setTutorial(6);
+  battle_ui::setTutorial(game::first_play::kAim);
 }
 
 bool ArcherCharacter::changeBlood(int i, const std::string& /*tag*/, Vec2 /*force*/) {

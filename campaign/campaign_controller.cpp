@@ -27,6 +27,7 @@
 #include "engine/ui/text.h"
 #include "game/mission_events.h"
 #include "game/round_ads.h"
+#include "game/tutorial_steps.h"
 #include "heroes/hero_controller.h"
 
 namespace campaign {
@@ -368,8 +369,8 @@ void CampaignController::finish(bool victory) {
     if (GameObject* notice = battle_ui::gemEarnNotice()) notice->setActive(true);
     if (auto* hc = wiring.heroes.required("CampaignController's gem prize")) hc->loadBagData();
   }
-  if (!victory) battle_ui::setTutorial(6);
-  battle_ui::setTutorial(7);
+  if (!victory) battle_ui::setTutorial(game::first_play::kAim);
+  battle_ui::setTutorial(game::first_play::kShootAll);
   if (reward)
     if (GameObject* p = world().get(finishTutorialPanel)) p->setActive(true);
   if (!victory && !has("TutorialUpgrades") && level > 1)
@@ -437,7 +438,7 @@ void CampaignController::loadSkillItem() {
 }
 
 void CampaignController::delaySetTurtorial() {
-  battle_ui::startUpgradesTutorial(0);
+  battle_ui::startUpgradesTutorial(game::upgrades::kLostBattle);
 }
 
 }  // namespace campaign

@@ -58,22 +58,26 @@ void ScreenFlow::go(Destination to) {
   core::DontDestroyOnload* state = core::DontDestroyOnload::instance;
   switch (to) {
     case Destination::Menu:
-      if (currentTutorialStep(kFirstPlayTutorial) == 9) setTutorial(9);
-      if (!stored("TutorialUpgrades") && state && state->level >= 2) setUpgradesTutorial(1);
+      if (currentTutorialStep(kFirstPlayTutorial) == first_play::kOnMenu)
+        setTutorial(first_play::kOnMenu);
+      if (!stored("TutorialUpgrades") && state && state->level >= 2)
+        setUpgradesTutorial(upgrades::kIntro);
       // Back from a battle the menu reopens the level map where the player was.
       if (state && world().screens().current() == "Campaign") state->openLevelMap = true;
       startRoutine(loadScene("Menu"));
       break;
     case Destination::Campaign:
-      if (currentTutorialStep(kFirstPlayTutorial) == 4) setTutorial(4);
-      if (currentTutorialStep(kFirstPlayTutorial) == 28)
+      if (currentTutorialStep(kFirstPlayTutorial) == first_play::kFirstLevel)
+        setTutorial(first_play::kFirstLevel);
+      if (currentTutorialStep(kFirstPlayTutorial) == first_play::kNextBattle)
         if (core::SaveGame* save = engine::required<core::SaveGame>("the tutorial's finish")) {
           // One commit: done flags without the marker would never finish the tutorial.
           if (save->commit("finish tutorial", [](core::Profile& p) {
                 finishFirstPlayTutorial(p);
                 return true;
               }))
-            setTutorial(28);  // the overlay on screen hides; the flags are already marked
+            setTutorial(first_play::kNextBattle);  // the overlay on screen hides; the flags are
+                                                   // already marked
         }
       startRoutine(loadScene("Campaign"));
       break;

@@ -16,22 +16,22 @@
 namespace game {
 
 namespace {
-constexpr int kFirstPlayLastStep = 28;
+constexpr int kFirstPlayLastStep = first_play::kNextBattle;
 
-bool upgrades(std::string_view key) {
+bool isUpgrades(std::string_view key) {
   return key == kUpgradesTutorial;
 }
 
 const std::string& flagsOf(const core::Profile& p, std::string_view key) {
-  return upgrades(key) ? p.turtorialUpgrades : p.turtorial;
+  return isUpgrades(key) ? p.turtorialUpgrades : p.turtorial;
 }
 
 std::string& flagsOf(core::Profile& p, std::string_view key) {
-  return upgrades(key) ? p.turtorialUpgrades : p.turtorial;
+  return isUpgrades(key) ? p.turtorialUpgrades : p.turtorial;
 }
 
 const std::string& firstRunFlags(std::string_view key) {
-  return upgrades(key) ? core::StaticVar::turtorialKeyUpgrades : core::StaticVar::turtorialKey;
+  return isUpgrades(key) ? core::StaticVar::turtorialKeyUpgrades : core::StaticVar::turtorialKey;
 }
 
 /// The flags as held, or the default they are read as; logs a bad value once. Empty (nothing
@@ -50,7 +50,7 @@ std::string readable(const core::Profile& p, std::string_view key) {
                  : "it reads as the first-run flags";
   // Logged once per value and reading: the tutorials read their flags every half second.
   static std::string logged[2];
-  std::string& last = logged[upgrades(key) ? 1 : 0];
+  std::string& last = logged[isUpgrades(key) ? 1 : 0];
   if (last != reading + text) {
     last = reading + text;
     engine::logError("TUTORIAL", "\"" + std::string(key) + "\" " + problem + "; " + reading);
@@ -66,11 +66,11 @@ std::string readable(const core::Profile& p, std::string_view key) {
 }  // namespace
 
 int tutorialSteps(std::string_view key) {
-  return upgrades(key) ? 5 : 29;
+  return isUpgrades(key) ? 5 : 29;
 }
 
 bool tutorialFinished(const core::Profile& p, std::string_view key) {
-  return p.hasMark(upgrades(key) ? "TutorialUpgrades" : "TutorialFinish");
+  return p.hasMark(isUpgrades(key) ? "TutorialUpgrades" : "TutorialFinish");
 }
 
 // The two questions below are optional: asked on a screen without a save (tests'), the

@@ -25,9 +25,9 @@ namespace heroes {
 namespace {
 
 constexpr int kSoundButton = 0;
-constexpr int kTutorialBench = 11;
-constexpr int kTutorialCraft = 12;
-constexpr int kTutorialGemSet = 23;
+constexpr int kTutorialBench = game::first_play::kBench;
+constexpr int kTutorialCraft = game::first_play::kCraft;
+constexpr int kTutorialGemSet = game::first_play::kGemSet;
 constexpr float kReceivedAfter = 1.0f;
 constexpr float kResetAfter = 2.5f;
 constexpr float kSelected = 0.3f;

@@ -35,7 +35,7 @@ constexpr const char* kKeyBag = "GemBag";
 // Items are no part of the profile: nothing consumes them, the list is kept as stored.
 constexpr const char* kKeyItems = "ItemOwn";
 
-constexpr int kTutorialLevelUp = 4;
+constexpr int kTutorialLevelUp = game::upgrades::kLevelUp;
 constexpr int kPutIn = -3;
 
 void logHero(const std::string& message) {

@@ -2,10 +2,10 @@
 // badges) and the gem picker (the bag on two pages and the hero's slots).
 #include <string>
 
+#include "core/gem_data.h"
 #include "engine/object/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "core/gem_data.h"
 #include "heroes/hero_controller.h"
 #include "heroes/screen_writes.h"
 

@@ -154,8 +154,9 @@ void MenuController::play(engine::ObjectHandle g) {
     if (index == 1) {
       setVisible(world().get(campaignPanel), true);
       setPageCampaign();
-      if (game::currentTutorialStep(game::kFirstPlayTutorial) == 3) game::setTutorial(3);
-      if (game::currentTutorialStep(game::kFirstPlayTutorial) == 27) game::setTutorial(27);
+      namespace step = game::first_play;
+      const int current = game::currentTutorialStep(game::kFirstPlayTutorial);
+      if (current == step::kPlay || current == step::kNextPlay) game::setTutorial(current);
     } else if (index == 0) {
       if (!engine::required(flow, "MenuController::play")) return;
       if (!world().screens().has("BirdHunt")) {

@@ -37,7 +37,7 @@ namespace {
 
 constexpr int kSoundButton = 0;
 constexpr int kSoundChainUnlock = 5;
-constexpr int kTutorialChest = 17;
+constexpr int kTutorialChest = game::first_play::kChest;
 constexpr float kLoadShopAfter = 0.5f;
 constexpr float kOfferDelay = 0.75f;
 constexpr float kChestGoldDelay = 1.85f;

@@ -16,10 +16,11 @@
 namespace ui {
 
 namespace {
-constexpr int kSkipsToStep = 19;  // step 14's button also does 15 to 19
-constexpr int kLastLesson = 24;   // its button ends the tutorial
-constexpr int kBeforeLastBattle = 27;
-constexpr int kBackToMenu = 8;
+namespace step = game::first_play;
+constexpr int kSkipsToStep = step::kShopClosed;  // the chest offer's button also does 15 to 19
+constexpr int kLastLesson = step::kLastLesson;   // its button ends the tutorial
+constexpr int kBeforeLastBattle = step::kNextPlay;
+constexpr int kBackToMenu = step::kBackToMenu;
 // The campaign's last level: a stored furthest level past it is held there.
 constexpr int kLastLevel = 299;
 
@@ -62,7 +63,10 @@ void Turtorial::setTutorial(int i) {
   const bool finished = game::tutorialFinished(game::kFirstPlayTutorial);
   // The steps a rule marks with this one go in the same commit: a quit never leaves a skipped
   // step open.
-  const int upTo = finished ? i : i == 14 ? kSkipsToStep : i == kLastLesson ? kBeforeLastBattle : i;
+  const int upTo = finished                 ? i
+                   : i == step::kChestOffer ? kSkipsToStep
+                   : i == kLastLesson       ? kBeforeLastBattle
+                                            : i;
   if (core::SaveGame* save = engine::required<core::SaveGame>("Turtorial::setTutorial"))
     save->commit("tutorial Turtorial step " + std::to_string(i), [&](core::Profile& p) {
       game::markTutorialSteps(p, game::kFirstPlayTutorial, std::max(i, upTo));

@@ -6,6 +6,7 @@
 #include "archery/flight.h"
 #include "campaign/archer_character.h"
 #include "campaign/campaign_controller.h"
+#include "game/tutorial_steps.h"
 #include "screens/tutorial/tutorial_overlays.h"
 #include "ui/ui_point.h"
 
@@ -63,7 +64,7 @@ std::vector<Lesson> campaignLessons(engine::World& /*world*/) {
   std::vector<Lesson> out;
 
   Lesson health;
-  health.step = 5;
+  health.step = game::first_play::kHealth;
   health.lesson = TutorialLesson::Next;
   health.route = {{"TopLeft/Health", "", {}, {}}};
   health.text = "This is your health. Stop the enemies before they reach you!";
@@ -71,7 +72,7 @@ std::vector<Lesson> campaignLessons(engine::World& /*world*/) {
   out.push_back(health);
 
   Lesson aim;
-  aim.step = 6;
+  aim.step = game::first_play::kAim;
   aim.lesson = TutorialLesson::Drag;
   aim.text = "Drag back and release to shoot!";
   aim.ready = battleOn;
@@ -80,14 +81,14 @@ std::vector<Lesson> campaignLessons(engine::World& /*world*/) {
   out.push_back(aim);
 
   Lesson keepGoing;
-  keepGoing.step = 7;
+  keepGoing.step = game::first_play::kShootAll;
   keepGoing.lesson = TutorialLesson::Hint;
   keepGoing.text = "Shoot every enemy to win. Head shots hit hardest!";
   keepGoing.ready = battleOn;
   out.push_back(keepGoing);
 
   Lesson back;
-  back.step = 8;
+  back.step = game::first_play::kBackToMenu;
   back.lesson = TutorialLesson::Next;
   back.text = "Good fight! Now let's make your archer stronger.";
   back.button = "MENU";

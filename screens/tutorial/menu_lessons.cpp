@@ -9,6 +9,7 @@
 #include "engine/scene/world.h"
 #include "engine/store/settings_store.h"
 #include "game/daily_deals.h"
+#include "game/tutorial_steps.h"
 #include "heroes/bag_controller.h"
 #include "heroes/hero_controller.h"
 #include "screens/tutorial/tutorial_overlays.h"
@@ -21,6 +22,8 @@ namespace screens::tutorial {
 namespace {
 using ui::TutorialLesson;
 using ui::TutorialTarget;
+namespace step = game::first_play;
+namespace upgrade = game::upgrades;
 
 // The wooden chest's price; the tutorial gives game::kChestGift gold so a new player can buy it.
 constexpr int kChestPrice = 10000;
@@ -164,13 +167,13 @@ std::vector<Lesson> menuFirstPlayLessons(engine::World& world) {
   std::vector<Lesson> out;
   const TutorialTarget play = at("PlayButton", "Tap PLAY to start your adventure!");
 
-  out.push_back(lesson(3, TutorialLesson::Action, {play}));
-  out.push_back(lesson(4, TutorialLesson::Action,
+  out.push_back(lesson(step::kPlay, TutorialLesson::Action, {play}));
+  out.push_back(lesson(step::kFirstLevel, TutorialLesson::Action,
                        {at("CampaignPanel/Card/PageList/Pages/Page_1/Level_1",
                            "Level 1 is open. Tap it for your first battle!"),
                         play}));
   // Only seen when a battle was left before its end of lesson.
-  out.push_back(next(8, "Let's make your archer stronger!", "GO"));
+  out.push_back(next(step::kBackToMenu, "Let's make your archer stronger!", "GO"));
 
   const TutorialTarget bag = at("BagButton", "You won 6 Ice gems! Open your BAG.");
   const TutorialTarget craftTab = at("BagPanel/Card/Tabs/CraftTab", "Open the CRAFT tab.");
@@ -182,15 +185,15 @@ std::vector<Lesson> menuFirstPlayLessons(engine::World& world) {
   // Without three gems of a kind, or the gold, the bench cannot give its lesson: the button
   // lets the player on.
   Lesson toBench =
-      lesson(11, TutorialLesson::Action, {gemsOnBench[0], gemsOnBench[1], craftTab, bag});
+      lesson(step::kBench, TutorialLesson::Action, {gemsOnBench[0], gemsOnBench[1], craftTab, bag});
   toBench.button = "SKIP";
   toBench.offerButton = [] { return threeOf(true).empty(); };
   out.push_back(toBench);
   TutorialTarget craft = at("BagPanel/Card/Craft/Bench/CraftButton",
                             "Tap CRAFT: 3 gems and 1000 gold make 1 better gem!");
   craft.when = [w] { return benchFilled(*w); };
-  Lesson crafting =
-      lesson(12, TutorialLesson::Action, {craft, gemsOnBench[0], gemsOnBench[1], craftTab, bag});
+  Lesson crafting = lesson(step::kCraft, TutorialLesson::Action,
+                           {craft, gemsOnBench[0], gemsOnBench[1], craftTab, bag});
   crafting.button = "SKIP";
   crafting.offerButton = [] {
     return threeOf(true).empty() || gold() < heroes::BagController::kCraftPrice;
@@ -208,8 +211,8 @@ std::vector<Lesson> menuFirstPlayLessons(engine::World& world) {
   };
   // The chest finishes its own step (17) and skips these; the button is the way on for a
   // player who cannot pay for it.
-  for (int step : {14, 17}) {
-    Lesson chest = lesson(step, TutorialLesson::Action, toChest);
+  for (int chestStep : {step::kChestOffer, step::kChest}) {
+    Lesson chest = lesson(chestStep, TutorialLesson::Action, toChest);
     chest.button = "SKIP";
     chest.offerButton = [] { return gold() < kChestPrice; };
     out.push_back(chest);
@@ -230,7 +233,7 @@ std::vector<Lesson> menuFirstPlayLessons(engine::World& world) {
   out.push_back(lesson(22, TutorialLesson::Tap, {jewels, info, heroes}));
   const char* const setThree = "Tap the gems: three of a kind become a skill!";
   Lesson setGem = lesson(
-      23, TutorialLesson::Action,
+      step::kGemSet, TutorialLesson::Action,
       {gemCell("InfoPanel/GemPicker/Pages/", "Page1", false, setThree),
        gemCell("InfoPanel/GemPicker/Pages/", "Page2", false, setThree), jewels, info, heroes});
   setGem.button = "SKIP";
@@ -240,12 +243,13 @@ std::vector<Lesson> menuFirstPlayLessons(engine::World& world) {
     return h && h->archerData && (threeOf(false).empty() || !freeGemSlot());
   };
   out.push_back(setGem);
-  out.push_back(next(24, "Gems set: your arrows now hit harder. Next battle!", "PLAY"));
+  out.push_back(
+      next(step::kLastLesson, "Gems set: your arrows now hit harder. Next battle!", "PLAY"));
   out.push_back(next(25, "Win levels with 3 stars: 12 stars buy 10 diamonds.", "NEXT"));
   out.push_back(next(26, "Come back every day for a daily reward!", "NEXT"));
-  out.push_back(
-      lesson(27, TutorialLesson::Action, {at("PlayButton", "Tap PLAY for your next battle!")}));
-  out.push_back(lesson(28, TutorialLesson::Action,
+  out.push_back(lesson(step::kNextPlay, TutorialLesson::Action,
+                       {at("PlayButton", "Tap PLAY for your next battle!")}));
+  out.push_back(lesson(step::kNextBattle, TutorialLesson::Action,
                        {at("CampaignPanel/Card/PageList/Pages/Page_1/Level_2", "Tap level 2!"),
                         at("PlayButton", "Tap PLAY for your next battle!")}));
   return out;
@@ -255,13 +259,14 @@ std::vector<Lesson> menuUpgradesLessons(engine::World& /*world*/) {
   std::vector<Lesson> out;
   // Step 0 is done by the battle; its overlay stays empty, and is what the daily panel and
   // the first-play tutorial leave showing.
-  out.push_back(next(1, "Enemies get tougher now. Make your archer stronger!", "NEXT"));
+  out.push_back(
+      next(upgrade::kIntro, "Enemies get tougher now. Make your archer stronger!", "NEXT"));
   const TutorialTarget heroes = at("HeroButton", "Stronger archers win more. Open HEROES!");
   const TutorialTarget info = heroInfo("Tap INFO on your archer.");
   out.push_back(lesson(2, TutorialLesson::Tap, {heroes}));
-  out.push_back(lesson(3, TutorialLesson::Action, {info, heroes}));
+  out.push_back(lesson(upgrade::kInfo, TutorialLesson::Action, {info, heroes}));
   Lesson levelUp = lesson(
-      4, TutorialLesson::Action,
+      upgrade::kLevelUp, TutorialLesson::Action,
       {at("InfoPanel/Card/Stats/LevelBox/LevelUpButton", "Tap UPGRADE to level your archer up!"),
        info, heroes});
   levelUp.button = "LATER";
