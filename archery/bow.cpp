@@ -5,6 +5,7 @@
 
 #include "archery/path_dots.h"
 #include "archery/shooter.h"
+#include "archery/sounds.h"
 #include "core/prefaps_list.h"
 #include "core/static_var.h"
 #include "engine/input/input.h"

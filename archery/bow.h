@@ -9,7 +9,6 @@
 
 #include "archery/aim_controls.h"
 #include "archery/flight.h"
-#include "archery/sounds.h"
 #include "engine/math.h"
 
 namespace engine {

@@ -21,8 +21,9 @@ bool standHeroIn(engine::World& world, engine::ObjectHandle box, core::PrefapsLi
                  const char* logTag) {
   engine::GameObject* holder = findOr(world, box, "Box");
   const std::string heroId = roster ? roster->heroChoose : "";
-  if (!pl || !holder) {
-    engine::logError(logTag, "no template list or no \"Box\" to place the hero under");
+  if (!pl) return true;  // its caller's wiring has said so
+  if (!holder) {
+    engine::logError(logTag, "no \"Box\" to place the hero under");
     return true;
   }
   const std::string shown = core::PrefapsList::modelHero(pl->*models, heroId, suffix);

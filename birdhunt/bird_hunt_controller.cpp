@@ -15,7 +15,6 @@
 #include "engine/object/world.h"
 #include "engine/random.h"
 #include "engine/ui/button.h"
-#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/mission_events.h"

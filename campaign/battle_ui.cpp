@@ -2,14 +2,11 @@
 #include "campaign/battle_ui.h"
 
 #include "campaign/star_fx_controller.h"
-#include "core/prefaps_list.h"
 #include "engine/log.h"
 #include "engine/object/world.h"
 #include "game/sound.h"
 #include "game/tutorial_steps.h"
-#include "game/views.h"
 #include "ui/field_labels.h"
-#include "ui/result_card.h"
 #include "ui/ui_controller.h"
 
 namespace campaign::battle_ui {
@@ -38,16 +35,8 @@ bool showHeadShot(engine::World& /*world*/, engine::Vec2 at) {
   return l && l->showFigure(l->headShotListText, at, "HEADSHOT!");
 }
 
-void playSound(int index) {
-  if (ui::UIController* c = controller()) c->onMusic(index);
-}
-
 void vibrate(int milliseconds) {
   game::vibrate(milliseconds);
-}
-
-void enemyCoinEffect(int coin, engine::Vec2 at) {
-  if (ui::FieldLabels* l = ui::FieldLabels::instance) l->enemyCoinEffect(coin, at);
 }
 
 engine::GameObject* winPanel() {
@@ -72,16 +61,6 @@ void revealStars(int stars) {
     fx->ea = stars;
 }
 
-bool cardCoins(engine::GameObject* panel, engine::GameObject* spot, int amount, float delay,
-               bool fromZero) {
-  return ui::cardCoins(panel, spot, amount, delay, fromZero);
-}
-
-void reset(game::Destination to) {
-  if (!game::goTo(to))
-    engine::logError("CAMPAIGN", "no screen flow on this screen to change screens with");
-}
-
 void setTutorial(int step) {
   game::setTutorial(step);
 }
@@ -91,11 +70,6 @@ void startUpgradesTutorial(int step) {
   if (game::currentTutorialStep(game::kUpgradesTutorial) != step) return;
   game::setUpgradesTutorial(step);
   engine::logInfo("TUTORIAL", "upgrades tutorial starts at step " + std::to_string(step));
-}
-
-void playBattleTrack() {
-  game::stopTracks();
-  game::startTrack(1);
 }
 
 }  // namespace campaign::battle_ui

@@ -4,9 +4,12 @@
 
 #include <string>
 
+#include "archery/sounds.h"
 #include "engine/math.h"
 #include "engine/object/handle.h"
 #include "game/screen_flow.h"
+#include "ui/result_card.h"
+#include "ui/round_ui.h"
 
 namespace engine {
 class GameObject;
@@ -15,28 +18,25 @@ class World;
 
 namespace campaign::battle_ui {
 
-/// Sound effects by position in StaticVar::keyMusic.
+/// Sound effects by position in StaticVar::keyMusic, beside the bow's (archery/sounds.h).
 enum Sound : int {
-  kSoundBoom = 2,
   kSoundEnemyDead = 6,
   kSoundHeroDead = 8,
   kSoundJavelinAttack = 9,
-  kSoundArrowHit = 14,
-  kSoundBowHit = 15,
-  kSoundBowThrow = 16,
   kSoundHeadShot = 17,
 };
+using archery::kSoundArrowHit;
+using archery::kSoundBoom;
 
 /// A health change figure 9.5 units above `character`: "-5" for damage, "+5" for healing.
 void showHealthFigure(engine::World& world, engine::Vec2 character, int amount);
 /// A head-shot label at `at`; false when none is free.
 bool showHeadShot(engine::World& world, engine::Vec2 at);
 
-void playSound(int index);
+using ui::round::playSound;
 void vibrate(int milliseconds);
 
-/// The dropped coin and its "+N" label at `at` (no gold is credited here).
-void enemyCoinEffect(int coin, engine::Vec2 at);
+using ui::round::enemyCoinEffect;
 
 /// Result panels of the screen; null when the screen has none.
 engine::GameObject* winPanel();
@@ -46,15 +46,11 @@ engine::GameObject* pauseButton();
 /// The victory panel's stars reveal `stars` of three.
 void revealStars(int stars);
 
-/// A result card's coins of `amount`, already committed: they burst out of the first child of
-/// `spot` (the battle's coin spot) after `delay` seconds and fly to the card's "+ N" label (see
-/// ResultCoins); the label (from "+ 0" with `fromZero`) and the HUD's gold rise as they land.
-/// False when nothing flies; the figures then show the whole amount at once.
-bool cardCoins(engine::GameObject* panel, engine::GameObject* spot, int amount, float delay,
-               bool fromZero);
+/// A result card's coins (ui/result_card.h).
+using ui::cardCoins;
 
-/// Leaves for `to` through the screen's flow.
-void reset(game::Destination to);
+/// Leaves for another screen through the screen's flow.
+using ui::round::reset;
 
 /// Marks first-play tutorial steps 0..step done.
 void setTutorial(int step);
@@ -62,6 +58,8 @@ void setTutorial(int step);
 void startUpgradesTutorial(int step);
 
 /// The battle track replaces the menu track.
-void playBattleTrack();
+inline void playBattleTrack() {
+  ui::round::playRoundTrack();
+}
 
 }  // namespace campaign::battle_ui

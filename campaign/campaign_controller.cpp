@@ -20,7 +20,6 @@
 #include "engine/log.h"
 #include "engine/object/world.h"
 #include "engine/random.h"
-#include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"

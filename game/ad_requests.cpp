@@ -1,4 +1,4 @@
-// The UI's advertising requests, through the services' advertising.
+// The game's advertising requests, through the services' advertising.
 #include "game/ad_requests.h"
 
 #include <memory>

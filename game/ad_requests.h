@@ -1,4 +1,4 @@
-// The two advertisements the UI asks for: the interstitial between battles and the
+// The two advertisements the game asks for: the interstitial between battles and the
 // rewarded video.
 #pragma once
 

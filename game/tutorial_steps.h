@@ -69,7 +69,6 @@ bool markTutorialSteps(std::string_view key, int step);
 /// (flags done without the marker would never finish it).
 void finishFirstPlayTutorial(core::Profile& p);
 
-/// An action of the first-play tutorial done: steps 0 to `step` are marked done.
 /// The upgrades tutorial's last step: its flags and the "TutorialUpgrades" marker go together.
 inline constexpr int kUpgradesLastStep = upgrades::kLevelUp;
 /// The upgrades tutorial's marking inside an operation: true when `step` counted (the steps go
@@ -80,6 +79,7 @@ bool markUpgradesStep(core::Profile& p, int step);
 /// counted and was committed.
 bool markUpgradesStep(int step);
 
+/// An action of the first-play tutorial done: steps 0 to `step` are marked done.
 void setTutorial(int step);
 /// An action of the upgrades tutorial done: counts only when `step` is the current step or the
 /// last one (4); the last one also sets "TutorialUpgrades", which ends it.

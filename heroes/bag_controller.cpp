@@ -25,9 +25,6 @@ namespace heroes {
 namespace {
 
 constexpr int kSoundButton = 0;
-constexpr int kTutorialBench = game::first_play::kBench;
-constexpr int kTutorialCraft = game::first_play::kCraft;
-constexpr int kTutorialGemSet = game::first_play::kGemSet;
 constexpr float kReceivedAfter = 1.0f;
 constexpr float kResetAfter = 2.5f;
 constexpr float kSelected = 0.3f;
@@ -284,7 +281,7 @@ void BagController::craftAddGem(engine::ObjectHandle g) {
     showPicture(*circle, "Sprites\\GemCircle\\" + name, name);
   }
   playSound(world(), kSoundButton);
-  game::setTutorial(kTutorialBench);
+  game::setTutorial(game::first_play::kBench);
 }
 
 void BagController::craftGem(engine::ObjectHandle g) {
@@ -319,7 +316,7 @@ void BagController::craftGem(engine::ObjectHandle g) {
     showPicture(*image, "Sprites\\Gem\\" + made, image->name());
   invoke("craftReceived", kReceivedAfter);
   invoke("reloadCraft", kResetAfter);
-  game::setTutorial(kTutorialCraft);
+  game::setTutorial(game::first_play::kCraft);
 }
 
 void BagController::craftReceived() {
@@ -373,7 +370,7 @@ void BagController::switchAddGem(const std::string& gemName) {
   }
   playSound(world(), kSoundButton);
   h->switchGem(h->archerData->id, gemName, -3);
-  game::setTutorial(kTutorialGemSet);
+  game::setTutorial(game::first_play::kGemSet);
 }
 
 void BagController::switchRemoveGem(const std::string& gemName) {

@@ -35,7 +35,6 @@ constexpr const char* kKeyBag = "GemBag";
 // Items are no part of the profile: nothing consumes them, the list is kept as stored.
 constexpr const char* kKeyItems = "ItemOwn";
 
-constexpr int kTutorialLevelUp = game::upgrades::kLevelUp;
 constexpr int kPutIn = -3;
 
 void logHero(const std::string& message) {
@@ -185,7 +184,7 @@ void HeroController::tierUp(const std::string& heroId) {
 void HeroController::afterUpgrade(const std::string& id, bool tutorialStep) {
   playUpgradeEffect();
   playSound(kSoundUpgrades);
-  if (tutorialStep) game::setUpgradesTutorial(kTutorialLevelUp);
+  if (tutorialStep) game::setUpgradesTutorial(game::upgrades::kLevelUp);
   loadHeroOwnUI();
   loadHeroInfoUI(id);
 }

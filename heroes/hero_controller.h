@@ -15,7 +15,6 @@
 #include "engine/object/single_instance.h"
 #include "engine/object/wiring.h"
 #include "engine/time/routine.h"
-#include "game/tutorial_steps.h"
 #include "heroes/hero_screen_refs.h"
 
 namespace core {
@@ -133,7 +132,6 @@ class HeroController : public engine::Component, public engine::SingleInstance<H
  private:
   static constexpr int kSoundButton = 0;
   static constexpr int kSoundUpgrades = 18;
-  static constexpr int kTutorialInfo = game::upgrades::kInfo;
 
   /// On a new data version, the stored stats follow the built-in table (one commit).
   void refreshStats();

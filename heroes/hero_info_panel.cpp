@@ -47,7 +47,7 @@ void HeroController::loadHeroInfoUI(const std::string& name) {
   // Held here: the reloads below replace the records in the lists.
   const std::shared_ptr<ArcherData> hero = *it;
   playSound(kSoundButton);
-  game::setUpgradesTutorial(kTutorialInfo);
+  game::setUpgradesTutorial(game::upgrades::kInfo);
   setShown(w, screen_.infoPanel, true);
   const bool picking = isShown(w, screen_.gemPicker);
   setShown(w, screen_.gemView, picking);

@@ -1,5 +1,5 @@
-// Campaign screen tree, built over a few frames: field, HUD canvas, figure canvas, panel
-// canvas, fly-to canvas and cover canvas, then the controllers with their references.
+// Campaign screen tree, on the round frame (screens/round_screen.h): field, figure and HUD
+// canvases, panel canvas, fly-to and cover canvases, then the controllers with their references.
 #include "screens/campaign_screen.h"
 
 #include <memory>

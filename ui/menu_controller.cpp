@@ -3,8 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <ctime>
 #include <string>
 #include <vector>
 
@@ -37,7 +35,6 @@
 #include "ui/counters.h"
 #include "ui/reward_effects.h"
 #include "ui/sound_controller.h"
-#include "ui/ui_controller.h"
 #include "ui/ui_point.h"
 
 namespace ui {

@@ -2,7 +2,6 @@
 // diamonds for a video and the seven-day daily reward with its chests.
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -31,7 +30,6 @@ namespace ui {
 
 class Counters;
 class RewardEffects;
-class UIController;
 
 /// Lives on the menu's controllers object, next to the shop controller that answers the
 /// fly-to completions ("setActiveCoin", "setActiveDiamond") addressed to that object. Every

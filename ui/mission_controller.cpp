@@ -21,7 +21,6 @@
 #include "ui/object_pool_move_to_pos.h"
 #include "ui/popups.h"
 #include "ui/reward_effects.h"
-#include "ui/ui_controller.h"
 #include "ui/ui_point.h"
 
 namespace ui {

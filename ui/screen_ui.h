@@ -29,7 +29,7 @@ struct ScreenUi {
 };
 
 /// Adds the parts to `o` in the order they start: the flow lifts the cover, the counters show
-/// the purse, the controller readies the heroes and the toggles.
+/// the purse, the controller hands over the toggles.
 ScreenUi addScreenUi(engine::GameObject& o);
 
 }  // namespace ui

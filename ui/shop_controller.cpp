@@ -28,7 +28,6 @@
 #include "ui/notices.h"
 #include "ui/object_pool_move_to_pos.h"
 #include "ui/reward_effects.h"
-#include "ui/ui_controller.h"
 #include "ui/ui_point.h"
 
 namespace ui {
@@ -37,7 +36,6 @@ namespace {
 
 constexpr int kSoundButton = 0;
 constexpr int kSoundChainUnlock = 5;
-constexpr int kTutorialChest = game::first_play::kChest;
 constexpr float kLoadShopAfter = 0.5f;
 constexpr float kOfferDelay = 0.75f;
 constexpr float kChestGoldDelay = 1.85f;
@@ -348,7 +346,8 @@ void ShopController::chestBuy(engine::ObjectHandle g) {
     core::SaveGame* save = appSave();
     if (!save) return;
     // The price floats beside its counter, not the price less a prize of the same currency.
-    Counters* counters = Counters::instance;
+    // Optional: without counters there are no spend labels to hold.
+    Counters* counters = wiring.counters.find();
     if (counters) counters->holdSpendLabels(true);
     const bool sold = save->commit(
         "buy chest " + name, [&](core::Profile& p) { return game::buyChest(p, index, *prize); });
@@ -362,7 +361,7 @@ void ShopController::chestBuy(engine::ObjectHandle g) {
     showChestPrize(*prize);
     if (display)
       for (size_t look = 1; look <= 4; ++look) setShown(display->child(look), look == index + 1);
-    if (index == 0) game::setTutorial(kTutorialChest);
+    if (index == 0) game::setTutorial(game::first_play::kChest);
   }
   setShown(display, true);
 }

@@ -17,10 +17,6 @@ namespace ui {
 
 namespace {
 namespace step = game::first_play;
-constexpr int kSkipsToStep = step::kShopClosed;  // the chest offer's button also does 15 to 19
-constexpr int kLastLesson = step::kLastLesson;   // its button ends the tutorial
-constexpr int kBeforeLastBattle = step::kNextPlay;
-constexpr int kBackToMenu = step::kBackToMenu;
 // The campaign's last level: a stored furthest level past it is held there.
 constexpr int kLastLevel = 299;
 
@@ -64,8 +60,8 @@ void Turtorial::setTutorial(int i) {
   // The steps a rule marks with this one go in the same commit: a quit never leaves a skipped
   // step open.
   const int upTo = finished                 ? i
-                   : i == step::kChestOffer ? kSkipsToStep
-                   : i == kLastLesson       ? kBeforeLastBattle
+                   : i == step::kChestOffer ? step::kShopClosed
+                   : i == step::kLastLesson ? step::kNextPlay
                                             : i;
   if (core::SaveGame* save = engine::required<core::SaveGame>("Turtorial::setTutorial"))
     save->commit("tutorial Turtorial step " + std::to_string(i), [&](core::Profile& p) {
@@ -76,12 +72,12 @@ void Turtorial::setTutorial(int i) {
   if (upTo != i) setStepOverlay(world(), tutorialPanel, upTo, false);
   if (gameObject().activeInHierarchy()) startRoutine(checkNextFrame());
   if (finished) return;
-  if (i == kLastLesson) {
+  if (i == step::kLastLesson) {
     if (auto* state = engine::required<core::DontDestroyOnload>("Turtorial's last battle"))
       state->level = lastBattleLevel();
     if (game::ScreenFlow* flow = wiring.flow.required("Turtorial's last battle"))
       flow->go(game::Destination::Campaign);
-  } else if (i == kBackToMenu) {
+  } else if (i == step::kBackToMenu) {
     if (game::ScreenFlow* flow = wiring.flow.required("Turtorial's way back to the menu"))
       flow->go(game::Destination::Menu);
   }

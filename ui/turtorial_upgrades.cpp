@@ -3,9 +3,6 @@
 
 #include <string>
 
-#include "core/ledger.h"
-#include "core/profile.h"
-#include "core/save_game.h"
 #include "engine/object/game_object.h"
 #include "engine/scene/world.h"
 #include "game/tutorial_steps.h"

@@ -10,10 +10,6 @@
 #include "game/tutorial_steps.h"
 #include "game/views.h"
 
-namespace core {
-struct Profile;
-}
-
 namespace ui {
 
 class MenuController;
@@ -23,7 +19,6 @@ class TurtorialUpgrades : public engine::Component,
                           public game::TutorialView {
  public:
   static constexpr int kSteps = 5;
-  static constexpr int kLastStep = game::kUpgradesLastStep;
   static constexpr float kCheckSeconds = 0.5f;
 
   /// The screen's pieces it works with, handed by the screen's builder.

@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "engine/input/input.h"
+#include "engine/object/wiring.h"
 #include "engine/scene/world.h"
 #include "game/screen_flow.h"
 #include "game/sound.h"
@@ -50,11 +51,13 @@ void UIController::reset(int i) {
 }
 
 void UIController::pause(bool b) {
-  if (game::ScreenFlow* flow = game::ScreenFlow::instance) flow->pause(b);
+  if (game::ScreenFlow* flow = engine::required<game::ScreenFlow>("UIController::pause"))
+    flow->pause(b);
 }
 
 void UIController::showAds(bool b) {
-  if (game::ScreenFlow* flow = game::ScreenFlow::instance) flow->showAds(b);
+  if (game::ScreenFlow* flow = engine::required<game::ScreenFlow>("UIController::showAds"))
+    flow->showAds(b);
 }
 
 void UIController::openPause() {

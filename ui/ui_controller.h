@@ -1,8 +1,8 @@
-// UIController: the frame of every screen with a UI. It readies the screen's heroes and
-// toggles, opens and closes the pause panel, keeps the handles of the panels the battle
-// shows, and forwards the screen changes (to game::ScreenFlow), the popups' shrink and the
-// sounds that the screens' buttons call by name. The rest of a screen's UI is in parts of
-// their own on the same object (see ui/screen_ui.h).
+// UIController: the frame of every screen with a UI. It hands the settings toggles over, opens and
+// closes the pause panel, keeps the handles of the panels the battle shows, and forwards the screen
+// changes (to game::ScreenFlow), the popups' shrink and the sounds that the screens' buttons call
+// by name. The rest of a screen's UI is in parts of their own on the same object (see
+// ui/screen_ui.h).
 #pragma once
 
 #include "engine/object/component.h"
@@ -27,7 +27,7 @@ class UIController : public engine::Component, public engine::SingleInstance<UIC
 
   /// Claims the instance (a second controller removes its object).
   void awake() override;
-  /// The hero roster, the settings and pause toggles.
+  /// The settings and pause toggles.
   void start() override;
   /// The development keys: R restarts into a battle and P pauses, only when the run asked
   /// for them (--dev), never in a player's game.
