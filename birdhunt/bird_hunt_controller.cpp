@@ -29,7 +29,7 @@ namespace {
 using engine::GameObject;
 
 core::SaveGame* save() {
-  return core::SaveGame::instance;
+  return engine::required<core::SaveGame>("BirdHuntController");
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "core/prefaps_list.h"
 #include "core/save_game.h"
 #include "core/static_var.h"
+#include "engine/object/component_ref.h"
 #include "engine/object/wiring.h"
 #include "engine/scene/world.h"
 #include "engine/screen/screen_images.h"
@@ -35,14 +36,15 @@ namespace screens {
 
 namespace {
 // Beyond every round's: the gem gift, and "next" on the victory panel going on in place.
-void wireUi(const ui::ScreenUi& ui, const battle::HudParts& hud, const battle::PanelParts& panels,
+void wireUi(const ui::ScreenUi& ui, campaign::CampaignController& battle,
+            const battle::HudParts& hud, const battle::PanelParts& panels,
             const battle::EffectParts& fx) {
   wireRoundUi(ui, hud, panels, fx);
   ui.controller.noticationGemEarn = panels.noticationGemEarn;
-  ui.flow.nextLevel = [] {
-    campaign::CampaignController* battle = campaign::CampaignController::instance;
-    if (battle) battle->nextMap();
-    return battle != nullptr;
+  ui.flow.nextLevel = [ref = engine::ComponentRef<campaign::CampaignController>(battle)] {
+    campaign::CampaignController* b = ref.get();
+    if (b) b->nextMap();
+    return b != nullptr;
   };
 }
 
@@ -124,7 +126,7 @@ void buildCampaignScreen(engine::ScreenBuild& build) {
   };
   steps.extras = [](engine::GameObject& root) { tutorial::buildCampaignTutorials(root); };
   steps.wire = [state, screen, &battle, &buttons](const battle::EffectParts& fx) {
-    wireUi(screen.ui, std::get<1>(*state), std::get<2>(*state), fx);
+    wireUi(screen.ui, battle, std::get<1>(*state), std::get<2>(*state), fx);
     wireBattle(battle, buttons, std::get<0>(*state), std::get<1>(*state), std::get<2>(*state));
     wire(BattleContext{{screen.prefabs, screen.heroes, screen.ui,
                         screen.root.getComponentInChildren<ui::Turtorial>()},

@@ -13,11 +13,11 @@
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/calendar.h"
 #include "game/mission_deals.h"
 #include "game/mission_events.h"
 #include "game/sound.h"
 #include "ui/counters.h"
-#include "ui/menu_controller.h"
 #include "ui/object_pool_move_to_pos.h"
 #include "ui/popups.h"
 #include "ui/reward_effects.h"
@@ -143,7 +143,7 @@ void MissionController::loadDatalistGroupMission() {
 
 void MissionController::checkDate() {
   core::SaveGame* s = store();
-  dateString = MenuController::today();
+  dateString = game::today();
   if (!s) return;
   if (dateString.empty()) {
     if (!clockLogged_) engine::logError(kTag, "the clock cannot be read; no missions shown today");
