@@ -22,22 +22,19 @@ void Notices::awake() {
 }
 
 void Notices::setNoticationText(const std::string& s) {
+  setNoticationText(s, kNoticeSeconds);
+}
+
+void Notices::setNoticationText(const std::string& s, float f) {
   engine::GameObject* o = world().get(noticationText);
   if (auto* t = o ? o->getComponent<engine::Text>() : nullptr) t->text = s;
   cancelInvoke("hideNotice");
   setVisible(world(), noticationTextPanel, true);
-}
-
-void Notices::setNoticationText(const std::string& s, float f) {
-  setNoticationText(s);
   invoke("hideNotice", f, [this] { setVisible(world(), noticationTextPanel, false); });
 }
 
 void Notices::notice(const std::string& text, float seconds) {
-  if (seconds > 0)
-    setNoticationText(text, seconds);
-  else
-    setNoticationText(text);
+  setNoticationText(text, seconds > 0 ? seconds : kNoticeSeconds);
 }
 
 engine::Routine Notices::setDontTouchPanel(float time) {

@@ -23,11 +23,15 @@ class Notices : public engine::Component,
   /// Claims the instance and attaches as the game's notice line.
   void awake() override;
 
-  /// Shows the notice until the next one.
+  /// How long a notice given no time of its own shows: every notice goes by itself, so none is
+  /// left covering the controls of the panel the player moves on to.
+  static constexpr float kNoticeSeconds = 3;
+
+  /// Shows the notice for kNoticeSeconds.
   void setNoticationText(const std::string& s);
-  /// Shows the notice and hides it `f` seconds later.
+  /// Shows the notice and hides it `f` seconds later (a newer notice takes its place and time).
   void setNoticationText(const std::string& s, float f);
-  /// The game's notice line: for `seconds`, or until the next notice when 0.
+  /// The game's notice line: for `seconds`, or kNoticeSeconds when 0.
   void notice(const std::string& text, float seconds) override;
   /// Routine: the input blocker is shown for `time` seconds.
   engine::Routine setDontTouchPanel(float time);

@@ -72,18 +72,11 @@ engine::GameObject& resultPanel(engine::GameObject& canvas, ui::UIController& ui
   return panel;
 }
 
-// A card with a line of text that hides itself on a tap or when its time is up.
+// A card with a line of text that hides itself when its time is up. It takes no press: a drag
+// that starts on it aims as anywhere on the field.
 engine::GameObject& notice(engine::GameObject& canvas) {
   engine::GameObject& n = uiImage(canvas, "NoticationTextPanel", {0, -290}, {1000, 170},
                                   {1, 1, 1, 0.95f}, "Sprites\\UI\\NoticeBox");
-  n.getComponent<engine::Image>()->raycastTarget = true;
-  engine::World& w = canvas.world();
-  const engine::ObjectHandle h = n.handle();
-  auto& b = n.addComponent<engine::Button>();
-  b.focusable = false;  // it goes by itself; the arrows aim meanwhile
-  b.onClick = [&w, h] {
-    if (engine::GameObject* o = w.get(h)) o->setActive(false);
-  };
   n.addComponent<ui::PopupPanel>();
   label(n, "Text", {0, 0}, {940, 150}, "", 38, palette::kCream, 3);
   n.setActive(false);

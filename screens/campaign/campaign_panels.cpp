@@ -121,20 +121,13 @@ engine::GameObject& pausePanel(engine::GameObject& canvas, ui::UIController& ui)
   return panel;
 }
 
-// A card with an icon and a line or two of text that hides itself after `seconds` or on a tap.
+// A card with an icon and a line or two of text that hides itself after `seconds`. It takes no
+// press: a drag that starts on it aims as anywhere on the field.
 engine::GameObject& notice(engine::GameObject& parent, const char* name, engine::Vec2 pos,
                            const char* icon, const std::string& text, float seconds,
                            float height = 170) {
   engine::GameObject& n =
       uiImage(parent, name, pos, {1000, height}, {1, 1, 1, 0.95f}, "Sprites\\UI\\NoticeBox");
-  n.getComponent<engine::Image>()->raycastTarget = true;
-  auto& b = n.addComponent<engine::Button>();
-  b.focusable = false;  // it goes by itself; the arrows aim meanwhile
-  const engine::ObjectHandle h = n.handle();
-  engine::World& w = parent.world();
-  b.onClick = [&w, h] {
-    if (engine::GameObject* o = w.get(h)) o->setActive(false);
-  };
   n.addComponent<ui::PopupPanel>().hideAfter = seconds;
   if (icon)
     uiImage(n, "Icon", {-410, 0}, {height - 40, height - 40}, {1, 1, 1, 1}, icon)

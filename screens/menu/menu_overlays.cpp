@@ -18,16 +18,11 @@ namespace screens::menu {
 namespace {
 constexpr engine::Color kInk = engine::Color::rgb(0x5a3a1e);
 
-// In the middle: over the panels' pictures, clear of their tabs, titles and close buttons.
+// In the middle: over the panels' pictures, clear of their tabs, titles and close buttons. It
+// goes by itself and takes no press: a tap meant for what it covers reaches it.
 void notice(MenuBuild& m, MenuParts& parts) {
   engine::GameObject& n = uiImage(m.canvas, "NoticationTextPanel", {0, 0}, {1000, 170},
                                   {1, 1, 1, 0.95f}, "Sprites\\UI\\NoticeBox");
-  n.getComponent<engine::Image>()->raycastTarget = true;
-  auto& b = n.addComponent<engine::Button>();
-  engine::World& w = m.world;
-  b.onClick = [&w, h = n.handle()] {
-    if (engine::GameObject* o = w.get(h)) o->setActive(false);
-  };
   n.addComponent<ui::PopupPanel>();
   parts.noticationText =
       battle::label(n, "Text", {0, 0}, {940, 150}, "", 40, palette::kCream, 3).handle();

@@ -272,4 +272,24 @@ TEST_F(AppMenu, BuyingFromTheHeroListShowsTheNewHeroOverIt) {
   EXPECT_EQ(number("Coin"), kGold - 12000);
 }
 
+// "Not enough gold" is shown over the controls the player goes on to; they must still take the
+// presses meant for them.
+TEST_F(AppMenu, ANoticeLetsThePressesMeantForWhatItCoversThrough) {
+  apptest::execSql(save, "UPDATE store SET value = 0 WHERE key = 'Coin';");
+  const int vibration = number("Vibration");
+  const RunResult r = script(
+      "expect-screen Menu\n"
+      "wait 1.5\n"
+      "press DailyPanel/Card/Frame/CloseButton\n"
+      "press ShopButton\n"
+      "press HeroesTab\n"
+      "press Archer_2/Price/BuyGold\n"
+      "press ShopPanel/Card/CloseButton\n"
+      "press SettingButton\n"
+      "press Vibration\n");
+  EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+  EXPECT_EQ(text("CharacterOwn"), "Archer_1") << "the purchase was refused";
+  EXPECT_NE(number("Vibration"), vibration) << "the press went through the notice";
+}
+
 }  // namespace

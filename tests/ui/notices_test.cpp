@@ -6,7 +6,7 @@
 namespace uitest {
 namespace {
 
-TEST_F(UiScreen, NoticesStayOrHideAfterTheirTime) {
+TEST_F(UiScreen, EveryNoticeHidesAfterItsTime) {
   notices->setNoticationText("Not enough gold", 2);
   EXPECT_TRUE(shown(notices->noticationTextPanel));
   EXPECT_EQ(text(notices->noticationText), "Not enough gold");
@@ -16,11 +16,13 @@ TEST_F(UiScreen, NoticesStayOrHideAfterTheirTime) {
   EXPECT_FALSE(shown(notices->noticationTextPanel));
 
   notices->setNoticationText("Saved", 1);
-  // A newer notice without a time is not hidden by the old one.
-  notices->setNoticationText("Stays");
-  seconds(3);
+  // A newer notice without a time is not hidden by the old one's, and goes after its own.
+  notices->setNoticationText("You do not have enough gold to buy !!!");
+  seconds(ui::Notices::kNoticeSeconds - 0.1f);
   EXPECT_TRUE(shown(notices->noticationTextPanel));
-  EXPECT_EQ(text(notices->noticationText), "Stays");
+  EXPECT_EQ(text(notices->noticationText), "You do not have enough gold to buy !!!");
+  seconds(0.2f);
+  EXPECT_FALSE(shown(notices->noticationTextPanel)) << "no notice stays for good";
 }
 
 TEST_F(UiScreen, InputBlockerSwallowsPressesForItsTime) {
