@@ -88,13 +88,14 @@ PanelParts buildPanels(engine::GameObject& canvas, ui::UIController& ui, PanelAc
   PanelParts parts;
   parts.intro = battle::buildIntro(canvas, std::move(actions.ready));
 
-  engine::GameObject& text = notice(canvas);
-  parts.noticationTextPanel = text.handle();
-  parts.noticationText = text.find("Text")->handle();
-
   parts.deadPanel = resultPanel(canvas, ui, actions, false).handle();
   parts.winPanel = resultPanel(canvas, ui, actions, true).handle();
   parts.pausePanel = battle::buildPausePanel(canvas, ui).handle();
+
+  // The notice last: it draws over every panel, so the answer to x2 GOLD shows above the card.
+  engine::GameObject& text = notice(canvas);
+  parts.noticationTextPanel = text.handle();
+  parts.noticationText = text.find("Text")->handle();
   return parts;
 }
 

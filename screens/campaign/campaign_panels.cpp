@@ -227,24 +227,8 @@ PanelParts buildPanels(engine::GameObject& canvas, ui::UIController& ui, PanelAc
 
   parts.intro = buildIntro(canvas, std::move(actions.ready));
 
-  engine::GameObject& shields = uiNode(canvas, "NoticationShieldPanel", {0, -290}, {1000, 170});
-  notice(shields, "ShieldEnemy", {0, 0}, "Sprites\\Enemies\\Enemy_Shield\\Shield",
-         "Shield bearers block arrows.\nKnock the shield away, then hit them!", 4.5f);
-  notice(shields, "ShieldWitch", {0, 0}, "Sprites\\Enemies\\Enemy_Witch\\Head",
-         "Witches put shields on their friends.\nBreak the shields first!", 4.5f);
-  parts.noticationShieldPanel = shields.handle();
-
-  engine::GameObject& text = notice(canvas, "NoticationTextPanel", {0, -290}, nullptr, "", 0);
-  parts.noticationTextPanel = text.handle();
-  parts.noticationText = text.find("Text")->handle();
-
   parts.deadPanel = resultPanel(canvas, ui, actions, false).handle();
   parts.winPanel = resultPanel(canvas, ui, actions, true).handle();
-
-  engine::GameObject& gems =
-      notice(canvas, "NoticationGemEarn", {0, -472}, "Sprites\\Gem\\Gem_Ice_Level1",
-             "A gift! 6 Ice gems are in your bag.", 4, 120);
-  parts.noticationGemEarn = gems.handle();
 
   engine::GameObject& finish = modal(canvas, "FinishTutorialPanel", 0.6f);
   engine::GameObject& card =
@@ -262,6 +246,24 @@ PanelParts buildPanels(engine::GameObject& canvas, ui::UIController& ui, PanelAc
   parts.finishTutorialPanel = finishHandle;
 
   parts.pausePanel = pausePanel(canvas, ui).handle();
+
+  // The notices last: they draw over every panel, so an answer to a press on a result card or
+  // the pause panel shows above it.
+  engine::GameObject& shields = uiNode(canvas, "NoticationShieldPanel", {0, -290}, {1000, 170});
+  notice(shields, "ShieldEnemy", {0, 0}, "Sprites\\Enemies\\Enemy_Shield\\Shield",
+         "Shield bearers block arrows.\nKnock the shield away, then hit them!", 4.5f);
+  notice(shields, "ShieldWitch", {0, 0}, "Sprites\\Enemies\\Enemy_Witch\\Head",
+         "Witches put shields on their friends.\nBreak the shields first!", 4.5f);
+  parts.noticationShieldPanel = shields.handle();
+
+  engine::GameObject& text = notice(canvas, "NoticationTextPanel", {0, -290}, nullptr, "", 0);
+  parts.noticationTextPanel = text.handle();
+  parts.noticationText = text.find("Text")->handle();
+
+  engine::GameObject& gems =
+      notice(canvas, "NoticationGemEarn", {0, -472}, "Sprites\\Gem\\Gem_Ice_Level1",
+             "A gift! 6 Ice gems are in your bag.", 4, 120);
+  parts.noticationGemEarn = gems.handle();
   return parts;
 }
 

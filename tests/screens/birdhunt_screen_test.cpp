@@ -69,6 +69,13 @@ class BirdHuntScreen : public screentest::ScreenFixture {
   core::PrefapsList* prefabs = nullptr;
 };
 
+// The answer to a press on a result card (x2 GOLD: "No video available") or on the pause panel
+// shows over it, not beneath.
+TEST_F(BirdHuntScreen, NoticesDrawAboveEveryPanel) {
+  for (engine::ObjectHandle panel : {ui->winPanel, ui->deadPanel, ui->pausePanel})
+    EXPECT_TRUE(drawnAbove(notices()->noticationTextPanel, panel)) << obj(panel)->name();
+}
+
 TEST_F(BirdHuntScreen, HasEveryPartTheControllersAreHanded) {
   frame();
   EXPECT_NE(world.find("Box"), nullptr);

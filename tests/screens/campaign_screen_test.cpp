@@ -64,6 +64,13 @@ class CampaignScreen : public screentest::ScreenFixture {
   campaign::CampaignController* battle = nullptr;
 };
 
+// The answer to a press on a result card (x2 GOLD: "No video available") or on the pause panel
+// shows over it, not beneath.
+TEST_F(CampaignScreen, NoticesDrawAboveEveryPanel) {
+  for (engine::ObjectHandle panel : {ui->winPanel, ui->deadPanel, ui->pausePanel})
+    EXPECT_TRUE(drawnAbove(notices()->noticationTextPanel, panel)) << obj(panel)->name();
+}
+
 TEST_F(CampaignScreen, HasEveryPartTheControllersAreHanded) {
   frame();  // the controllers start
   EXPECT_NE(world.find("Box"), nullptr);

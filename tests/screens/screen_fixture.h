@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -70,6 +71,15 @@ class ScreenFixture : public testing::Test {
     frame([at](engine::Input& in) { in.mouseUp(at); });
   }
   engine::GameObject* obj(engine::ObjectHandle h) { return world.get(h); }
+  /// `over` and `under` share a parent and `over` comes later, so it is drawn on top.
+  bool drawnAbove(engine::ObjectHandle over, engine::ObjectHandle under) {
+    engine::GameObject* a = obj(over);
+    engine::GameObject* b = obj(under);
+    if (!a || !b || !a->parent() || a->parent() != b->parent()) return false;
+    const auto& siblings = a->parent()->children();
+    return std::find(siblings.begin(), siblings.end(), a) >
+           std::find(siblings.begin(), siblings.end(), b);
+  }
 
   std::unique_ptr<engine::SettingsStore> store = engine::SettingsStore::openInMemory();
   engine::World world;
