@@ -116,7 +116,7 @@ engine::Routine CommunityController::shareRoutine() {
   ++share_->written;
   engine::images().adopt(kThumbnail, done.thumbnail, engine::kKeepImages);
   engine::logInfo(kTag, "screenshot written to " + file.string());
-  openShareSheet({file, url, "GameName", kThumbnail, &world()});
+  openShareSheet({file, url, kShareText, kThumbnail, &world()});
 }
 
 void connectCommunity(Bridge::BridgeController& bridge) {

@@ -19,6 +19,8 @@ class CommunityController : public engine::Component {
   static constexpr const char* kSharedFile = "shared img.png";
   /// Image path of the latest share's preview.
   static constexpr const char* kThumbnail = "Cache\\SharedImg";
+  /// The shared text, and the share panel's line: the game's own name.
+  static constexpr const char* kShareText = "Bowrider";
   /// Width of that preview in pixels.
   static constexpr int kThumbnailWidth = 480;
 

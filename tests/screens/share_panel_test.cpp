@@ -155,7 +155,8 @@ TEST_F(SharePanel, ShareWritesTheScreenAndShowsThePanel) {
   ASSERT_NE(panel, nullptr);
   ASSERT_TRUE(panel->activeInHierarchy());
   EXPECT_EQ(panel->findDeep("Subject")->getComponent<engine::Text>()->text, community()->url);
-  EXPECT_EQ(panel->findDeep("Text")->getComponent<engine::Text>()->text, "GameName");
+  EXPECT_EQ(panel->findDeep("Text")->getComponent<engine::Text>()->text, "Bowrider")
+      << "the game's name, no placeholder";
   EXPECT_EQ(engine::images().state(Veldra::Services::CommunityController::kThumbnail),
             engine::ImageState::Ready);
   for (int i = 0; i < 30; ++i) hostFrame();

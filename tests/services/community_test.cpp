@@ -126,7 +126,7 @@ TEST_F(Community, BridgeReachesTheCommunityActions) {
   ASSERT_EQ(shares.size(), 1u);
   EXPECT_EQ(shares[0].file, sharedFile());
   EXPECT_EQ(shares[0].subject, community().url);
-  EXPECT_EQ(shares[0].text, "GameName");
+  EXPECT_EQ(shares[0].text, "Bowrider");
   EXPECT_EQ(shares[0].world, &world);
   EXPECT_EQ(launcher->calls.size(), 3u) << "sharing opens nothing outside the game";
 }
