@@ -36,8 +36,6 @@ constexpr int kLevels = 300;
 constexpr size_t kSlotGold = 7;
 constexpr size_t kSlotDiamond = 8;
 constexpr size_t kRewardIcons = 3;
-// The burst shows for this long before its pieces fly.
-constexpr float kBurstSeconds = 1.48f;
 // One flight never carries more than a purse can hold.
 constexpr int64_t kMaxPay = std::numeric_limits<int>::max();
 
@@ -370,7 +368,7 @@ engine::Routine MissionController::flyInTurn(core::Currency currency) {
     if (Counters* counters = wiring.counters.required("MissionController::fly"))
       showAtOnce(*counters, currency, value);
     if (launch(currency, value)) {
-      co_await engine::WaitSeconds{kFlyDelay + kBurstSeconds};
+      co_await engine::WaitSeconds{kFlyDelay + RewardEffects::kBurstSeconds};
       co_await engine::NextFrame{};
       while (inFlight_[t] > 0 && piecesOut(currency)) co_await engine::NextFrame{};
     }

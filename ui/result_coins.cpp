@@ -16,8 +16,6 @@ namespace ui {
 
 namespace {
 
-constexpr float kBurstSeconds = 1.48f;  // the burst shows this long before its pieces fly
-
 engine::Text* textOf(engine::World& w, engine::ObjectHandle h) {
   engine::GameObject* o = w.get(h);
   return o ? o->getComponent<engine::Text>() : nullptr;
@@ -55,7 +53,8 @@ bool ResultCoins::fly(engine::GameObject& panel, engine::ObjectHandle from,
                                      prefabs->coinEffectPool));
   // Pieces that never fly (no burst, no pool) must not keep the HUD short for good.
   self->cancelInvoke("settle");
-  self->invoke("settle", delay + kBurstSeconds + kLandBy, [self] { self->settle(); });
+  self->invoke("settle", delay + RewardEffects::kBurstSeconds + kLandBy,
+               [self] { self->settle(); });
   return true;
 }
 

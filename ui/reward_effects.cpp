@@ -93,7 +93,7 @@ engine::Routine RewardEffects::rewardEffect(bool diamonds, engine::ObjectHandle 
     placeOnCanvas(*burst, pos.xy());
     burst->setActive(true);
   }
-  co_await engine::WaitSeconds{1.48f};
+  co_await engine::WaitSeconds{kBurstSeconds};
   release.counter.reset();  // from here the pieces carry the hold
   if (counter || !counterOf(targetTo))
     poolFly(diamonds, t, i, oncomplete, targetOncomplete, targetTo, pos, effect, effectPool,

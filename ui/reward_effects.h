@@ -18,6 +18,9 @@ namespace ui {
 /// any other label.
 class RewardEffects : public engine::Component, public engine::SingleInstance<RewardEffects> {
  public:
+  /// How long a burst shows before its pieces fly.
+  static constexpr float kBurstSeconds = 1.48f;
+
   /// Where the screen's bursts are made (the top canvas); this object when null.
   engine::ObjectHandle effectLayer;
 
